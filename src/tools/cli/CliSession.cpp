@@ -1,5 +1,7 @@
 #include "CliSession.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -232,7 +234,7 @@ ordered_json CliSession::Answer(bool ok) {
   answer["score"] = board.RealScore;
   answer["history"] = game_->Controller().Tools().ListStepData().size();
   answer["won"] = board.IsCompletedGame;
-  answer["time"] = game_->View().TimePlaying();
+  answer["time"] = std::round(static_cast<double>(game_->View().TimePlaying()) * 1000.0) / 1000.0;
 
   ordered_json notices = ordered_json::array();
   ordered_json hints = ordered_json::array();
