@@ -66,7 +66,7 @@ void DrawRobe(const Pen& pen, const CardStyle& style, Suit suit) {
     pen.canvas.Stroke(edge, dress.trim, 0.06f, pen.m);
   }
   for (int i = 0; i < 3; ++i) {
-    pen.canvas.Fill(SuitPath(suit), style.Ink(suit),
+    pen.canvas.Fill(SuitPath(suit), dress.robe,
                     pen.m * Affine::Translate(0, -0.44f + i * 0.2f) * Affine::Scaling(0.13f));
   }
 }

@@ -237,4 +237,10 @@ Path StrokePolyline(const std::vector<Vec2>& pts, float width, bool closed) {
   return path;
 }
 
+Path StrokeOutline(const Path& path, float width) {
+  Path out;
+  for (const Contour& c : path.Flatten()) out.Append(StrokePolyline(c.points, width, c.closed));
+  return out;
+}
+
 }  // namespace freecell::content

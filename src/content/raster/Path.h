@@ -60,4 +60,7 @@ class Path {
 // all wind the same way (so they union); round joins and caps.
 Path StrokePolyline(const std::vector<Vec2>& points, float width, bool closed);
 
+// The outline a stroke of `width` along the whole path would cover.
+Path StrokeOutline(const Path& path, float width);
+
 }  // namespace freecell::content

@@ -75,3 +75,28 @@ InkBox DrawTextCentred(Canvas& canvas, std::string_view utf8, Typeface face, flo
 }
 
 }  // namespace freecell::content
+
+namespace freecell::content {
+
+Mask MaskOf(const engine::Image& ink, int x, int y) {
+  Mask m{x, y, ink.Width(), ink.Height(), std::vector<float>(static_cast<std::size_t>(ink.Width()) * ink.Height())};
+  for (int j = 0; j < ink.Height(); ++j)
+    for (int i = 0; i < ink.Width(); ++i)
+      m.alpha[static_cast<std::size_t>(j) * ink.Width() + i] = ink.At(i, j).a / 255.0f;
+  return m;
+}
+
+Mask Grown(const Mask& mask, float radius) {
+  const int pad = static_cast<int>(std::ceil(radius * 2)) + 2;
+  Mask g{mask.x0 - pad, mask.y0 - pad, mask.width + 2 * pad, mask.height + 2 * pad, {}};
+  g.alpha.assign(static_cast<std::size_t>(g.width) * g.height, 0.0f);
+  for (int j = 0; j < mask.height; ++j)
+    for (int i = 0; i < mask.width; ++i)
+      g.alpha[static_cast<std::size_t>(j + pad) * g.width + i + pad] = mask.alpha[static_cast<std::size_t>(j) * mask.width + i];
+  Blur(g, radius * 0.6f);
+  // Steepen the blurred edge back into a firm outline.
+  for (float& a : g.alpha) a = std::clamp(a * 4.0f, 0.0f, 1.0f);
+  return g;
+}
+
+}  // namespace freecell::content

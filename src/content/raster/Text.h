@@ -37,3 +37,13 @@ InkBox DrawTextCentred(Canvas& canvas, std::string_view utf8, Typeface face, flo
                        engine::Color color, float cx, float cy);
 
 }  // namespace freecell::content
+
+namespace freecell::content {
+
+// The ink's alpha as a coverage mask placed with its top-left at (x, y), so
+// text can be filled with gradients, outlined or shadowed like any shape.
+Mask MaskOf(const engine::Image& ink, int x, int y);
+// The mask grown by `radius` pixels (a soft outline when filled behind).
+Mask Grown(const Mask& mask, float radius);
+
+}  // namespace freecell::content
