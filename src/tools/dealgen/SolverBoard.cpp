@@ -24,6 +24,42 @@ void SolverBoard::Reload() {
   }
 }
 
+void SolverBoard::SetLayout(const std::vector<std::vector<int>>& pileNumbers,
+                            const std::array<int, kTotalSlot>& slotNumbers,
+                            const std::array<int, kTotalFoundation>& foundationTops) {
+  numbers_.clear();
+  for (const auto& pile : pileNumbers) numbers_.insert(numbers_.end(), pile.begin(), pile.end());
+  for (int n : slotNumbers) {
+    if (n >= 0) numbers_.push_back(n);
+  }
+  for (int top : foundationTops) {
+    for (int n = top % 4; top >= 0 && n <= top; n += 4) numbers_.push_back(n);
+  }
+  totalPile_ = static_cast<int>(pileNumbers.size());
+  piles_.assign(pileNumbers.size(), {});
+  slots_.fill(-1);
+  for (auto& f : foundations_) f.clear();
+  pileOf_.assign(numbers_.size(), -1);
+  slotOf_.assign(numbers_.size(), -1);
+  history_.clear();
+  int id = 0;
+  for (std::size_t p = 0; p < pileNumbers.size(); ++p) {
+    for (std::size_t k = 0; k < pileNumbers[p].size(); ++k) AppendToPile(static_cast<int>(p), id++);
+  }
+  for (int slot = 0; slot < kTotalSlot; ++slot) {
+    if (slotNumbers[static_cast<std::size_t>(slot)] >= 0) PutInSlot(slot, id++);
+  }
+  for (int f = 0; f < kTotalFoundation; ++f) {
+    const int top = foundationTops[static_cast<std::size_t>(f)];
+    for (int n = top % 4; top >= 0 && n <= top; n += 4) PutInFoundation(f, id++);
+  }
+}
+
+int SolverBoard::IdOfNumber(int numberId) const {
+  const auto it = std::find(numbers_.begin(), numbers_.end(), numberId);
+  return it == numbers_.end() ? -1 : static_cast<int>(it - numbers_.begin());
+}
+
 int SolverBoard::IndexInPile(int idCard) const {
   const int pile = PileOf(idCard);
   if (pile < 0) return -1;

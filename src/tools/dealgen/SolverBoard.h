@@ -27,6 +27,14 @@ class SolverBoard {
   void Deal(const std::vector<int>& numberList, int totalPile);
   // Back to the deal as dealt (empty free cells and foundations, empty history).
   void Reload();
+  // Lays out a position directly (for tests and tools): columns and free cells given by
+  // NumberID (-1 for an empty cell), foundations by the NumberID of their top card (-1 empty).
+  // IDs are given in that order; Reload() afterwards deals those cards as a deal.
+  void SetLayout(const std::vector<std::vector<int>>& pileNumbers,
+                 const std::array<int, kTotalSlot>& slotNumbers,
+                 const std::array<int, kTotalFoundation>& foundationTops);
+  // The ID of the card with this NumberID, or -1.
+  int IdOfNumber(int numberId) const;
 
   int TotalPile() const { return static_cast<int>(piles_.size()); }
   const std::vector<int>& Pile(int id) const { return piles_[static_cast<std::size_t>(id)]; }
