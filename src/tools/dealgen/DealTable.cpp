@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
+
+#include "base/Log.h"
 
 namespace freecell::tools {
 
@@ -119,6 +122,43 @@ std::string MapTableCsv(const std::vector<MapRow>& rows) {
     csv += '\n';
   }
   return csv;
+}
+
+std::vector<MapRow> ParseMapTableCsv(const std::string& csv) {
+  std::vector<MapRow> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);  // header, in MapTableCsv's column order
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    if (cells.size() != 20) {
+      Log::Error("Deal table line has " + std::to_string(cells.size()) + " cells, 20 expected: " +
+                 line);
+      continue;
+    }
+    try {
+      MapRow r;
+      r.Level = std::stoi(cells[0]);
+      r.MapId = cells[1];
+      r.WinRate = std::stof(cells[2]);
+      r.LevelTier = std::stoi(cells[3]);
+      for (std::size_t k = 0; k < kTierCount; ++k) {
+        r.TierWinrate[k] = std::stof(cells[4 + k]);
+        r.TierGain[k] = std::stof(cells[10 + k]);
+        r.TierLoss[k] = std::stof(cells[15 + k]);
+      }
+      r.AvgTries = std::stof(cells[9]);
+      rows.push_back(std::move(r));
+    } catch (const std::exception&) {
+      Log::Error("Deal table line has a cell that is not a number: " + line);
+    }
+  }
+  return rows;
 }
 
 std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapRow>& rows, int rowsPerPool) {

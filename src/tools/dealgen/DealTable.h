@@ -51,6 +51,8 @@ double ModelWinChance(double attemptWinRate, double attempts);
 std::vector<MapRow> BuildMapTable(std::vector<DealMeasure> measures, TierDesign& design);
 
 std::string MapTableCsv(const std::vector<MapRow>& rows);
+// Reads a table written by MapTableCsv back (rows that do not parse are logged and skipped).
+std::vector<MapRow> ParseMapTableCsv(const std::string& csv);
 
 // Pool name suffixes in table order: "Type1_30", "Type1_60", "Type1_100", "Type2_30", ...
 struct NewDealPool {
