@@ -9,6 +9,9 @@
 #include <set>
 
 #include "CsvTestReader.h"
+#include "base/LogCapture.h"
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
 #include "tools/dealgen/LevelData.h"
 
 namespace freecell {
@@ -48,7 +51,7 @@ float Float(const CsvRow& row, const std::string& column) {
 
 std::map<std::string, std::string> Settings() {
   std::map<std::string, std::string> out;
-  for (const CsvRow& row : Table("SettingConfig.csv")) out[row.at("Key")] = row.at("Value");
+  for (const CsvRow& row : Table("SettingConfig.csv")) out[row.at("Name")] = row.at("Value");
   return out;
 }
 
@@ -70,6 +73,32 @@ void ExpectDealFile(const std::string& path) {
   ASSERT_TRUE(level.has_value()) << path;
   EXPECT_TRUE(tools::IsValidCardList(level->ListCard)) << path;
   EXPECT_TRUE(level->ListMoveData.empty()) << path << " still carries its solution";
+}
+
+TEST(ShippedData, GameLoadersReadEveryTableCleanly) {
+  ConfigManager config;
+  LogCapture log;
+  config.LoadTables(FileTextSource(kData + "/Config"));
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+  }
+  EXPECT_EQ(config.MapConfig.ListMapData.size(), 10000u);
+  EXPECT_EQ(config.MapConfig.MaxLevelMap, 10000);
+  EXPECT_EQ(config.LevelUserConfig.ListLevelUserData.size(),
+            static_cast<std::size_t>(config.SettingConfig.MaxLevelUser));
+  EXPECT_GE(config.GoalConfig.ListGoal.size(),
+            static_cast<std::size_t>(3 * config.GoalConfig.MaxGoalCanPick));
+  EXPECT_EQ(config.RankConfig.ListRankData.back().ScoreRequire, 0);
+  EXPECT_EQ(config.ThemeConfig.ListThemeData.size(), 16u);
+  EXPECT_EQ(config.DailyChallengeConfig.ListMapDataChallenge.size(), 366u);
+  EXPECT_EQ(config.NewDealConfig.TotalMapType4, 50);
+  EXPECT_EQ(config.SettingConfig.ArrTextTutorial.size(), 5u);
+  EXPECT_GE(config.SettingConfig.listFakeLeaderboard.size(), 2u);
+  for (const MapData& row : config.MapConfig.ListMapData) {
+    ASSERT_EQ(row.ListTierGain.size(), 5u);
+    ASSERT_EQ(row.ListTierLoss.size(), 5u);
+    ASSERT_EQ(row.ListTierWinrate.size(), 5u);
+  }
 }
 
 TEST(ShippedData, EveryTableKeepsTheHeaderWidth) {
@@ -283,13 +312,13 @@ TEST(ShippedData, TuningRecordIsComplete) {
 }
 
 TEST(ShippedData, TutorialAndLeaderboardSamples) {
-  const auto pages = Table("TutorialConfig.csv");
+  const auto pages = Table("TutorialText.csv");
   ASSERT_EQ(pages.size(), 5u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(Int(pages[i], "Page"), static_cast<int>(i) + 1);
     EXPECT_GT(pages[i].at("Text").size(), 40u);
   }
-  const auto board = Table("LeaderboardConfig.csv");
+  const auto board = Table("FakeLeaderboard.csv");
   ASSERT_GE(board.size(), 2u) << "two different sample rows are drawn";
   int previous = INT32_MAX;
   for (const CsvRow& row : board) {
