@@ -11,11 +11,4 @@ Date SystemDateSource::Today() const {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-StdRandomSource::StdRandomSource() : engine_(std::random_device{}()) {}
-
-std::int32_t StdRandomSource::NextIndex(std::int32_t count) {
-  if (count <= 0) return 0;
-  return std::uniform_int_distribution<std::int32_t>(0, count - 1)(engine_);
-}
-
 }  // namespace freecell

@@ -1,9 +1,6 @@
 #pragma once
-// Where the model gets today's date and its random numbers. Injected so that
-// tests run on a fixed day and a scripted sequence of draws.
-
-#include <cstdint>
-#include <random>
+// Where the model gets today's date. Injected so tests run on a fixed day.
+// (Random numbers come from config's RandomSource.)
 
 #include "model/Date.h"
 
@@ -15,27 +12,21 @@ class DateSource {
   virtual Date Today() const = 0;
 };
 
-class RandomSource {
- public:
-  virtual ~RandomSource() = default;
-  // Uniform in [0, count); 0 when count is not positive.
-  virtual std::int32_t NextIndex(std::int32_t count) = 0;
-};
-
 // The device's local calendar day.
 class SystemDateSource final : public DateSource {
  public:
   Date Today() const override;
 };
 
-class StdRandomSource final : public RandomSource {
+// Always the same day.
+class FixedDateSource final : public DateSource {
  public:
-  StdRandomSource();
-  explicit StdRandomSource(std::uint32_t seed) : engine_(seed) {}
-  std::int32_t NextIndex(std::int32_t count) override;
+  explicit FixedDateSource(Date day) : day_(day) {}
+  Date Today() const override { return day_; }
+  void Set(Date day) { day_ = day; }
 
  private:
-  std::mt19937 engine_;
+  Date day_;
 };
 
 }  // namespace freecell
