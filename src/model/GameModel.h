@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "config/LevelUserData.h"
 #include "config/MapData.h"
+#include "config/RankData.h"
+#include "config/RandomSource.h"
+#include "config/ThemeData.h"
 #include "core/BoardState.h"
 #include "core/ports/ProgressionPort.h"
 #include "core/ports/ServicePorts.h"
@@ -25,13 +29,12 @@
 #include "model/Date.h"
 #include "model/GoalFollowGame.h"
 #include "model/ModelPorts.h"
-#include "config/ConfigManager.h"
 #include "model/ProfileData.h"
 #include "model/Sources.h"
-#include "config/RandomSource.h"
 
 namespace freecell {
 
+class ConfigManager;
 class PreferencesStore;
 class ProfileService;
 
@@ -160,8 +163,12 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::vector<DataChallengeMonth> ListDataChallengeMonth;  // previous month, current month
   Date DateTimeSelected{};
 
+  // The window from the profile service's year record; nothing for a new player.
   void LoadDataDailyChallenge();
   void SaveDataDailyChallenge();
+  // The deal file of a day: "Data/DailyChallenge/" + the calendar's deal for
+  // it; none when the calendar has no such day.
+  std::optional<std::string> GetDailyChallengeDealPath(const Date& day) const;
   // Writes a changed window month back into the year record.
   void StoreChallengeMonth(const DataChallengeMonth& month);
 
@@ -202,7 +209,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // ---- Context ------------------------------------------------------------
   const ConfigManager& Config() const { return context_.Config; }
   // The highest level a player can reach.
-  std::int32_t LevelCap() const { return context_.Config.SettingConfig.MaxLevelUser - 1; }
+  std::int32_t LevelCap() const;
   PreferencesStore& Preferences() { return context_.Preferences; }
   const DateSource& Dates() const { return context_.Dates; }
   RandomSource& Random() { return context_.Random; }

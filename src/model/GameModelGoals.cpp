@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "config/ConfigManager.h"
 #include "model/GameModel.h"
 
 namespace freecell {

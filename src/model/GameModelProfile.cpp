@@ -1,6 +1,7 @@
 // Profile side of the model: load, parse into the cache, merge with the online
 // copy, the sync records, and the save.
 #include "base/Log.h"
+#include "config/ConfigManager.h"
 #include "model/GameModel.h"
 #include "model/ProfileMerge.h"
 #include "model/ProfileService.h"
@@ -66,6 +67,10 @@ bool GameModel::LoadProfileData() {
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
   IsNewUser = isNew;
+  // The calendar is kept for this run only: a year of locked days, of which
+  // the window of the previous and the current month is worked on.
+  profileService_->CreateDataChallenge(today.Year);
+  LoadDataDailyChallenge();
 
   // Parsed at once so the cache never holds defaults that a save would write
   // over the stored values.

@@ -1,8 +1,11 @@
 // Experience and levels, the skill tier, rank points and trophies.
 #include "base/Log.h"
+#include "config/ConfigManager.h"
 #include "model/GameModel.h"
 
 namespace freecell {
+
+std::int32_t GameModel::LevelCap() const { return Config().SettingConfig.MaxLevelUser - 1; }
 
 bool GameModel::AddExpUser(std::int32_t value) {
   if (LevelUser >= LevelCap()) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "config/ConfigManager.h"
 #include "model/GameModel.h"
 #include "model/ProfileService.h"
 #include "persistence/PreferenceKeys.h"

@@ -1,6 +1,7 @@
 // Themes: the unlocked card faces and backgrounds, and the selection.
 #include <algorithm>
 
+#include "config/ConfigManager.h"
 #include "model/GameModel.h"
 
 namespace freecell {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/Log.h"
+#include "config/ConfigManager.h"
 #include "model/ProfileJson.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"

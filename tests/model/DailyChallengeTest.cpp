@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "ModelTestSupport.h"
+
 namespace freecell {
 namespace {
 
@@ -57,6 +61,66 @@ TEST(DailyChallengeWindowTest, HoldsThePreviousAndTheCurrentMonth) {
 TEST(DailyChallengeWindowTest, DayKeyIsDayThenMonth) {
   EXPECT_EQ(DayKey({2024, 3, 5}), "05/03");
   EXPECT_EQ(DayKey({2024, 12, 31}), "31/12");
+}
+
+// The controller's unlock on the two-month window of a returning player
+// (today is 15 March 2024 in the test world).
+class DailyChallengeUnlockTest : public ::testing::Test {
+ protected:
+  DailyChallengeUnlockTest() {
+    world.Preferences->SetInt("KEY_FIRST_INIT", 1);
+    world.P().GetProfileSynceLocal();
+    world.Events.OnUnlockDailyChallenge.Subscribe([this](std::chrono::year_month_day d) { raised.push_back(d); });
+  }
+  testing::ModelWorld world;
+  std::vector<std::chrono::year_month_day> raised;
+};
+
+TEST_F(DailyChallengeUnlockTest, ADayGrantsOneTrophyOnceAndTheTrophyBackgrounds) {
+  ASSERT_EQ(world.M().ListDataChallengeMonth.size(), 2u);
+  world.P().RequestUnlockDataDailyChallenge({2024, 3, 2});
+  world.P().RequestUnlockDataDailyChallenge({2024, 3, 2});
+  EXPECT_EQ(world.M().TotalTrophy(), 1);
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_EQ(raised[0], std::chrono::year{2024} / 3 / 2);
+  ASSERT_EQ(world.M().ListBackGroundPref.size(), 1u) << "background 2 needs one trophy";
+  EXPECT_EQ(world.M().ListBackGroundPref[0].Id, 2);
+
+  world.P().RequestUnlockDataDailyChallenge({2024, 2, 29});
+  EXPECT_EQ(world.M().TotalTrophy(), 2) << "a day of the previous month";
+  EXPECT_EQ(world.M().ListDataChallengeMonth[0].TotalUnlocked, 1);
+}
+
+TEST_F(DailyChallengeUnlockTest, AMonthOutsideTheWindowUnlocksNothing) {
+  world.P().RequestUnlockDataDailyChallenge({2024, 1, 10});
+  EXPECT_EQ(world.M().TotalTrophy(), 0);
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(DailyChallengeUnlockTest, TheTwentiethDayCompletesTheMonth) {
+  for (int day = 1; day <= 19; ++day) world.P().RequestUnlockDataDailyChallenge({2024, 3, day});
+  EXPECT_FALSE(world.M().ListDataChallengeMonth[1].IsCompleted);
+  world.P().RequestUnlockDataDailyChallenge({2024, 3, 20});
+  EXPECT_TRUE(world.M().ListDataChallengeMonth[1].IsCompleted);
+  world.P().RequestUnlockDataDailyChallenge({2024, 3, 21});
+  EXPECT_TRUE(world.M().ListDataChallengeMonth[1].IsCompleted);
+  EXPECT_EQ(world.M().ListDataChallengeMonth[1].TotalUnlocked, 21);
+  EXPECT_EQ(world.M().TotalTrophy(), 21);
+}
+
+TEST_F(DailyChallengeUnlockTest, ANewPlayerHasNoWindowAndUnlocksNothing) {
+  testing::ModelWorld fresh;
+  fresh.P().GetProfileSynceLocal();
+  EXPECT_TRUE(fresh.M().ListDataChallengeMonth.empty());
+  fresh.P().RequestUnlockDataDailyChallenge({2024, 3, 2});
+  EXPECT_EQ(fresh.M().TotalTrophy(), 0);
+}
+
+TEST_F(DailyChallengeUnlockTest, ADayMapsToItsDealFile) {
+  world.Config.DailyChallengeConfig.ListMapDataChallenge = {{"DailyChallenge_3_4", "05/03"}};
+  EXPECT_EQ(world.M().GetDailyChallengeDealPath({2024, 3, 5}), "Data/DailyChallenge/DailyChallenge_3_4");
+  EXPECT_FALSE(world.M().GetDailyChallengeDealPath({2024, 3, 6}));
+  EXPECT_FALSE(world.M().GetDailyChallengeDealPath({2024, 2, 30}));
 }
 
 }  // namespace
