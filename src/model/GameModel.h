@@ -84,8 +84,11 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   void WinNewGame();
   void LosingGame();
   // The current deal's gain or loss row moves the tier scores.
-  void AddGainTierCurrentMap() { AddGainTierCurrentMap(Board.CurrentMapData); }
-  void AddLossTierCurrentMap() { AddLossTierCurrentMap(Board.CurrentMapData); }
+  void AddGainTierCurrentMap() { ApplyTierRow(Board.CurrentMapData, Board.CurrentMapData.ListTierGain); }
+  void AddLossTierCurrentMap() { ApplyTierRow(Board.CurrentMapData, Board.CurrentMapData.ListTierLoss); }
+  // The rules engine leaves a won (gain) or unfinished (loss) game: the
+  // left deal's row moves the tier scores, the deal counts as played, and an
+  // unfinished one ends this run's winning streak.
   void AddGainTierCurrentMap(const MapData& currentMap) override;
   void AddLossTierCurrentMap(const MapData& currentMap) override;
   // Keeps the result when it beats the best one.

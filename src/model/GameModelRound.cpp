@@ -66,9 +66,16 @@ void GameModel::ApplyTierRow(const MapData& map, const std::vector<TierData>& ro
   CaculatePlayerTier();
 }
 
-void GameModel::AddGainTierCurrentMap(const MapData& currentMap) { ApplyTierRow(currentMap, currentMap.ListTierGain); }
+void GameModel::AddGainTierCurrentMap(const MapData& currentMap) {
+  ApplyTierRow(currentMap, currentMap.ListTierGain);
+  SetTotalDealPlayed(TotalDealPlayed() + 1);
+}
 
-void GameModel::AddLossTierCurrentMap(const MapData& currentMap) { ApplyTierRow(currentMap, currentMap.ListTierLoss); }
+void GameModel::AddLossTierCurrentMap(const MapData& currentMap) {
+  ApplyTierRow(currentMap, currentMap.ListTierLoss);
+  LosingGame();
+  SetTotalDealPlayed(TotalDealPlayed() + 1);
+}
 
 void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& result) {
   if (finalScore <= HighestResult.PlayScore) return;

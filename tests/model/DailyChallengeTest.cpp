@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 
 namespace freecell {
 namespace {

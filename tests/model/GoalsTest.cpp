@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 #include "base/LogCapture.h"
 
 namespace freecell {

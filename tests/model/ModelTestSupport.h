@@ -15,7 +15,6 @@
 
 #include <unistd.h>
 
-#include "config/ConfigManager.h"
 #include "core/ControllerEvents.h"
 #include "core/ports/ServicePorts.h"
 #include "model/GameModel.h"
@@ -83,33 +82,13 @@ inline ThemeData Theme(ThemeType type, std::int32_t id, TypeUnlock unlock, std::
 
 // Levels 1..9 reachable (cap 10 - 1); level L needs 100 * (L - 1) experience.
 // Ranks: Novice (50), Apprentice (100), Legend (last). Three goals held of six.
-inline void FillTables(ConfigManager& config) {
-  config.SettingConfig.MaxLevelUser = 10;
-  config.LevelUserConfig.ListLevelUserData.clear();
-  for (std::int32_t level = 1; level <= 10; ++level) {
-    config.LevelUserConfig.ListLevelUserData.push_back({level, 100 * (level - 1)});
-  }
-  config.LevelUserConfig.ExpNewDealAdd = 50;
-  config.LevelUserConfig.ExpDailyChallengeAdd = 100;
-  config.LevelUserConfig.ExpDailyChallengeOldAdd = 25;
-  config.RankConfig.ListRankData = {{0, "Novice", 50}, {1, "Apprentice", 100}, {2, "Legend", 0}};
-  config.GoalConfig.MaxGoalCanPick = 3;
-  config.GoalConfig.ListGoal = {
-      Goal(1, TypeGoal::WIN_GAME_SECOND, 120, 30), Goal(2, TypeGoal::WIN_GAME_MOVES, 90, 40),
-      Goal(3, TypeGoal::USE_UNDO_LESS, 3, 20),     Goal(4, TypeGoal::USE_LIMIT_FREECELL, 5, 25),
-      Goal(5, TypeGoal::USE_HINT_LESS, 0, 60),     Goal(6, TypeGoal::WIN_GAME_MOVES, 200, 10)};
-  config.ThemeConfig.ListThemeData = {
-      Theme(ThemeType::Background, 0, TypeUnlock::NONE, 0),  Theme(ThemeType::Background, 1, TypeUnlock::NONE, 0),
-      Theme(ThemeType::Background, 2, TypeUnlock::TROPHY, 1), Theme(ThemeType::Background, 3, TypeUnlock::TROPHY, 3),
-      Theme(ThemeType::CardBack, 0, TypeUnlock::NONE, 0),     Theme(ThemeType::CardBack, 1, TypeUnlock::LEVEL, 3),
-      Theme(ThemeType::CardFace, 0, TypeUnlock::NONE, 0),     Theme(ThemeType::CardFace, 1, TypeUnlock::LEVEL, 2),
-      Theme(ThemeType::CardFace, 2, TypeUnlock::LEVEL, 4)};
-}
+void FillTables(ConfigManager& config);
 
 class ModelWorld {
  public:
   TempFolder Folder;
-  ConfigManager Config;
+  std::unique_ptr<ConfigManager> ConfigHolder;
+  ConfigManager& Config;
   FixedDateSource Dates{Date{2024, 3, 15}};
   ScriptedRandom Random;
   RecordingAnalytics Analytics;
@@ -120,20 +99,11 @@ class ModelWorld {
   std::unique_ptr<GameModel> Model;
   std::unique_ptr<ProgressionController> Progression;
 
-  ModelWorld() {
-    FillTables(Config);
-    Restart();
-  }
+  ModelWorld();
+  ~ModelWorld();
 
-  void Restart() {
-    Progression.reset();
-    Model.reset();
-    Preferences = std::make_unique<PreferencesStore>(Folder.Path());
-    Model = std::make_unique<GameModel>(
-        ModelContext{Config, *Preferences, Folder.Path().string(), Dates, Random, &Analytics});
-    Progression = std::make_unique<ProgressionController>(
-        *Model, Events, ProgressionController::Ports{Popups, Online});
-  }
+  // New stores and model on the same folder, as a new process would make.
+  void Restart();
 
   GameModel& M() { return *Model; }
   ProgressionController& P() { return *Progression; }

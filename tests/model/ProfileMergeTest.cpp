@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 
 namespace freecell {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 #include "base/LogCapture.h"
 #include "persistence/PreferenceKeys.h"
 

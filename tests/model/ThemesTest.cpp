@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 
 namespace freecell {
 namespace {
