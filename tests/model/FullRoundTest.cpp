@@ -1,0 +1,137 @@
+// A whole round on a real profile: a new player wins a deal through the
+// rules engine, leaves it, quits; a new process loads the encrypted profile
+// and finds the same progress.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ModelTestSupport.h"
+#include "core/CardGestures.h"
+#include "core/LevelData.h"
+#include "model/headless/ProfiledGame.h"
+#include "persistence/FilePaths.h"
+
+namespace freecell {
+namespace {
+
+// Each suit in two columns, aces on top: column s holds A..7 of suit s (7 on
+// the bottom), column s + 4 holds 8..K (K on the bottom). Cards are dealt
+// round the eight columns, bottom row first.
+std::vector<int> SortedDeal() {
+  std::vector<int> cards(52);
+  for (int i = 0; i < 52; ++i) {
+    const int row = i / 8;
+    const int column = i % 8;
+    const int suit = column % 4;
+    const int rank = column < 4 ? 6 - row : 12 - row;
+    cards[static_cast<std::size_t>(i)] = rank * 4 + suit;
+  }
+  return cards;
+}
+
+MapData DealRow() {
+  MapData row;
+  row.Level = 1;
+  row.MapId = "Map_1";
+  row.LevelTier = 1;
+  row.ListTierGain = {{1, 2.0f}, {2, 0.5f}, {3, 0}, {4, 0}, {5, 0}};
+  row.ListTierLoss = {{1, -1.0f}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+  return row;
+}
+
+struct Progress {
+  std::int32_t level = 0, exp = 0, rankId = 0, rankProgress = 0, winStreak = 0;
+  std::vector<GoalOutcome> goals;
+  std::vector<TierData> tiers;
+};
+
+Progress Read(GameModel& m) {
+  Progress p;
+  p.level = m.LevelUser;
+  p.exp = m.ExpUser;
+  p.rankId = m.MineRank().Rank.Id;
+  p.rankProgress = m.MineRank().CurrentProgress;
+  p.winStreak = m.Profile().WinStreak;
+  p.goals = m.ListGoalOutcome();
+  p.tiers = m.Profile().ListTierData.value_or(std::vector<TierData>{});
+  return p;
+}
+
+TEST(FullRoundTest, ANewPlayersWinSurvivesARestart) {
+  testing::ModelWorld world;
+  world.M().IdUser = "device-7";
+  world.P().GetProfileSynceLocal();
+  world.P().OnOnlineProfileRead(true, "", nullptr);
+  ASSERT_TRUE(world.M().IsNewUser);
+
+  InMemoryDealTable deals({DealRow()});
+  MemoryTextSource texts;
+  texts.Texts["Data/RandomDeal/Map_1"] = LevelDataToJson(LevelData{SortedDeal(), {}});
+
+  Progress before;
+  {
+    ProfiledGame game(world.M(), deals, texts, world.Online);
+    CardGestures gestures(game.Controller());
+    game.Controller().InitGamePlay();
+    game.Settle();
+    ASSERT_EQ(world.M().Board.CurrentMapData.MapId, "Map_1");
+
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int column : {suit, suit + 4}) {
+        while (!world.M().Board.DeckData.ListPile[static_cast<std::size_t>(column)].ListCardInPile.empty()) {
+          const int id = world.M().Board.DeckData.ListPile[static_cast<std::size_t>(column)].ListCardInPile.back()->ID;
+          ASSERT_TRUE(gestures.Tap(id)) << "card " << id;
+          game.Settle();
+        }
+      }
+    }
+    ASSERT_TRUE(world.M().Board.IsCompletedGame);
+    ASSERT_TRUE(game.IsResultOpen());
+    EXPECT_EQ(world.M().Profile().WinStreak, 1);
+    EXPECT_EQ(world.M().ExpUser, 50) << "a won deal's experience";
+    EXPECT_EQ(world.M().CountGoalCompleted(), 3) << "52 moves, no undo, well under two minutes";
+    EXPECT_GT(world.M().HighestResult.PlayScore, 0);
+
+    const auto rankUp = game.CloseResult();
+    ASSERT_TRUE(rankUp) << "100 points leave Novice (50)";
+    EXPECT_EQ(world.M().MineRank().CurrentProgress, 50);
+
+    game.Controller().RequestLoadNewDeal(true);
+    game.Settle();
+    EXPECT_EQ(world.M().Profile().WinStreak, 1) << "leaving a won game keeps the streak";
+    EXPECT_EQ((*world.M().Profile().ListTierData)[0].Score, 2.0f);
+    EXPECT_EQ(world.M().TotalDealPlayed(), 1);
+
+    world.M().OnApplicationQuit();
+    before = Read(world.M());
+  }
+
+  std::ifstream file(FilePaths::In(world.Folder.Path(), FilePaths::Profile));
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str().find('{'), std::string::npos) << "the profile file is encrypted";
+  EXPECT_FALSE(text.str().empty());
+
+  world.Restart();
+  world.P().GetProfileSynceLocal();
+  GameModel& again = world.M();
+  EXPECT_FALSE(again.IsNewUser);
+  const Progress after = Read(again);
+  EXPECT_EQ(after.level, before.level);
+  EXPECT_EQ(after.exp, 50);
+  EXPECT_EQ(after.rankId, 1);
+  EXPECT_EQ(after.rankProgress, before.rankProgress);
+  EXPECT_EQ(after.winStreak, 1);
+  EXPECT_EQ(after.tiers, before.tiers);
+  ASSERT_EQ(after.goals.size(), before.goals.size());
+  for (std::size_t i = 0; i < after.goals.size(); ++i) {
+    EXPECT_EQ(after.goals[i].Id, before.goals[i].Id);
+    EXPECT_EQ(after.goals[i].IsDone, before.goals[i].IsDone);
+  }
+  EXPECT_EQ(again.TotalDealPlayed(), 1);
+  EXPECT_EQ(again.HighestResult.PlayScore, world.M().Profile().HighestResult.PlayScore);
+}
+
+}  // namespace
+}  // namespace freecell
