@@ -49,7 +49,8 @@ void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* pr
       {ThemeType::CardBack, f::kCardBacks},
       {ThemeType::CardFace, f::kCardFaces},
   };
-  for (const auto& [kind, file] : themeSheets) {
+  for (const auto& [sheetKind, file] : themeSheets) {
+    const ThemeType kind = sheetKind;  // copied: clang 14 cannot capture a structured binding
     std::vector<ThemeData> rows = ThemeConfig.RowsOf(kind);
     load(rows, file, [kind](RowReader& row) { return ToThemeData(row, kind); });
     ThemeConfig.ReplaceSheet(kind, rows);
@@ -67,7 +68,7 @@ void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* pr
   if (InitData(settings, settingSource, f::kSettings, ToSettingRow)) {
     ApplySettingRows(f::kSettings, settings, *this);
   }
-  load(SettingConfig.listFakeLeaderboard, f::kFakeLeaderboard, ToLeaderboardData);
+  load(SettingConfig.listFakeLeaderboard, f::kLeaderboard, ToLeaderboardData);
   load(SettingConfig.ArrTextTutorial, f::kTutorial, ToTutorialText);
 
   for (const std::string& problem : FindTableProblems(*this)) Log::Error(problem);

@@ -17,7 +17,12 @@ constexpr float kHintExtraWidth = 15.0f;
 constexpr float kHintExtraHeight = 20.0f;
 
 std::string Describe(Size2D size) {
-  return "(" + FormatFloat(size.Width) + ", " + FormatFloat(size.Height) + ")";
+  std::string text = "(";
+  text += FormatFloat(size.Width);
+  text += ", ";
+  text += FormatFloat(size.Height);
+  text += ")";
+  return text;
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ std::vector<LeaderboardData> SettingConfigManager::GetRandom2DataFromLeaderboard
   const auto count = static_cast<std::int32_t>(listFakeLeaderboard.size());
   if (count < 2) {
     Log::Warning("The sample leaderboard has " + std::to_string(count) +
-                 " rows; two are needed. Add rows to FakeLeaderboard.csv");
+                 " rows; two are needed. Add rows to LeaderboardConfig.csv");
     return listFakeLeaderboard;
   }
   const std::int32_t first = random_->Range(0, count);

@@ -15,7 +15,7 @@ constexpr std::int32_t kLowestTier = 1;
 constexpr std::int32_t kHighestTier = 5;
 
 std::string NoRows(std::string_view file, std::string_view consequence) {
-  return std::string(file) + " has no rows: " + std::string(consequence) + ". Add rows to data/" +
+  return std::string(file) + " has no rows: " + std::string(consequence) + ". Add rows to data/Config/" +
          std::string(file);
 }
 
@@ -126,7 +126,7 @@ std::vector<std::string> FindTableProblems(const ConfigManager& config) {
     problems.push_back(NoRows(f::kDailyChallenge, "no day has a deal"));
   }
   if (config.SettingConfig.listFakeLeaderboard.size() < 2) {
-    problems.push_back(std::string(f::kFakeLeaderboard) +
+    problems.push_back(std::string(f::kLeaderboard) +
                        " needs at least two rows: two different sample rows are shown");
   }
   if (config.SettingConfig.ArrTextTutorial.empty()) {

@@ -194,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "NewDealConfigType2_100.csv has no rows"},
         ProblemCase{"OneSampleRow",
                     [](ConfigManager& c) { c.SettingConfig.listFakeLeaderboard.resize(1); },
-                    "FakeLeaderboard.csv needs at least two rows"},
+                    "LeaderboardConfig.csv needs at least two rows"},
         ProblemCase{"NoTutorial", [](ConfigManager& c) { c.SettingConfig.ArrTextTutorial.clear(); },
-                    "TutorialText.csv has no rows"}),
+                    "TutorialConfig.csv has no rows"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
