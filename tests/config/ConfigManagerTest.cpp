@@ -108,6 +108,13 @@ TEST(InitDataTest, PresentFileReplacesTheContent) {
   EXPECT_EQ(ranks, (std::vector<RankData>{{0, "New", 0}}));
 }
 
+TEST(InitDataTest, ByteOrderMarkIsNotPartOfTheFirstColumn) {
+  test::MemoryTextSource source{{"RankConfig.csv", "\xEF\xBB\xBFId,Title,ScoreRequire\r\n4,Bom,0\r\n"}};
+  std::vector<RankData> ranks;
+  EXPECT_TRUE(ConfigManager::InitData(ranks, source, "RankConfig.csv", ToRankData));
+  EXPECT_EQ(ranks, (std::vector<RankData>{{4, "Bom", 0}}));
+}
+
 TEST(InitDataTest, FileWithOnlyAHeaderEmptiesTheTable) {
   test::MemoryTextSource source{{"RankConfig.csv", "Id,Title,ScoreRequire"}};
   std::vector<RankData> ranks{{0, "Old", 0}};
