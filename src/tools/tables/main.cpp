@@ -106,8 +106,7 @@ int List(const DownloadSettings& settings) {
 int Check(const Options& options) {
   if (options.arguments.empty() || options.arguments.size() > 2) return Usage();
   int errors = 0;
-  Log::Sink previous = Log::SetSink({});
-  Log::SetSink([&errors](freecell::LogLevel level, std::string_view text) {
+  Log::Sink previous = Log::SetSink([&errors](freecell::LogLevel level, std::string_view text) {
     if (level == freecell::LogLevel::Error) ++errors;
     std::cerr << "[" << freecell::ToString(level) << "] " << text << "\n";
   });
