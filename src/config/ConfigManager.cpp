@@ -68,7 +68,7 @@ void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* pr
   if (InitData(settings, settingSource, f::kSettings, ToSettingRow)) {
     ApplySettingRows(f::kSettings, settings, *this);
   }
-  load(SettingConfig.listFakeLeaderboard, f::kLeaderboard, ToLeaderboardData);
+  load(SettingConfig.listFakeLeaderboard, f::kFakeLeaderboard, ToLeaderboardData);
   load(SettingConfig.ArrTextTutorial, f::kTutorial, ToTutorialText);
 
   for (const std::string& problem : FindTableProblems(*this)) Log::Error(problem);

@@ -68,7 +68,7 @@ std::vector<LeaderboardData> SettingConfigManager::GetRandom2DataFromLeaderboard
   const auto count = static_cast<std::int32_t>(listFakeLeaderboard.size());
   if (count < 2) {
     Log::Warning("The sample leaderboard has " + std::to_string(count) +
-                 " rows; two are needed. Add rows to LeaderboardConfig.csv");
+                 " rows; two are needed. Add rows to FakeLeaderboard.csv");
     return listFakeLeaderboard;
   }
   const std::int32_t first = random_->Range(0, count);

@@ -115,7 +115,7 @@ std::uint8_t HexByte(std::string_view two) {
 SettingRow ToSettingRow(RowReader& row) {
   SettingRow setting;
   setting.Line = row.Line();
-  setting.Name = row.Text("Key");
+  setting.Name = row.Text("Name");
   if (const CsvValue* value = row.Cell("Value")) {
     setting.Value = *value;
   } else {

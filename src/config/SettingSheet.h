@@ -1,5 +1,5 @@
 #pragma once
-// The tuning sheet, SettingConfig.csv: one setting a row, columns "Key" and
+// The tuning sheet, SettingConfig.csv: one setting a row, columns "Name" and
 // "Value". Numbers are written plainly, sizes as "<width>x<height>" ("126x176"),
 // tints as "#RRGGBB" or "#RRGGBBAA". Besides the tuning record's fields it holds
 // the scalar settings of the other tables (MaxGoalCanPick, ExpNewDealAdd, ...).

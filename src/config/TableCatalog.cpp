@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 3> kRankColumns{"Id", "Title", "ScoreRequ
 constexpr std::array<std::string_view, 3> kThemeColumns{"ID", "TypeUnlock", "LevelReq"};
 constexpr std::array<std::string_view, 2> kDailyColumns{"MapID", "Day"};
 constexpr std::array<std::string_view, 3> kNewDealColumns{"ID", "MapID", "Winrate"};
-constexpr std::array<std::string_view, 2> kSettingColumns{"Key", "Value"};
+constexpr std::array<std::string_view, 2> kSettingColumns{"Name", "Value"};
 constexpr std::array<std::string_view, 3> kLeaderboardColumns{"Rank", "Name", "Score"};
-constexpr std::array<std::string_view, 2> kTutorialColumns{"Page", "Text"};
+constexpr std::array<std::string_view, 1> kTutorialColumns{"Text"};
 
 constexpr std::array<TableInfo, 17> kTables{{
     {"levels", f::kLevels, "LevelUserConfigURL", kLevelColumns},
@@ -38,8 +38,8 @@ constexpr std::array<TableInfo, 17> kTables{{
     {"newdeal2_60", f::kNewDealType2_60, "NewDealConfigType2_60_URL", kNewDealColumns},
     {"newdeal2_100", f::kNewDealType2_100, "NewDealConfigType2_100_URL", kNewDealColumns},
     {"settings", f::kSettings, "SettingConfigURL", kSettingColumns},
-    {"leaderboard", f::kLeaderboard, "LeaderboardConfigURL", kLeaderboardColumns},
-    {"tutorial", f::kTutorial, "TutorialConfigURL", kTutorialColumns},
+    {"leaderboard", f::kFakeLeaderboard, "FakeLeaderboardURL", kLeaderboardColumns},
+    {"tutorial", f::kTutorial, "TutorialTextURL", kTutorialColumns},
 }};
 
 }  // namespace

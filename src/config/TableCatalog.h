@@ -31,8 +31,8 @@ inline constexpr std::string_view kNewDealType2_30 = "NewDealConfigType2_30.csv"
 inline constexpr std::string_view kNewDealType2_60 = "NewDealConfigType2_60.csv";
 inline constexpr std::string_view kNewDealType2_100 = "NewDealConfigType2_100.csv";
 inline constexpr std::string_view kSettings = "SettingConfig.csv";
-inline constexpr std::string_view kLeaderboard = "LeaderboardConfig.csv";
-inline constexpr std::string_view kTutorial = "TutorialConfig.csv";
+inline constexpr std::string_view kFakeLeaderboard = "FakeLeaderboard.csv";
+inline constexpr std::string_view kTutorial = "TutorialText.csv";
 }  // namespace table_files
 
 std::span<const TableInfo> AllTables();

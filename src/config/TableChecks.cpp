@@ -129,7 +129,7 @@ std::vector<std::string> FindTableProblems(const ConfigManager& config) {
     problems.push_back(NoRows(f::kDailyChallenge, "no day has a deal"));
   }
   if (config.SettingConfig.listFakeLeaderboard.size() < 2) {
-    problems.push_back(std::string(f::kLeaderboard) +
+    problems.push_back(std::string(f::kFakeLeaderboard) +
                        " needs at least two rows: two different sample rows are shown");
   }
   if (config.SettingConfig.ArrTextTutorial.empty()) {

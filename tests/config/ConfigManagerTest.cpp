@@ -204,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "NewDealConfigType2_100.csv has no rows"},
         ProblemCase{"OneSampleRow",
                     [](ConfigManager& c) { c.SettingConfig.listFakeLeaderboard.resize(1); },
-                    "LeaderboardConfig.csv needs at least two rows"},
+                    "FakeLeaderboard.csv needs at least two rows"},
         ProblemCase{"NoTutorial", [](ConfigManager& c) { c.SettingConfig.ArrTextTutorial.clear(); },
-                    "TutorialConfig.csv has no rows"}),
+                    "TutorialText.csv has no rows"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -91,10 +91,10 @@ TEST_F(ConverterFixtureTest, NewDealPools) {
 }
 
 TEST_F(ConverterFixtureTest, SampleLeaderboardAndTutorial) {
-  auto rows = Read("LeaderboardConfig.csv", ToLeaderboardData);
+  auto rows = Read("FakeLeaderboard.csv", ToLeaderboardData);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], (LeaderboardData{false, 2, "Bob", 8000}));
-  auto pages = Read("TutorialConfig.csv", ToTutorialText);
+  auto pages = Read("TutorialText.csv", ToTutorialText);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1], "Use the four free cells to hold one card each");
 }

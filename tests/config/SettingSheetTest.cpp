@@ -22,7 +22,7 @@ class SettingSheetTest : public ::testing::Test {
 
 TEST_F(SettingSheetTest, UnreadableValueKeepsTheBuiltInOne) {
   const float before = config_.SettingConfig.TimeMoveCard;
-  Apply("Key,Value\nTimeMoveCard,fast\nCardSizePotrait,wide\nblockCardColor,#12345\nMaxLevelUser,2.5");
+  Apply("Name,Value\nTimeMoveCard,fast\nCardSizePotrait,wide\nblockCardColor,#12345\nMaxLevelUser,2.5");
   EXPECT_FLOAT_EQ(config_.SettingConfig.TimeMoveCard, before);
   EXPECT_TRUE(log_.Contains(LogLevel::Error,
                             "SettingConfig.csv line 2: column \"Value\" of \"TimeMoveCard\" holds "
@@ -33,7 +33,7 @@ TEST_F(SettingSheetTest, UnreadableValueKeepsTheBuiltInOne) {
 }
 
 TEST_F(SettingSheetTest, UnknownRepeatedAndAbsentSettingsAreWarned) {
-  Apply("Key,Value\nTimeMoveCrad,0.2\nTimeMoveCard,0.2\nTimeMoveCard,0.9\nMaxGoalCanPick");
+  Apply("Name,Value\nTimeMoveCrad,0.2\nTimeMoveCard,0.2\nTimeMoveCard,0.9\nMaxGoalCanPick");
   EXPECT_FLOAT_EQ(config_.SettingConfig.TimeMoveCard, 0.2f);
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "line 2: unknown setting \"TimeMoveCrad\""));
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "line 4: setting \"TimeMoveCard\" is repeated"));
