@@ -25,7 +25,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
   if (folderError) return Fail(error, folder.string() + ": " + folderError.message());
 
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // Hidden, beside the target (a rename across file systems would not be atomic).
+  std::string tempName = ".";
+  tempName += path.filename().string();
+  tempName += ".XXXXXX";
+  std::string temp = (folder / tempName).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(error, temp + ": " + std::strerror(errno));
 
