@@ -8,8 +8,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "SimpleDealTable.h"
 #include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
+#include "config/SettingSheet.h"
+#include "config/TableCatalog.h"
+#include "config/TableConverters.h"
+#include "config/TableReader.h"
 #include "core/LevelData.h"
 
 namespace freecell {
@@ -74,13 +79,12 @@ CliSession::CliSession(const CliOptions& options) : options_(options) {
     std::cerr << '[' << ToString(level) << "] " << text << '\n';
     if (level != LogLevel::Info) logged_.push_back(std::string(ToString(level)) + ": " + std::string(text));
   });
+  float timeMoveCard = SettingConfigManager().TimeMoveCard;
   if (options_.dataFolder) {
-    const std::filesystem::path tableFile = *options_.dataFolder / "MapConfig.csv";
-    table_ = SimpleDealTable::Load(tableFile);
-    if (!table_) Log::Warning("No deal table at " + tableFile.string() + "; deals are seeded shuffles");
-    texts_ = std::make_unique<FileTextSource>(*options_.dataFolder);
+    timeMoveCard = LoadTables(*options_.dataFolder);
+    texts_ = std::make_unique<ResourceFolder>(*options_.dataFolder);
   }
-  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed);
+  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard);
 
   GameController& c = game_->Controller();
   auto record = [this](const char* name, ordered_json args) { events_.push_back({{name, std::move(args)}}); };
@@ -98,6 +102,22 @@ CliSession::CliSession(const CliOptions& options) : options_(options) {
 CliSession::~CliSession() {
   subscriptions_.clear();
   Log::SetSink({});
+}
+
+// The deal table and the card flight time, read with the game's table reader.
+float CliSession::LoadTables(const std::filesystem::path& folder) {
+  const std::filesystem::path configFolder = folder / "Config";
+  const FileTextSource tables(std::filesystem::is_directory(configFolder) ? configFolder : folder);
+  if (tables.Exists(table_files::kDeals)) {
+    if (auto rows = ReadCSV(tables, table_files::kDeals, ToMapData)) table_.emplace(std::move(*rows));
+  } else {
+    Log::Warning("No deal table at " + tables.Describe(table_files::kDeals) + "; deals are seeded shuffles");
+  }
+  ConfigManager config;
+  if (tables.Exists(table_files::kSettings)) {
+    if (auto rows = ReadCSV(tables, table_files::kSettings, ToSettingRow)) ApplySettingRows(table_files::kSettings, *rows, config);
+  }
+  return config.SettingConfig.TimeMoveCard;
 }
 
 void CliSession::StartDeal(const std::vector<int>& numbers) {
