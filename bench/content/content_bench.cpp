@@ -23,33 +23,40 @@ int main() {
   std::filesystem::remove_all(root);
   content::ContentCache cache(root);
 
-  std::printf("%-34s %10s %10s\n", "resource", "draw ms", "load ms");
-  double drawTotal = 0, loadTotal = 0, startDraw = 0, startLoad = 0;
+  std::printf("%-34s %10s %10s %10s\n", "resource", "draw ms", "+store ms", "load ms");
+  double drawTotal = 0, storeTotal = 0, loadTotal = 0, startDraw = 0, startLoad = 0, startStore = 0;
   for (const std::string& path : content::CatalogPaths()) {
     auto t = Clock::now();
-    cache.Get(path);  // drawn and stored
+    content::GenerateResource(path);  // drawing alone
     const double draw = Ms(t);
+    t = Clock::now();
+    cache.Get(path);  // drawn again and written as PNG
+    cache.Flush();
+    const double store = Ms(t);
     content::ContentCache warm(root);
     t = Clock::now();
     warm.Get(path);  // read back
     const double load = Ms(t);
     drawTotal += draw;
+    storeTotal += store;
     loadTotal += load;
     // What a start shows first: one face set, the backs, one background, the interface.
     if (path == "Atlast/CardFaceType0" || path == "Atlast/CardBack" || path == "Background/0" ||
         path == "Atlast/Ui") {
       startDraw += draw;
+      startStore += store;
       startLoad += load;
     }
-    std::printf("%-34s %10.1f %10.1f\n", path.c_str(), draw, load);
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", path.c_str(), draw, store, load);
   }
   auto t = Clock::now();
   for (int i = 0; i < kTypeSoundCount; ++i) content::SoundWav(static_cast<TypeSound>(i));
   const double sounds = Ms(t);
   std::printf("%-34s %10.1f\n", "all sounds (synthesised)", sounds);
-  std::printf("\neverything: drawn %.0f ms, from cache %.0f ms\n", drawTotal + sounds, loadTotal);
-  std::printf("start-up set (faces 0, backs, background 0, interface): drawn %.0f ms, from cache %.0f ms\n",
-              startDraw, startLoad);
+  std::printf("\neverything: drawn %.0f ms (sounds included), drawn and stored %.0f ms, from cache %.0f ms\n",
+              drawTotal + sounds, storeTotal + sounds, loadTotal);
+  std::printf("start-up set (faces 0, backs, background 0, interface): drawn %.0f ms, drawn and stored %.0f ms, "
+              "from cache %.0f ms\n", startDraw, startStore, startLoad);
   std::filesystem::remove_all(root);
   return 0;
 }
