@@ -57,6 +57,25 @@ int main() {
               drawTotal + sounds, storeTotal + sounds, loadTotal);
   std::printf("start-up set (faces 0, backs, background 0, interface): drawn %.0f ms, drawn and stored %.0f ms, "
               "from cache %.0f ms\n", startDraw, startStore, startLoad);
+
+  // A first start as the game sees it: the start-up set from an empty cache,
+  // ready to use while its files are still being written.
+  std::filesystem::remove_all(root);
+  {
+    content::ContentCache cold(root);
+    t = Clock::now();
+    for (const char* path : {"Atlast/CardFaceType0", "Atlast/CardBack", "Background/0", "Atlast/Ui"}) cold.Get(path);
+    std::printf("first start, start-up set ready: %.0f ms (files finish writing behind)\n", Ms(t));
+  }
+  {
+    content::ContentCache warm(root);
+    t = Clock::now();
+    for (int i = 0; i < kTypeSoundCount; ++i) warm.SoundWav(static_cast<TypeSound>(i));
+    std::printf("sounds on a first start: %.0f ms; ", Ms(t));
+    t = Clock::now();
+    for (int i = 0; i < kTypeSoundCount; ++i) warm.SoundWav(static_cast<TypeSound>(i));
+    std::printf("from cache: %.1f ms\n", Ms(t));
+  }
   std::filesystem::remove_all(root);
   return 0;
 }

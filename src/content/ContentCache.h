@@ -47,8 +47,9 @@ class ContentCache {
   void Flush();
   // True when `path` is already on disk.
   bool IsCached(std::string_view path) const;
-  // Draws and stores whatever of `paths` is not on disk yet; for a worker
-  // at the first start, so later requests only read files.
+  // Draws and stores whatever of `paths` is not on disk yet, so later
+  // requests only read files. Drawing renders text: run it where no other
+  // text is being rendered at the same time (the font library is shared).
   void WarmUp(const std::vector<std::string>& paths);
 
   // The WAV bytes of a sound effect; empty for `none`.

@@ -134,7 +134,13 @@ TEST_F(ContentCacheTest, GeneratedResourcesServeAtlasesPicturesAndBackgroundLoad
   EXPECT_FALSE(missing->atlas);
   EXPECT_FALSE(missing->picture);
 
-  // Waits for the worker, polling as frames would; the cap only stops a hang.
+  // Not on disk yet: drawn when polled.
+  auto icons = resources.LoadInBackground("Atlast/CardFaceIcon");
+  ASSERT_TRUE(icons->IsDone());
+  EXPECT_TRUE(icons->Result()->atlas->Find("theme_card_2"));
+
+  // On disk: read by a worker; polled as frames would, the cap only stops a hang.
+  cache.Flush();
   auto pending = resources.LoadInBackground("Atlast/CardBack");
   for (int frame = 0; frame < 6000 && !pending->IsDone(); ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
