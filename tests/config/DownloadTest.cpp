@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "base/LogCapture.h"
-#include "config/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "config/ConfigManager.h"
 #include "config/DownloadSettings.h"
 
