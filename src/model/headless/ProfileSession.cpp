@@ -35,6 +35,7 @@ ProfileSession::~ProfileSession() = default;
 
 void ProfileSession::Attach(HeadlessGame& game) {
   binding_->Attach(game);
+  model_->SetAnalytics(&game.Services());
   binding_->Progression().RequestParseProfileData("", nullptr);
 }
 
