@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "CliProfile.h"
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
@@ -74,7 +75,8 @@ const char* TargetName(CardLocation location) {
 
 }  // namespace
 
-CliSession::CliSession(const CliOptions& options) : options_(options) {
+CliSession::CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder)
+    : options_(options) {
   Log::SetSink([this](LogLevel level, std::string_view text) {
     std::cerr << '[' << ToString(level) << "] " << text << '\n';
     if (level != LogLevel::Info) logged_.push_back(std::string(ToString(level)) + ": " + std::string(text));
@@ -84,7 +86,10 @@ CliSession::CliSession(const CliOptions& options) : options_(options) {
     timeMoveCard = LoadTables(*options_.dataFolder);
     texts_ = std::make_unique<ResourceFolder>(*options_.dataFolder);
   }
-  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard);
+  if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder);
+  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard,
+                                         profile_ ? profile_->Ports() : HeadlessModel{});
+  if (profile_) profile_->Attach(*game_);
 
   GameController& c = game_->Controller();
   auto record = [this](const char* name, ordered_json args) { events_.push_back({{name, std::move(args)}}); };
@@ -97,6 +102,10 @@ CliSession::CliSession(const CliOptions& options) : options_(options) {
   subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [record](const std::vector<int>& ids, bool first) {
     record("OnHighLightCardNextCardToHomeCell", {ids, first});
   });
+}
+
+void CliSession::Finish() {
+  if (profile_) profile_->Quit();
 }
 
 CliSession::~CliSession() {
@@ -173,6 +182,8 @@ ordered_json CliSession::Run(const ordered_json& request) {
   GameController& c = game_->Controller();
   const std::string cmd = request["cmd"].get<std::string>();
   bool ok = true;
+  // Leaving a won game closes its result popup first, which grants its rank points.
+  if (profile_ && (cmd == "newdeal" || cmd == "replay" || cmd == "level" || cmd == "deal")) profile_->CloseResult();
   if (cmd == "deal") {
     if (request.contains("cards")) {
       StartDeal(CardList(request["cards"]));
@@ -233,7 +244,9 @@ ordered_json CliSession::Run(const ordered_json& request) {
     throw BadRequest("unknown cmd \"" + cmd + "\"");
   }
   game_->Settle();
-  return Answer(ok);
+  ordered_json answer = Answer(ok);
+  if (cmd == "state" && profile_) answer["profile"] = profile_->State();
+  return answer;
 }
 
 ordered_json CliSession::Answer(bool ok) {

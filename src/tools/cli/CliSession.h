@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/headless/HeadlessGame.h"
+#include "model/headless/ProfileSession.h"
 
 namespace freecell {
 
@@ -25,7 +26,9 @@ struct CliOptions {
 
 class CliSession {
  public:
-  explicit CliSession(const CliOptions& options);
+  // With `privateFolder` (--data-dir) the games are played on the player's
+  // profile kept there (see CliProfile.h).
+  explicit CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder = {});
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
@@ -34,6 +37,8 @@ class CliSession {
   std::string Start();
   // The answer to one request line; empty for a blank line.
   std::string Handle(const std::string& line);
+  // The input has ended: with a profile, it is saved as the game does on quit.
+  void Finish();
 
   HeadlessGame& Game() { return *game_; }
 
@@ -44,6 +49,7 @@ class CliSession {
   float LoadTables(const std::filesystem::path& folder);
 
   CliOptions options_;
+  std::unique_ptr<ProfileSession> profile_;
   std::optional<InMemoryDealTable> table_;
   std::unique_ptr<ResourceFolder> texts_;
   std::unique_ptr<HeadlessGame> game_;
