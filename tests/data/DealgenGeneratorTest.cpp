@@ -145,12 +145,12 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
     // Read back with the game's own deal-file reader.
     const LevelDataParse parsed = ParseLevelData(*text);
     ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
-    const LevelData* level = &*parsed.level;
+    const LevelData& level = *parsed.level;
     ToolsCheat player;
-    player.LoadLevel(*level);
+    player.LoadLevel(level);
     player.CheatWin();
     EXPECT_TRUE(player.Board.IsCompleted()) << "solution of deal " << n;
-    for (const StepData& step : level->ListMoveData) {
+    for (const StepData& step : level.ListMoveData) {
       if (step.TargetLocation == CardLocation::InPile) {
         EXPECT_EQ(step.ListPileCanMove.size(), 1u);
       }

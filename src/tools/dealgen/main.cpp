@@ -180,9 +180,8 @@ int Replay(const Options& o) {
     std::fprintf(stderr, "freecell-dealgen: %s is not a deal file: %s\n", path.c_str(), parsed.error.c_str());
     return 1;
   }
-  const LevelData* level = &*parsed.level;
-  const bool won = SolutionWins(*level);
-  std::printf("%s: %zu stored steps, %s\n", path.c_str(), level->ListMoveData.size(),
+  const bool won = SolutionWins(*parsed.level);
+  std::printf("%s: %zu stored steps, %s\n", path.c_str(), parsed.level->ListMoveData.size(),
               won ? "wins" : "does not win");
   return won ? 0 : 1;
 }
