@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace freecell::engine {
+#include "engine/Color.h"
 
-struct Color {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  friend bool operator==(const Color&, const Color&) = default;
-};
+namespace freecell::engine {
 
 class Image {
  public:

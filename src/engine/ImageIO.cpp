@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "engine/Image.h"
+#include "engine/sdl/TtfLock.h"
 
 namespace freecell::engine {
 namespace {
@@ -31,15 +32,6 @@ Image FromSurface(SDL_Surface* surface) {
   }
   SDL_UnlockSurface(rgba.get());
   return image;
-}
-
-bool EnsureTtf() {
-  if (TTF_WasInit() > 0) return true;
-  if (TTF_Init() != 0) {
-    Log::Error(std::string("Text rendering unavailable: ") + TTF_GetError());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -76,7 +68,8 @@ std::optional<Image> LoadPng(const std::string& path) {
 }
 
 Image RenderTextImage(const std::string& fontPath, int pixelSize, std::string_view utf8, Color color) {
-  if (utf8.empty() || !EnsureTtf()) return {};
+  if (utf8.empty() || !sdl::EnsureTtf()) return {};
+  std::lock_guard lock(sdl::TtfMutex());
   TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
   if (!font) {
     Log::Error("Cannot open font " + fontPath + ": " + TTF_GetError());

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CliSession.h"
-#include "SimpleDealTable.h"
 #include "base/LogCapture.h"
 
 namespace freecell {
@@ -135,20 +134,21 @@ TEST(CliSession, TheGateAsksForAnAdAfterTenSecondsAndTenMoves) {
   EXPECT_EQ(left["moves"], 0);
 }
 
-TEST(SimpleDealTable, ReadsTheColumnsItKnowsAndSkipsBrokenRows) {
-  LogCapture log;
-  const auto table = SimpleDealTable::Parse(
-      "Level,MapId,Level Tier,Tier 2 Gain\n1,Map_1,3,0.5\nx,Map_2,1\n\n4,,2\n5,Map_5,2,\n");
-  ASSERT_TRUE(table.has_value());
-  ASSERT_EQ(table->ListMapData().size(), 2u);
-  EXPECT_EQ(table->ListMapData()[0].LevelTier, 3);
-  EXPECT_FLOAT_EQ(table->ListMapData()[0].ListTierGain[1].Score, 0.5f);
-  EXPECT_EQ(table->ListMapData()[0].ListTierGain.size(), 5u);
-  EXPECT_EQ(table->ListMapData()[1].MapId, "Map_5");
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "line 3"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "line 5"));
-  EXPECT_FALSE(SimpleDealTable::Parse("Level,Name\n1,x\n").has_value());
-  EXPECT_FALSE(SimpleDealTable::Load("tests/core/fixtures/missing.csv").has_value());
+TEST(CliSession, StartsOnTheShippedDealTable) {
+  CliSession session({.dataFolder = "data", .deal = 1, .seed = 1});
+  const json start = json::parse(session.Start());
+  EXPECT_EQ(start["deal"], "Map_1");
+  EXPECT_FALSE(start.contains("log")) << start["log"];
+  int cards = 0;
+  for (const json& pile : start["piles"]) cards += static_cast<int>(pile.size());
+  EXPECT_EQ(cards, 52);
+}
+
+TEST(CliSession, AFolderWithoutATableDealsSeededShuffles) {
+  CliSession session({.dataFolder = "tests/core/fixtures", .deal = 1, .seed = 1});
+  const json start = json::parse(session.Start());
+  CliSession plain({.dataFolder = std::nullopt, .deal = 1, .seed = 1});
+  EXPECT_EQ(start["piles"], json::parse(plain.Start())["piles"]);
 }
 
 TEST(CliProgram, PipesTheWinningScriptThroughTheProgram) {

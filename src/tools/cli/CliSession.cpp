@@ -1,5 +1,7 @@
 #include "CliSession.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -7,8 +9,13 @@
 #include <stdexcept>
 
 #include "CliProfile.h"
-#include "SimpleDealTable.h"
 #include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
+#include "config/SettingSheet.h"
+#include "config/TableCatalog.h"
+#include "config/TableConverters.h"
+#include "config/TableReader.h"
 #include "core/LevelData.h"
 
 namespace freecell {
@@ -74,14 +81,13 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
     std::cerr << '[' << ToString(level) << "] " << text << '\n';
     if (level != LogLevel::Info) logged_.push_back(std::string(ToString(level)) + ": " + std::string(text));
   });
+  float timeMoveCard = SettingConfigManager().TimeMoveCard;
   if (options_.dataFolder) {
-    const std::filesystem::path tableFile = *options_.dataFolder / "MapConfig.csv";
-    table_ = SimpleDealTable::Load(tableFile);
-    if (!table_) Log::Warning("No deal table at " + tableFile.string() + "; deals are seeded shuffles");
-    texts_ = std::make_unique<FileTextSource>(*options_.dataFolder);
+    timeMoveCard = LoadTables(*options_.dataFolder);
+    texts_ = std::make_unique<ResourceFolder>(*options_.dataFolder);
   }
   if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder);
-  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, 0.3f,
+  game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard,
                                          profile_ ? profile_->Ports() : HeadlessModel{});
   if (profile_) profile_->Attach(*game_);
 
@@ -105,6 +111,22 @@ void CliSession::Finish() {
 CliSession::~CliSession() {
   subscriptions_.clear();
   Log::SetSink({});
+}
+
+// The deal table and the card flight time, read with the game's table reader.
+float CliSession::LoadTables(const std::filesystem::path& folder) {
+  const std::filesystem::path configFolder = folder / "Config";
+  const FileTextSource tables(std::filesystem::is_directory(configFolder) ? configFolder : folder);
+  if (tables.Exists(table_files::kDeals)) {
+    if (auto rows = ReadCSV(tables, table_files::kDeals, ToMapData)) table_.emplace(std::move(*rows));
+  } else {
+    Log::Warning("No deal table at " + tables.Describe(table_files::kDeals) + "; deals are seeded shuffles");
+  }
+  ConfigManager config;
+  if (tables.Exists(table_files::kSettings)) {
+    if (auto rows = ReadCSV(tables, table_files::kSettings, ToSettingRow)) ApplySettingRows(table_files::kSettings, *rows, config);
+  }
+  return config.SettingConfig.TimeMoveCard;
 }
 
 void CliSession::StartDeal(const std::vector<int>& numbers) {
@@ -245,7 +267,7 @@ ordered_json CliSession::Answer(bool ok) {
   answer["score"] = board.RealScore;
   answer["history"] = game_->Controller().Tools().ListStepData().size();
   answer["won"] = board.IsCompletedGame;
-  answer["time"] = game_->View().TimePlaying();
+  answer["time"] = std::round(static_cast<double>(game_->View().TimePlaying()) * 1000.0) / 1000.0;
 
   ordered_json notices = ordered_json::array();
   ordered_json hints = ordered_json::array();

@@ -18,7 +18,8 @@
 namespace freecell {
 
 struct CliOptions {
-  std::optional<std::filesystem::path> dataFolder;  // holds MapConfig.csv and Data/RandomDeal/...
+  // Holds Config/MapConfig.csv (or MapConfig.csv), optionally Config/SettingConfig.csv, and Data/RandomDeal/...
+  std::optional<std::filesystem::path> dataFolder;
   std::optional<int> deal;                          // start on this deal number
   std::uint32_t seed = 1;                           // shuffle seed when no table is in use
 };
@@ -45,11 +46,12 @@ class CliSession {
   nlohmann::ordered_json Run(const nlohmann::ordered_json& request);
   nlohmann::ordered_json Answer(bool ok);
   void StartDeal(const std::vector<int>& numbers);
+  float LoadTables(const std::filesystem::path& folder);
 
   CliOptions options_;
   std::unique_ptr<ProfileSession> profile_;
   std::optional<InMemoryDealTable> table_;
-  std::unique_ptr<FileTextSource> texts_;
+  std::unique_ptr<ResourceFolder> texts_;
   std::unique_ptr<HeadlessGame> game_;
   std::vector<nlohmann::ordered_json> events_;
   std::vector<std::string> logged_;

@@ -1,0 +1,150 @@
+// Draws through the headless harness (offscreen video, software renderer)
+// and checks pixels: that layout units land where they should on screen,
+// and that opacity, clipping, slicing, filling and text draw.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/ClipMask.h"
+#include "engine/Headless.h"
+#include "engine/ImageView.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/OpacityGroup.h"
+#include "engine/TextView.h"
+
+namespace freecell::engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  // 540 x 960 pixels: the 1080 x 1920 canvas at half scale.
+  HeadlessHarness h_;
+  Node* canvas_ = h_.Canvas();
+
+  Node* Box(Node* parent, Vec2 center, Vec2 size, Color color) {
+    Node* node = parent->CreateChild("Box");
+    node->SetPosition(center);
+    node->SetSize(size);
+    node->Add<ImageView>(nullptr, color);
+    return node;
+  }
+  static bool Near(Color a, Color b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+  }
+};
+
+TEST_F(RenderTest, LayoutUnitsLandOnTheExpectedPixels) {
+  Box(canvas_, {0, 0}, {200, 200}, kRed);         // centre: pixels 220..320, 430..530
+  Box(canvas_, {-440, 860}, {200, 200}, kBlue);   // top-left corner: pixels 0..100
+  const Image frame = h_.Capture();
+  ASSERT_EQ(frame.Width(), 540);
+  ASSERT_EQ(frame.Height(), 960);
+  EXPECT_TRUE(Near(frame.At(270, 480), kRed));
+  EXPECT_TRUE(Near(frame.At(222, 432), kRed));
+  EXPECT_FALSE(Near(frame.At(217, 480), kRed));
+  EXPECT_TRUE(Near(frame.At(50, 50), kBlue));
+  EXPECT_TRUE(Near(frame.At(98, 98), kBlue));
+  EXPECT_FALSE(Near(frame.At(103, 50), kBlue));
+}
+
+TEST_F(RenderTest, OpacityGroupFadesItsSubtreeAndInactiveNodesDoNotDraw) {
+  Box(canvas_, {0, 0}, {1080, 1920}, Color::White());
+  Node* group = canvas_->CreateChild("Group");
+  group->Add<OpacityGroup>(0.5f);
+  Box(group, {0, 0}, {200, 200}, Color::Black());
+  Box(canvas_, {300, 0}, {100, 100}, kRed)->SetActive(false);
+  const Image frame = h_.Capture();
+  EXPECT_NEAR(frame.At(270, 480).r, 128, 3);
+  EXPECT_TRUE(Near(frame.At(420, 480), Color::White()));
+}
+
+TEST_F(RenderTest, ClipMaskCutsChildren) {
+  Node* mask = canvas_->CreateChild("Mask");
+  mask->SetSize({200, 200});
+  mask->Add<ClipMask>();
+  Box(mask, {0, 0}, {800, 100}, kRed);
+  const Image frame = h_.Capture();
+  EXPECT_TRUE(Near(frame.At(300, 480), kRed));
+  EXPECT_FALSE(Near(frame.At(340, 480), kRed));
+}
+
+TEST_F(RenderTest, SlicedPictureKeepsItsCornersAndFilledPictureShowsAFraction) {
+  // 30 x 30: a blue 10-pixel border around a red middle.
+  Image picture(30, 30, kBlue);
+  for (int y = 10; y < 20; ++y)
+    for (int x = 10; x < 20; ++x) picture.Set(x, y, kRed);
+  auto sprite = Sprite::FromImage(picture, "panel", Borders{10, 10, 10, 10});
+  Node* panel = canvas_->CreateChild("Panel");
+  panel->SetSize({400, 200});  // 200 x 100 pixels
+  auto& image = panel->Add<ImageView>(sprite);
+  image.SetType(ImageView::Type::Sliced);
+  Image frame = h_.Capture();
+  EXPECT_TRUE(Near(frame.At(172, 432), kBlue, 40));   // the 5-pixel corner stays thin
+  EXPECT_TRUE(Near(frame.At(190, 460), kRed, 40));    // the middle stretches
+  EXPECT_TRUE(Near(frame.At(360, 500), kRed, 40));
+
+  image.SetType(ImageView::Type::Filled);
+  image.SetFillAmount(0.25f);
+  frame = h_.Capture();
+  EXPECT_FALSE(Near(frame.At(190, 480), Color{16, 80, 48, 255}));  // inside the first quarter
+  EXPECT_TRUE(Near(frame.At(300, 480), Color{16, 80, 48, 255}));   // background beyond it
+}
+
+TEST_F(RenderTest, TextDrawsInsideItsRectangle) {
+  Box(canvas_, {0, 0}, {1080, 1920}, Color::White());
+  Node* label = canvas_->CreateChild("Label");
+  label->SetSize({600, 120});
+  label->Add<TextView>("<color=#FF0000>1,234</color> moves", 80.0f, Color::Black());
+  const Image frame = h_.Capture();
+  int red = 0, dark = 0;
+  for (int y = 450; y < 510; ++y) {
+    for (int x = 120; x < 420; ++x) {
+      const Color c = frame.At(x, y);
+      if (c.r > 200 && c.g < 80) ++red;
+      if (c.r < 60 && c.g < 60 && c.b < 60) ++dark;
+    }
+  }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(dark, 50);
+  EXPECT_EQ(frame.At(270, 400), Color::White());  // nothing above the label
+}
+
+class Counter : public Component, public PointerHandler {
+ public:
+  void OnPointerClick(const PointerEvent&) override { ++clicks; }
+  int clicks = 0;
+};
+
+TEST_F(RenderTest, HarnessTapsAtLayoutPositionsAndSavesScreenshots) {
+  Node* button = Box(canvas_, {300, -600}, {200, 100}, kBlue);
+  button->SetTouchable(true);
+  auto& counter = button->Add<Counter>();
+  h_.Tap(Vec2{300, -600});
+  h_.Tap(Vec2{0, 0});
+  h_.Tap(button);
+  EXPECT_EQ(counter.clicks, 2);
+
+  const auto path = std::filesystem::temp_directory_path() / "freecell_render_test.png";
+  ASSERT_TRUE(h_.SaveScreenshot(path.string()));
+  const auto saved = LoadPng(path.string());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE(Near(saved->At(420, 780), kBlue));
+  std::filesystem::remove(path);
+}
+
+TEST_F(RenderTest, ResizingToLandscapeSwitchesTheReference) {
+  h_.Resize(960, 540);
+  EXPECT_NEAR(canvas_->Size().x, 1920.0f, 0.5f);
+  EXPECT_NEAR(canvas_->Size().y, 1080.0f, 0.5f);
+  const Image frame = h_.Capture();
+  EXPECT_EQ(frame.Width(), 960);
+}
+
+}  // namespace
+}  // namespace freecell::engine
