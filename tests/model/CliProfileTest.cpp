@@ -26,7 +26,7 @@ class CliProfileTest : public ::testing::Test {
           "Level,MapId,Winrate,Level Tier,Tier 1 Winrate,Tier 2 Winrate,Tier 3 Winrate,Tier 4 Winrate,"
           "Tier 5 Winrate,Avg Tries,Tier 1 Gain,Tier 2 Gain,Tier 3 Gain,Tier 4 Gain,Tier 5 Gain,"
           "Tier 1 Loss,Tier 2 Loss,Tier 3 Loss,Tier 4 Loss,Tier 5 Loss\n"
-          "1,Map_1,0.5,1,0.5,0.5,0.5,0.5,0.5,2,1,0.5,0,0,0,-1,0,0,0,0\n");
+          "1,Map_1,50,1,50,50,50,50,50,1,1,0.5,0,0,0,-1,0,0,0,0\n");
     Write(root / "Data/RandomDeal/Map_1.json", LevelDataToJson(LevelData{testing::SortedDeal(), {}}));
     Write(root / "Config/LevelUserConfig.csv", "Level User,Required XP\n1,0\n2,100\n3,125\n");
     Write(root / "Config/RankConfig.csv", "Id,Title,ScoreRequire\n0,Novice,300\n1,Apprentice,600\n2,Legend,0\n");

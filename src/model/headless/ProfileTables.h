@@ -1,7 +1,7 @@
 #pragma once
 // The configuration tables of a headless profile run, read from one folder.
-// Kept apart from the rules engine's headers, whose text-source port shares
-// its name with the configuration's.
+// The configuration holder is only named here, so callers need not include
+// every table header.
 
 #include <filesystem>
 #include <memory>
