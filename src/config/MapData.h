@@ -18,6 +18,7 @@ struct MapData {
   float AvgTries = 0.0f;
   std::vector<TierData> ListTierGain;     // five entries, ids 1..5
   std::vector<TierData> ListTierLoss;     // five entries, ids 1..5
+  friend bool operator==(const MapData&, const MapData&) = default;
 };
 
 }  // namespace freecell

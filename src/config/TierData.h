@@ -8,6 +8,7 @@ namespace freecell {
 struct TierData {
   std::int32_t Id = 0;
   float Score = 0.0f;
+  friend bool operator==(const TierData&, const TierData&) = default;
 };
 
 }  // namespace freecell

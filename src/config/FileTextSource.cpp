@@ -1,0 +1,40 @@
+#include "config/FileTextSource.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "base/Log.h"
+
+namespace freecell {
+
+std::filesystem::path FileTextSource::PathOf(std::string_view name) const {
+  // "/MapConfig.csv" names a file of this folder, not of the file system's root.
+  while (!name.empty() && (name.front() == '/' || name.front() == '\\')) name.remove_prefix(1);
+  return root_ / std::filesystem::path(std::string(name));
+}
+
+bool FileTextSource::Exists(std::string_view name) const {
+  std::error_code error;
+  return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+std::optional<std::string> FileTextSource::ReadText(std::string_view name) const {
+  const std::filesystem::path path = PathOf(name);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Cannot open " + path.string());
+    return std::nullopt;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    Log::Error("Cannot read " + path.string());
+    return std::nullopt;
+  }
+  return std::move(content).str();
+}
+
+std::string FileTextSource::Describe(std::string_view name) const { return PathOf(name).string(); }
+
+}  // namespace freecell

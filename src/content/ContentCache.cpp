@@ -1,0 +1,133 @@
+#include "content/ContentCache.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "base/Log.h"
+#include "content/audio/SoundBank.h"
+
+namespace freecell::content {
+namespace {
+
+constexpr const char* kIndexFile = "index.txt";
+
+bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+ContentCache::ContentCache(std::filesystem::path root)
+    : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {}
+
+ContentCache::~ContentCache() { Flush(); }
+
+void ContentCache::Flush() {
+  std::vector<std::future<void>> writes;
+  {
+    std::lock_guard lock(writesMutex_);
+    writes.swap(writes_);
+  }
+  for (auto& w : writes) w.wait();
+}
+
+std::filesystem::path ContentCache::DefaultRoot() {
+  if (const char* dir = std::getenv("FREECELL_CACHE_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "freecell";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "freecell";
+  return std::filesystem::temp_directory_path() / "freecell-cache";
+}
+
+bool ContentCache::IsCached(std::string_view path) const {
+  std::error_code ec;
+  return std::filesystem::exists(folder_ / path / kIndexFile, ec);
+}
+
+std::optional<ContentResource> ContentCache::Get(std::string_view path) {
+  std::lock_guard lock(mutex_);
+  if (!InCatalog(path)) {
+    Log::Warning("No generated content at \"" + std::string(path) + "\"");
+    return std::nullopt;
+  }
+  if (auto cached = Load(path)) return cached;
+  std::optional<ContentResource> made = GenerateResource(path);
+  if (made) {
+    std::lock_guard writesLock(writesMutex_);
+    writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
+  }
+  return made;
+}
+
+void ContentCache::WarmUp(const std::vector<std::string>& paths) {
+  // Already on a worker: write as it goes rather than queueing every picture.
+  for (const std::string& path : paths) {
+    std::lock_guard lock(mutex_);
+    if (IsCached(path) || !InCatalog(path)) continue;
+    if (std::optional<ContentResource> made = GenerateResource(path)) Store(*made);
+  }
+}
+
+std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
+  const std::filesystem::path dir = folder_ / path;
+  std::ifstream index(dir / kIndexFile);
+  if (!index) return std::nullopt;
+  ContentResource r;
+  r.path = std::string(path);
+  std::string kind;
+  std::getline(index, kind);
+  r.atlas = kind == "atlas";
+  for (std::string name; std::getline(index, name);) {
+    if (name.empty()) continue;
+    std::optional<engine::Image> image = engine::LoadPng((dir / (name + ".png")).string());
+    if (!image) {
+      Log::Warning("Cached content \"" + r.path + "\" is damaged; drawing it again");
+      return std::nullopt;
+    }
+    r.pictures.push_back({name, std::move(*image)});
+  }
+  if (r.pictures.empty()) return std::nullopt;
+  return r;
+}
+
+void ContentCache::Store(const ContentResource& resource) const {
+  std::lock_guard lock(storeMutex_);  // two writers of one folder would interleave
+  const std::filesystem::path dir = folder_ / resource.path;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    Log::Warning("Cannot cache content in " + dir.string() + ": " + ec.message());
+    return;
+  }
+  std::ostringstream index;
+  index << (resource.atlas ? "atlas" : "picture") << '\n';
+  for (const ContentPicture& p : resource.pictures) {
+    if (!engine::SavePng(p.image, (dir / (p.name + ".png")).string())) return;
+    index << p.name << '\n';
+  }
+  // The index goes last: a folder without one is an interrupted write.
+  std::ofstream(dir / kIndexFile) << index.str();
+}
+
+std::vector<std::uint8_t> ContentCache::SoundWav(TypeSound type) {
+  if (type == TypeSound::none || NameOf(type).empty()) return {};
+  std::lock_guard lock(mutex_);
+  const std::filesystem::path file = folder_ / "Sound" / (std::string(NameOf(type)) + ".wav");
+  if (std::ifstream in{file, std::ios::binary}) {
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() > 44) return bytes;
+  }
+  std::vector<std::uint8_t> wav = content::SoundWav(type);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path part = file.string() + ".part";
+  if (!ec && WriteBytes(part, wav)) std::filesystem::rename(part, file, ec);
+  return wav;
+}
+
+}  // namespace freecell::content

@@ -1,0 +1,19 @@
+#pragma once
+// The five how-to-play pages: the rules shown on a small drawn board.
+//   0 the layout: foundations, free cells and eight columns
+//   1 building down in alternating colours
+//   2 parking a card in a free cell
+//   3 foundations built up by suit from ace to king
+//   4 moving a run, as long as free cells and empty columns allow
+
+#include "engine/Image.h"
+
+namespace freecell::content {
+
+constexpr int kTutorialPageCount = 5;
+constexpr int kTutorialWidth = 960;
+constexpr int kTutorialHeight = 600;
+
+engine::Image DrawTutorialPage(int page);
+
+}  // namespace freecell::content

@@ -1,0 +1,100 @@
+// Current game and statistics: the game record, streaks, and the tier rows
+// applied when a game is left.
+#include <algorithm>
+
+#include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "model/GameModel.h"
+#include "model/ProfileService.h"
+#include "persistence/PreferenceKeys.h"
+#include "persistence/PreferencesStore.h"
+
+namespace freecell {
+namespace {
+
+GameModel*& CurrentInstance() {
+  static GameModel* instance = nullptr;
+  return instance;
+}
+
+}  // namespace
+
+GameModel* GameModel::Instance() { return CurrentInstance(); }
+
+GameModel::GameModel(ModelContext context) : context_(std::move(context)) {
+  totalDealPlayed_ = context_.Preferences.GetInt(PreferenceKeys::KEY_TOTALDEALPLAYED, 0);
+  CurrentInstance() = this;
+}
+
+GameModel::~GameModel() {
+  if (CurrentInstance() == this) CurrentInstance() = nullptr;
+}
+
+void GameModel::RenewGamePlay() {
+  GoalFollowGame.Reset();
+  Board.RenewGamePlay();
+}
+
+void GameModel::UpdateTimePlayUser(float second) {
+  Board.UpdateTimePlayUser(second);
+  GoalFollowGame.UpdateTimePlayed(second);
+}
+
+int GameModel::UpdateWinStreak() { return Profile().WinStreak++; }
+
+void GameModel::ResetWinStreak() { Profile().WinStreak = 0; }
+
+void GameModel::WinNewGame() {
+  TotalWinningStreak += 1;
+  TotalLosingStreak = 0;
+}
+
+void GameModel::LosingGame() {
+  TotalWinningStreak = 0;
+  TotalLosingStreak += 1;
+}
+
+void GameModel::ApplyTierRow(const MapData& map, const std::vector<TierData>& row) {
+  auto& tiers = Profile().ListTierData;
+  if (!tiers) tiers = NewTierList();
+  if (row.size() < tiers->size()) {
+    Log::Warning("Deal " + std::to_string(map.Level) + " has " + std::to_string(row.size()) +
+                 " tier entries; only those are applied");
+  }
+  const std::size_t n = std::min(row.size(), tiers->size());
+  for (std::size_t k = 0; k < n; ++k) (*tiers)[k].Score += row[k].Score;
+  CaculatePlayerTier();
+}
+
+void GameModel::AddGainTierCurrentMap(const MapData& currentMap) {
+  ApplyTierRow(currentMap, currentMap.ListTierGain);
+  SetTotalDealPlayed(TotalDealPlayed() + 1);
+}
+
+void GameModel::AddLossTierCurrentMap(const MapData& currentMap) {
+  ApplyTierRow(currentMap, currentMap.ListTierLoss);
+  LosingGame();
+  SetTotalDealPlayed(TotalDealPlayed() + 1);
+}
+
+void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& result) {
+  if (finalScore <= HighestResult.PlayScore) return;
+  HighestResult = result;
+  HighestResult.PlayScore = finalScore;
+}
+
+void GameModel::AddScoreLeaderboard(std::int32_t value) { ScoreLeaderboard += value; }
+
+void GameModel::SetTotalDealPlayed(std::int32_t value) {
+  totalDealPlayed_ = value;
+  SaveDeal();
+}
+
+void GameModel::SaveDeal() { context_.Preferences.SetInt(PreferenceKeys::KEY_TOTALDEALPLAYED, totalDealPlayed_); }
+
+std::int32_t GameModel::ExpForCurrentGameKind() const {
+  if (!IsDailyChallenge) return Config().LevelUserConfig.ExpNewDealAdd;
+  return IsReplayGame ? Config().LevelUserConfig.ExpDailyChallengeOldAdd : Config().LevelUserConfig.ExpDailyChallengeAdd;
+}
+
+}  // namespace freecell

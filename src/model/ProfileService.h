@@ -1,0 +1,53 @@
+#pragma once
+// Owner of the stored profile: the encrypted profile file (with its backup),
+// the deferred saver, and whether this is the player's first initialisation.
+// One service per profile load.
+
+#include <filesystem>
+
+#include "model/DailyChallenge.h"
+#include "model/ProfileJson.h"
+#include "persistence/DelaySaver.h"
+#include "persistence/LocalPersistentService.h"
+#include "persistence/PreferenceKeys.h"
+#include "persistence/PreferencesStore.h"
+
+namespace freecell {
+
+class ProfileService {
+ public:
+  static constexpr std::string_view KEY_FIRSTINIT = PreferenceKeys::KEY_FIRST_INIT;
+
+  // Loads the profile file of `dataFolder` at once; a missing file is created
+  // holding an empty record.
+  ProfileService(const std::filesystem::path& dataFolder, PreferencesStore& preferences);
+
+  // True for a new player: the first initialisation on this device.
+  bool Init();
+
+  // Cancel a pending deferred save, then write the profile now. A failed write
+  // is logged; the record stays in memory and the old file is intact.
+  void ForceSave();
+  void ForceSaveProfile() { ForceSave(); }
+  // Asks for a deferred save.
+  void Save() { delaySaver_.DelaySave(); }
+  // The calendar is not stored; this only drops a pending deferred save.
+  void ForceSaveDailyChallenge() { delaySaver_.CancelCurrentDelaySaveIfAny(); }
+
+  ProfileData& profile() { return localPersistentService_.Get(); }
+  const ProfileData& profile() const { return localPersistentService_.Get(); }
+
+  DataChallengeYear& DailyChallengeYear() { return _dailyChallengeYear; }
+  // Fills the year record with the twelve months of `currentYear`.
+  void CreateDataChallenge(std::int32_t currentYear) { _dailyChallengeYear = CreateChallengeYear(currentYear); }
+
+  DelaySaver& delaySaver() { return delaySaver_; }
+
+ private:
+  PreferencesStore& preferences_;
+  DelaySaver delaySaver_;
+  LocalPersistentService<ProfileData> localPersistentService_;
+  DataChallengeYear _dailyChallengeYear;
+};
+
+}  // namespace freecell

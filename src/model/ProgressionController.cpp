@@ -1,0 +1,205 @@
+#include "model/ProgressionController.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "model/ProfileJson.h"
+#include "persistence/PreferenceKeys.h"
+#include "persistence/PreferencesStore.h"
+
+namespace freecell {
+
+namespace {
+
+std::chrono::year_month_day ToCalendar(const Date& d) {
+  return std::chrono::year{d.Year} / std::chrono::month{static_cast<unsigned>(d.Month)} /
+         std::chrono::day{static_cast<unsigned>(d.Day)};
+}
+
+}  // namespace
+
+ProgressionController::ProgressionController(GameModel& model, ControllerEvents& events, Ports ports)
+    : model_(model), events_(events), ports_(ports) {}
+
+// ---- Experience and rank ----------------------------------------------------
+
+void ProgressionController::RequestAddExpForUser(std::int32_t value) {
+  model_.IsLevelUp = model_.AddExpUser(value);
+  if (model_.IsLevelUp) RequestUnlockThemeDataWithLevel(model_.LevelUser);
+}
+
+std::optional<RankData> ProgressionController::AddPointRank(std::int32_t value) {
+  auto gained = model_.AddPointRank(value);
+  RequestReloadNewRank();
+  return gained;
+}
+
+void ProgressionController::RequestReloadNewRank() { events_.OnUpdateNewRankData.Raise(model_.MineRank()); }
+
+void ProgressionController::RequestCheckRankUp() {
+  if (model_.Preferences().GetInt(PreferenceKeys::KEY_RATING, 0) != 1 && model_.IsRankUp) ports_.Popups.ShowRatingPopup();
+  model_.IsRankUp = false;
+}
+
+// ---- The result popup ----------------------------------------------------------
+
+void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
+  model_.WinNewGame();
+  model_.UpdateHighestResult(finalScore, result);
+  RequestAddExpForUser(model_.ExpForCurrentGameKind());
+}
+
+std::optional<RankData> ProgressionController::RequestCloseResult() {
+  auto gained = model_.AddPointRank(kRankPointsPerWin);
+  if (gained) ports_.Popups.ShowRatingPopup();
+  RequestReloadNewRank();
+  return gained;
+}
+
+// ---- Goals ------------------------------------------------------------------
+
+std::optional<GoalPickup> ProgressionController::RequestRewardGoal(std::int32_t idGoal) {
+  const auto& held = model_.ListGoalPickup();
+  const auto it = std::find_if(held.begin(), held.end(), [&](const GoalPickup& g) { return g.Id == idGoal; });
+  if (it == held.end()) return std::nullopt;
+  const std::int32_t bonus = it->Data ? it->Data->BonusGoal : 0;
+  AddPointRank(bonus);
+  auto claim = model_.ClaimGoal(idGoal);
+  return claim ? claim->Replacement : std::nullopt;
+}
+
+void ProgressionController::RequestCheckGoalCompleted() {
+  if (model_.CountGoalCompleted() >= 1 && model_.Profile().SettingData.IsAutoCollectGoals) {
+    ports_.Popups.ShowGoalPopup(model_.ListGoalPickup(), model_.MineRank());
+  }
+}
+
+void ProgressionController::RequestClearNotifyGoalButton() { events_.OnUpdateGoalDone.Raise(0); }
+
+void ProgressionController::ReplaceNewGoalTools(const std::vector<std::int32_t>& listNewGoalId) {
+  model_.AddGoalPickup(listNewGoalId);
+}
+
+// ---- Themes -----------------------------------------------------------------
+
+void ProgressionController::RequestUnlockThemeDataFirstTimeRun() {
+  for (const ThemeData& theme : model_.Config().ThemeConfig.ListThemeData) {
+    if (theme.RequireUnlock.TypeUnlock != TypeUnlock::NONE) continue;
+    if (theme.Type == ThemeType::Background) {
+      model_.IsCanUnlockBackGround(theme.Id);
+    } else {
+      model_.IsCanUnlockCardFace(theme.Id);
+    }
+  }
+}
+
+void ProgressionController::UnlockThemesUpTo(ThemeType type, TypeUnlock kind, std::int32_t reached) {
+  bool anyQualified = false;
+  for (const ThemeData& theme : model_.Config().ThemeConfig.ListThemeData) {
+    if (theme.Type != type || theme.RequireUnlock.TypeUnlock != kind || theme.RequireUnlock.NumberRequire > reached) {
+      continue;
+    }
+    const bool unlocked = type == ThemeType::Background ? model_.IsCanUnlockBackGround(theme.Id)
+                                                        : model_.IsCanUnlockCardFace(theme.Id);
+    if (unlocked && theme.Id != 0) model_.AddThemeForRewardPopup(theme);
+    anyQualified = true;
+  }
+  if (anyQualified) events_.OnRenewNotifyTheme.Raise();
+}
+
+void ProgressionController::RequestUnlockThemeDataWithLevel(std::int32_t levelUser) {
+  UnlockThemesUpTo(ThemeType::CardFace, TypeUnlock::LEVEL, levelUser);
+}
+
+void ProgressionController::RequestUnlockBackgroundWithTrophy() {
+  UnlockThemesUpTo(ThemeType::Background, TypeUnlock::TROPHY, model_.TotalTrophy());
+}
+
+void ProgressionController::RequestSelectItemTheme(std::int32_t index, ThemeType type) {
+  if (type == ThemeType::Background) {
+    model_.SelectBackground(index);
+  } else {
+    model_.SelectCardFace(index);
+  }
+  events_.OnSelectItemTheme.Raise(index, type);
+  events_.OnReloadCardFace.Raise();
+}
+
+// ---- Daily challenges ---------------------------------------------------------
+
+void ProgressionController::RequestUnlockDataDailyChallenge(const Date& date) {
+  auto& window = model_.ListDataChallengeMonth;
+  const std::size_t entry = date.Month == model_.Dates().Today().Month ? 1 : 0;
+  if (entry >= window.size()) {
+    Log::Warning("No daily-challenge month is loaded for " + DayKey(date) + "; nothing is unlocked");
+    return;
+  }
+  DataChallengeMonth& month = window[entry];
+  if (!month.UnlockDailyChallenge(date)) return;
+  model_.AddTrophy(1);
+  RequestUnlockBackgroundWithTrophy();
+  events_.OnUnlockDailyChallenge.Raise(ToCalendar(date));
+  if (!month.IsCompleted && month.TotalUnlocked >= FeatureGame::MAX_DAILY_CHALLENGE) month.CompleteDailyChallenge();
+  model_.StoreChallengeMonth(month);
+}
+
+// ---- Profile and start-up -------------------------------------------------------
+
+ProfileSync ProgressionController::GetProfileSynceLocal() {
+  model_.LoadProfileData();
+  return model_.GetProfileSyncLocal();
+}
+
+void ProgressionController::RequestParseProfileData(const std::string& strData,
+                                                    const std::function<void()>& onCompleted) {
+  Log::Info("Load Profile data: " + strData);
+  RequestUnlockThemeDataFirstTimeRun();
+  // What was played since the local load lives in the cache; the merge and
+  // the parse below must start from it, not from the values as loaded.
+  if (model_.profileService()) model_.StoreCacheInProfile();
+  if (model_.Preferences().GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 0 && !strData.empty()) {
+    if (const auto online = ParseProfileSync(strData)) {
+      model_.GetBestProfileData(*online);
+    } else {
+      Log::Warning("Online profile is not a profile record; it is not merged");
+    }
+  }
+  model_.CompleteProfile();
+  Log::Info("Load Profile level: " + std::to_string(model_.Profile().Level));
+  model_.Preferences().SetInt(PreferenceKeys::ForceDeleteProfile, 0);
+  model_.ParseProfileDataToModel();
+  if (ports_.Online.IsNetworkReachable()) RequestPushProfileDataToFirebase();
+  model_.SaveProfileUser(false);
+  if (onCompleted) onCompleted();
+}
+
+void ProgressionController::RequestLoadLocalProfileUser() {
+  // What was played since the first load is written first, so reading the
+  // file again loses nothing.
+  if (model_.profileService()) model_.SaveProfileUser(false);
+  const bool isNew = model_.LoadProfileData();
+  Log::Info(std::string("Is new user user: ") + (isNew ? "True" : "False"));
+  if (!isNew) model_.ParseProfileDataToModel();
+  model_.CompleteProfile();
+}
+
+void ProgressionController::RequestPushProfileDataToFirebase() {
+  const std::string text = ProfileSyncToText(model_.GetProfileSync());
+  Log::Info("StrDat: " + text);
+  ports_.Online.PostUserProfile(model_.IdUser, text);
+}
+
+void ProgressionController::OnOnlineProfileRead(bool success, const std::string& text,
+                                                const std::function<void()>& onCompleted) {
+  if (success) {
+    RequestParseProfileData(text, onCompleted);
+  } else {
+    RequestLoadLocalProfileUser();
+    if (onCompleted) onCompleted();
+  }
+  events_.OnLogingFirebaseCompleted.Raise(model_.ProfileSync.value_or(ProfileSync{}));
+}
+
+}  // namespace freecell

@@ -1,0 +1,14 @@
+#include "model/Sources.h"
+
+#include <ctime>
+
+namespace freecell {
+
+Date SystemDateSource::Today() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return Date{};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace freecell

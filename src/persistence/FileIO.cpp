@@ -1,0 +1,58 @@
+#include "persistence/FileIO.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "base/AtomicFile.h"
+#include "base/Log.h"
+
+namespace freecell::FileIO {
+
+namespace fs = std::filesystem;
+
+ReadResult ReadWholeFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return {ReadResult::Status::Missing, {}, {}};
+  if (ec) return {ReadResult::Status::Failed, {}, ec.message()};
+  if (fs::is_directory(status)) return {ReadResult::Status::Failed, {}, "it is a directory"};
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {ReadResult::Status::Failed, {}, "it cannot be opened"};
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return {ReadResult::Status::Failed, {}, "reading it failed"};
+  return {ReadResult::Status::Read, std::move(content), {}};
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view content) {
+  // Player data stays private to the user, and a missing folder is the
+  // caller's error, not something to create silently.
+  std::string error;
+  const AtomicWriteOptions options{static_cast<fs::perms>(0600), false};
+  if (!freecell::WriteFileAtomically(path, content, &error, options)) {
+    throw fs::filesystem_error("cannot replace the save file (" + error + ")", path,
+                               std::make_error_code(std::errc::io_error));
+  }
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path) {
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = path;
+    aside += ".unreadable-" + std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    fs::rename(path, aside, ec);
+    if (ec) {
+      Log::Error("Could not keep the unreadable file " + path.string() + " as " + aside.string() + ": " +
+                 ec.message() + "; it may be overwritten");
+      return std::nullopt;
+    }
+    Log::Warning("Kept the unreadable file " + path.string() + " as " + aside.string());
+    return aside;
+  }
+  Log::Error("Could not keep the unreadable file " + path.string() + ": too many kept copies beside it");
+  return std::nullopt;
+}
+
+}  // namespace freecell::FileIO

@@ -1,0 +1,45 @@
+#pragma once
+// Record <-> JSON text, with the form of JsonRecord.h. Saves use the compact form.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/JsonRecord.h"
+
+namespace freecell {
+
+class JsonService {
+ public:
+  // Compact (no whitespace at all) unless `isPrettyPrint`, which indents by two spaces.
+  // Text fields that are not valid UTF-8 are written with U+FFFD in place of the
+  // bad bytes rather than failing the whole save.
+  template <typename T>
+  static std::string ToJson(const T& record, bool isPrettyPrint = false) {
+    return json::Write(record).dump(isPrettyPrint ? 2 : -1, ' ', false, ordered_json::error_handler_t::replace);
+  }
+
+  // The record, or nothing when `text` is not JSON, is the JSON text null, or
+  // does not fit the record; `whyNot` (when given) then says why. Never throws.
+  template <typename T>
+  static std::optional<T> ToObject(std::string_view text, std::string* whyNot = nullptr) {
+    try {
+      const ordered_json parsed = ordered_json::parse(text);
+      if (parsed.is_null()) return Refuse<T>(whyNot, "the JSON text is null");
+      T record{};
+      json::Read(parsed, record);
+      return record;
+    } catch (const std::exception& error) {
+      return Refuse<T>(whyNot, error.what());
+    }
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> Refuse(std::string* whyNot, std::string_view reason) {
+    if (whyNot) *whyNot = reason;
+    return std::nullopt;
+  }
+};
+
+}  // namespace freecell

@@ -1,0 +1,160 @@
+#include "tools/dealgen/DealGenerator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "base/Log.h"
+
+namespace freecell::tools {
+
+void ConfigureTool(ToolsCheat& tool, const GeneratorSettings& s) {
+  tool._timeMaxStepCanSolve = s.StepLimit;
+  tool._timeSolveMap = s.Attempts;
+  tool.IndexStart = s.FirstDeal;
+  tool._totalMapToGenerate = s.EndDeal;
+  tool.MinWinRate = s.MinWins;
+  tool.MaxWinRate = s.MaxWins;
+  tool.Seed = s.Seed;
+  tool.DocumentsFolder = s.DocumentsFolder;
+}
+
+DealGenerator::DealGenerator(GeneratorSettings settings) : settings_(std::move(settings)) {}
+
+int DealGenerator::DefaultWorkers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+std::string DealGenerator::StatisticsFileName() const {
+  return std::to_string(settings_.FirstDeal) + "_" + std::to_string(settings_.EndDeal - 1);
+}
+
+std::string DealGenerator::FormatProgress(const GeneratorProgress& p) {
+  char left[32] = "--:--:--";
+  if (p.SecondsLeft > 0) {
+    const long s = static_cast<long>(p.SecondsLeft + 0.5);
+    std::snprintf(left, sizeof left, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+  }
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Total map generated: %d/%d  shuffles tried: %llu  %.1f shuffles/s  time left %s",
+                p.Accepted, p.Total, static_cast<unsigned long long>(p.Tried),
+                p.ShufflesPerSecond, left);
+  return line;
+}
+
+namespace {
+
+struct CandidateResult {
+  bool Accepted = false;
+  LevelData Level;
+  DealStatistics Statistics;
+};
+
+}  // namespace
+
+bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onProgress) {
+  deals_.clear();
+  strCSV_.clear();
+  tried_ = 0;
+  const int total = std::max(0, settings_.EndDeal - settings_.FirstDeal);
+  const auto start = std::chrono::steady_clock::now();
+  const int workers = settings_.Workers > 0 ? settings_.Workers : DefaultWorkers();
+
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::map<std::uint64_t, CandidateResult> results;  // judged, not yet numbered
+  std::atomic<std::uint64_t> next{0};
+  std::atomic<bool> stop{total == 0};
+
+  auto work = [&] {
+    ToolsCheat tool;
+    ConfigureTool(tool, settings_);
+    while (!stop.load()) {
+      const std::uint64_t candidate = next.fetch_add(1);
+      CandidateResult result;
+      result.Accepted = tool.JudgeCandidate(candidate);
+      if (result.Accepted) {
+        result.Level = tool.LastWinLevelData;
+        if (result.Level.ListCard.empty()) result.Level.ListCard = tool._deckNumberList;
+        result.Statistics = tool.CurrentStatistics();
+      }
+      {
+        std::lock_guard lock(mutex);
+        results.emplace(candidate, std::move(result));
+      }
+      ready.notify_one();
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(workers));
+  for (int i = 0; i < workers && total > 0; ++i) threads.emplace_back(work);
+
+  bool filesOk = true;
+  ToolsCheat writer;  // writes the files exactly as a single tool would
+  ConfigureTool(writer, settings_);
+  std::uint64_t frontier = 0;
+  auto lastReport = start;
+  auto report = [&] {
+    if (!onProgress) return;
+    GeneratorProgress p;
+    p.Accepted = static_cast<int>(deals_.size());
+    p.Total = total;
+    p.Tried = frontier;
+    p.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    p.ShufflesPerSecond = p.Seconds > 0 ? static_cast<double>(frontier) / p.Seconds : 0;
+    if (p.Accepted > 0) p.SecondsLeft = p.Seconds / p.Accepted * (total - p.Accepted);
+    onProgress(p);
+  };
+
+  while (static_cast<int>(deals_.size()) < total) {
+    std::optional<CandidateResult> result;
+    {
+      std::unique_lock lock(mutex);
+      ready.wait_for(lock, std::chrono::milliseconds(200),
+                     [&] { return results.count(frontier) > 0; });
+      if (auto it = results.find(frontier); it != results.end()) {
+        result = std::move(it->second);
+        results.erase(it);
+      }
+    }
+    if (result) {
+      ++frontier;
+      if (result->Accepted) {
+        AcceptedDeal deal;
+        deal.IdMap = settings_.FirstDeal + static_cast<int>(deals_.size());
+        deal.Candidate = frontier - 1;
+        deal.Level = std::move(result->Level);
+        deal.Statistics = result->Statistics;
+        strCSV_ += MakeStatisticsLine(deal.IdMap, deal.Statistics);
+        if (settings_.WriteFiles) {
+          filesOk = writer.WriteToFile(std::to_string(deal.IdMap), ToJson(deal.Level)) && filesOk;
+        }
+        deals_.push_back(std::move(deal));
+      }
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport >= std::chrono::seconds(1)) {
+      lastReport = now;
+      report();
+    }
+  }
+  stop.store(true);
+  for (auto& t : threads) t.join();
+  tried_ = frontier;
+  if (settings_.WriteFiles && total > 0) {
+    filesOk = writer.WriteToFileCSV(StatisticsFileName(), strCSV_) && filesOk;
+  }
+  Log::Info("------------------------- Generate Done -------------------------------");
+  report();
+  return filesOk;
+}
+
+}  // namespace freecell::tools

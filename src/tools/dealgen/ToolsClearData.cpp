@@ -1,0 +1,45 @@
+#include "tools/dealgen/ToolsClearData.h"
+
+#include <filesystem>
+
+#include "base/Log.h"
+#include "tools/dealgen/FileUtil.h"
+#include "tools/dealgen/LevelData.h"
+
+namespace freecell::tools {
+
+bool ToolsClearData::ReplaceFile(const std::string& path) {
+  const auto text = ReadFile(path);
+  if (!text) return false;
+  auto level = ParseLevelData(*text, path);
+  if (!level) return false;
+  level->ListMoveData.clear();
+  return WriteFileAtomic(path, ToJson(*level));
+}
+
+int ToolsClearData::ReplaceAllData() {
+  int replaced = 0;
+  int missing = 0;
+  for (int number = 0; number < _totalMapReplace; ++number) {
+    const std::string path =
+        ResourceRoot + "/Data/RandomDeal/Map_" + std::to_string(number) + ".txt";
+    if (!std::filesystem::exists(path)) {
+      // Deal numbers start at 1: Map_0 is never a deal.
+      if (number > 0) ++missing;
+      continue;
+    }
+    if (ReplaceFile(path)) {
+      ++replaced;
+    } else {
+      Log::Error("Deal file " + path + " could not be stripped; it was left as it was");
+    }
+  }
+  if (missing > 0) {
+    Log::Warning("Strip: " + std::to_string(missing) + " of the deal numbers 1.." +
+                 std::to_string(_totalMapReplace - 1) + " have no file under " + ResourceRoot +
+                 "/Data/RandomDeal");
+  }
+  return replaced;
+}
+
+}  // namespace freecell::tools
