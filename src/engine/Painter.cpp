@@ -35,8 +35,7 @@ void DrawContext::DrawQuad(const Texture* texture, const Rect& rect, const Rect&
     for (Vertex& v : vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
     if (vertices[0].position.x == vertices[1].position.x || vertices[0].position.y == vertices[3].position.y) return;
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  painter.DrawTriangles(texture, vertices, 4, kIndices, 6);
+  painter.DrawQuad(texture, vertices);
 }
 
 }  // namespace freecell::engine

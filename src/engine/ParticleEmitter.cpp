@@ -93,10 +93,6 @@ void ParticleEmitter::Draw(DrawContext& context) {
   const float u0 = region.x / texture->Width(), u1 = (region.x + region.width) / texture->Width();
   const float v0 = region.y / texture->Height(), v1 = (region.y + region.height) / texture->Height();
 
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(particles_.size() * 4);
-  indices.reserve(particles_.size() * 6);
   for (const Particle& p : particles_) {
     const float t = p.age / p.life;
     const float half = Lerp(settings_.startSize, settings_.endSize, t) / 2;
@@ -104,14 +100,14 @@ void ParticleEmitter::Draw(DrawContext& context) {
     if (color.a == 0 || half <= 0) continue;
     const float c = std::cos(p.rotation * kDegrees) * half, s = std::sin(p.rotation * kDegrees) * half;
     const Vec2 corners[4] = {{-c + s, -s - c}, {c + s, s - c}, {c - s, s + c}, {-c - s, -s + c}};
-    const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    const int base = static_cast<int>(vertices.size());
-    for (int k = 0; k < 4; ++k) vertices.push_back({context.toPixels.Apply(p.position + corners[k]), color, uvs[k]});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-  }
-  if (!indices.empty()) {
-    context.painter.DrawTriangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                                  static_cast<int>(indices.size()));
+    // Corners in node space (y up) from the picture's top-left, clockwise.
+    const Vertex quad[4] = {
+        {context.toPixels.Apply(p.position + corners[3]), color, {u0, v0}},
+        {context.toPixels.Apply(p.position + corners[2]), color, {u1, v0}},
+        {context.toPixels.Apply(p.position + corners[1]), color, {u1, v1}},
+        {context.toPixels.Apply(p.position + corners[0]), color, {u0, v1}},
+    };
+    context.painter.DrawQuad(texture, quad);
   }
 }
 
