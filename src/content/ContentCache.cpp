@@ -24,9 +24,17 @@ bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 }  // namespace
 
 ContentCache::ContentCache(std::filesystem::path root)
-    : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {}
+    : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {
+  link_->cache_ = this;
+}
 
-ContentCache::~ContentCache() { Flush(); }
+ContentCache::~ContentCache() {
+  {
+    std::unique_lock lock(link_->mutex_);
+    link_->cache_ = nullptr;
+  }
+  Flush();
+}
 
 void ContentCache::Flush() {
   std::vector<std::future<void>> writes;

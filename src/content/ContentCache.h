@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,27 @@ class ContentCache {
   // The WAV bytes of a sound effect; empty for `none`.
   std::vector<std::uint8_t> SoundWav(TypeSound type);
 
+  // A way to reach the cache for code that may outlive it (the store's
+  // providers, called on its worker until the store goes): With(fn) runs
+  // fn(cache) while the cache lives, and destroying the cache waits for a
+  // call under way; once it is gone With does nothing and returns false.
+  class Link {
+   public:
+    template <typename Fn>
+    bool With(Fn&& fn) {
+      std::shared_lock lock(mutex_);
+      if (!cache_) return false;
+      fn(*cache_);
+      return true;
+    }
+
+   private:
+    friend class ContentCache;
+    std::shared_mutex mutex_;
+    ContentCache* cache_ = nullptr;
+  };
+  std::shared_ptr<Link> GetLink() const { return link_; }
+
  private:
   std::optional<ContentResource> Load(std::string_view path) const;
   void Store(const ContentResource& resource) const;
@@ -70,6 +92,7 @@ class ContentCache {
   mutable std::mutex storeMutex_;
   std::mutex writesMutex_;
   std::vector<std::future<void>> writes_;
+  std::shared_ptr<Link> link_ = std::make_shared<Link>();
 };
 
 }  // namespace freecell::content
