@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "core/headless/DataSources.h"
+#include "persistence/FileIO.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/FileUtil.h"
 #include "tools/dealgen/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
@@ -39,23 +40,23 @@ struct Outcome {
 
 class Deals {
  public:
-  Deals(std::string data, const std::vector<MapRow>& rows) : data_(std::move(data)) {
+  Deals(std::string data, const std::vector<MapRow>& rows) : folder_(std::move(data)) {
     for (const MapRow& r : rows) byTier_[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
   }
   const std::vector<const MapRow*>& Tier(int tier) const {
     return byTier_[static_cast<std::size_t>(tier - 1)];
   }
   std::optional<LevelData> Load(const MapRow& row) const {
-    const std::string path = data_ + "/Data/RandomDeal/" + row.MapId + ".txt";
-    const auto text = ReadFile(path);
+    const std::string resource = "Data/RandomDeal/" + row.MapId;
+    const auto text = folder_.ReadText(resource);
     if (!text) return std::nullopt;
     LevelDataParse parsed = ParseLevelData(*text);
-    if (!parsed.level) Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
+    if (!parsed.level) Log::Error("Deal file " + folder_.Describe(resource) + " is not a deal: " + parsed.error);
     return std::move(parsed.level);
   }
 
  private:
-  std::string data_;
+  ResourceFolder folder_;
   std::array<std::vector<const MapRow*>, kTierCount> byTier_;
 };
 
@@ -105,12 +106,12 @@ int main(int argc, char** argv) {
   });
   const std::string data = argc > 1 ? argv[1] : "data";
   const int games = argc > 2 ? std::atoi(argv[2]) : 300;
-  const auto csv = ReadFile(data + "/Config/MapConfig.csv");
-  if (!csv) {
+  const FileIO::ReadResult csv = FileIO::ReadWholeFile(data + "/Config/MapConfig.csv");
+  if (csv.status != FileIO::ReadResult::Status::Read) {
     std::fprintf(stderr, "no deal table at %s/Config/MapConfig.csv\n", data.c_str());
     return 1;
   }
-  const std::vector<MapRow> rows = ParseMapTableCsv(*csv);
+  const std::vector<MapRow> rows = ParseMapTableCsv(csv.content);
   const Deals deals(data, rows);
 
   std::vector<Scenario> scenarios = {
