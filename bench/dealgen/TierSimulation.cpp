@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
+#include "config/TableCatalog.h"
+#include "config/TableConverters.h"
 #include "core/headless/DataSources.h"
-#include "persistence/FileIO.h"
 #include "tools/dealgen/DealTable.h"
 #include "tools/dealgen/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
@@ -40,13 +43,13 @@ struct Outcome {
 
 class Deals {
  public:
-  Deals(std::string data, const std::vector<MapRow>& rows) : folder_(std::move(data)) {
-    for (const MapRow& r : rows) byTier_[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
+  Deals(std::string data, const std::vector<MapData>& rows) : folder_(std::move(data)) {
+    for (const MapData& r : rows) byTier_[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
   }
-  const std::vector<const MapRow*>& Tier(int tier) const {
+  const std::vector<const MapData*>& Tier(int tier) const {
     return byTier_[static_cast<std::size_t>(tier - 1)];
   }
-  std::optional<LevelData> Load(const MapRow& row) const {
+  std::optional<LevelData> Load(const MapData& row) const {
     const std::string resource = "Data/RandomDeal/" + row.MapId;
     const auto text = folder_.ReadText(resource);
     if (!text) return std::nullopt;
@@ -57,7 +60,7 @@ class Deals {
 
  private:
   ResourceFolder folder_;
-  std::array<std::vector<const MapRow*>, kTierCount> byTier_;
+  std::array<std::vector<const MapData*>, kTierCount> byTier_;
 };
 
 Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t seed) {
@@ -69,7 +72,7 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
   for (int g = 0; g < games; ++g) {
     const double skill = (s.SwitchAt >= 0 && g >= s.SwitchAt) ? s.SkillAfter : s.SkillBefore;
     const auto& pool = deals.Tier(player.Tier());
-    const MapRow& row = *pool[static_cast<std::size_t>(pick.NextIndex(static_cast<int>(pool.size())))];
+    const MapData& row = *pool[static_cast<std::size_t>(pick.NextIndex(static_cast<int>(pool.size())))];
     const auto level = deals.Load(row);
     bool won = false;
     if (level) {
@@ -106,12 +109,12 @@ int main(int argc, char** argv) {
   });
   const std::string data = argc > 1 ? argv[1] : "data";
   const int games = argc > 2 ? std::atoi(argv[2]) : 300;
-  const FileIO::ReadResult csv = FileIO::ReadWholeFile(data + "/Config/MapConfig.csv");
-  if (csv.status != FileIO::ReadResult::Status::Read) {
-    std::fprintf(stderr, "no deal table at %s/Config/MapConfig.csv\n", data.c_str());
+  // The deal table as the game loads it.
+  std::vector<MapData> rows;
+  if (!ConfigManager::InitData(rows, FileTextSource(data + "/Config"), table_files::kDeals, ToMapData)) {
+    std::fprintf(stderr, "no readable deal table at %s/Config/MapConfig.csv\n", data.c_str());
     return 1;
   }
-  const std::vector<MapRow> rows = ParseMapTableCsv(csv.content);
   const Deals deals(data, rows);
 
   std::vector<Scenario> scenarios = {

@@ -13,6 +13,7 @@
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
+#include "tools/dealgen/DealTable.h"
 
 namespace freecell {
 namespace {
@@ -99,6 +100,16 @@ TEST(ShippedData, GameLoadersReadEveryTableCleanly) {
     ASSERT_EQ(row.ListTierLoss.size(), 5u);
     ASSERT_EQ(row.ListTierWinrate.size(), 5u);
   }
+}
+
+TEST(ShippedData, DealTableIsWhatTheGeneratorWritesForTheRowsTheGameReads) {
+  // Written, read by the game and written again, the table does not change by one byte: the
+  // game plays exactly the numbers the generator computed.
+  const auto text = testing::ReadWholeFile(kData + "/Config/MapConfig.csv");
+  ASSERT_TRUE(text.has_value());
+  ConfigManager config;
+  config.LoadTables(FileTextSource(kData + "/Config"));
+  EXPECT_EQ(tools::MapTableCsv(config.MapConfig.ListMapData), *text);
 }
 
 TEST(ShippedData, EveryTableKeepsTheHeaderWidth) {

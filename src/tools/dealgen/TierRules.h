@@ -22,9 +22,9 @@ struct PlayerTiers {
   }
 
   // AddGainTierCurrentMap / AddLossTierCurrentMap.
-  void Leave(const MapRow& deal, bool won) {
-    const auto& row = won ? deal.TierGain : deal.TierLoss;
-    for (std::size_t k = 0; k < Score.size(); ++k) Score[k] += row[k];
+  void Leave(const MapData& deal, bool won) {
+    const auto& row = won ? deal.ListTierGain : deal.ListTierLoss;
+    for (std::size_t k = 0; k < Score.size() && k < row.size(); ++k) Score[k] += row[k].Score;
   }
 };
 

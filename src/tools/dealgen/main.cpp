@@ -257,7 +257,7 @@ int Ship(const Options& o) {
   const int strippedCount = clear.ReplaceAllData();
 
   TierDesign design;
-  const std::vector<MapRow> rows = BuildMapTable(measures, design);
+  const std::vector<MapData> rows = BuildMapTable(measures, design);
   if (!write(data + "/Config/MapConfig.csv", MapTableCsv(rows))) return 1;
   for (const NewDealPool& pool : BuildNewDealPools(rows, poolRows)) {
     if (!write(data + "/Config/NewDealConfig" + pool.Name + ".csv", pool.Csv)) return 1;
