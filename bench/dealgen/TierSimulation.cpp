@@ -20,8 +20,9 @@
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
 #include "core/headless/DataSources.h"
+#include "model/ProfileData.h"
+#include "model/TierRules.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
 using namespace freecell;
@@ -65,13 +66,15 @@ class Deals {
 
 Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t seed) {
   Outcome out;
-  PlayerTiers player;
+  // A new player, moved by the model's tier rules after every game.
+  std::vector<TierData> tiers = NewTierList();
+  int tier = HighestTier(tiers).value_or(1);
   DealRandom pick(seed, 0);
   tools::ToolsCheat tool;
   tool._timeMaxStepCanSolve = 500;
   for (int g = 0; g < games; ++g) {
     const double skill = (s.SwitchAt >= 0 && g >= s.SwitchAt) ? s.SkillAfter : s.SkillBefore;
-    const auto& pool = deals.Tier(player.Tier());
+    const auto& pool = deals.Tier(tier);
     const MapData& row = *pool[static_cast<std::size_t>(pick.NextIndex(static_cast<int>(pool.size())))];
     const auto level = deals.Load(row);
     bool won = false;
@@ -83,8 +86,9 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
         won = tool.SolveMapOneTime(tool.Board);
       }
     }
-    player.Leave(row, won);
-    out.Tiers.push_back(player.Tier());
+    AddTierRow(tiers, TierRowOnLeave(row, won));
+    tier = HighestTier(tiers).value_or(tier);
+    out.Tiers.push_back(tier);
     out.Wins.push_back(won);
   }
   return out;

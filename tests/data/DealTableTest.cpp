@@ -9,7 +9,8 @@
 #include "config/TableReader.h"
 #include "tools/dealgen/DealRandom.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/TierRules.h"
+#include "model/ProfileData.h"
+#include "model/TierRules.h"
 
 namespace freecell::tools {
 namespace {
@@ -116,10 +117,36 @@ TEST(TierRules, FirstHighestScoreIsTheTier) {
                         {{-1, -2, -0.5f, -3, -0.5f}, 3},
                         {{0, 0, 0, 0, 0.1f}, 5}};
   for (const Case& c : cases) {
-    PlayerTiers p;
-    p.Score = c.scores;
-    EXPECT_EQ(p.Tier(), c.tier);
+    std::vector<TierData> tiers = NewTierList();
+    for (std::size_t k = 0; k < tiers.size(); ++k) tiers[k].Score = c.scores[k];
+    EXPECT_EQ(HighestTier(tiers), c.tier);
   }
+  EXPECT_EQ(HighestTier({}), std::nullopt) << "an empty list names no tier";
+  EXPECT_EQ(HighestTier({{4, 1.0f}, {2, 3.0f}, {7, 3.0f}}), 2) << "the tier is the entry's id";
+}
+
+TEST(TierRules, LeavingADealAddsItsGainOrLossRowEntryByEntry) {
+  MapData deal;
+  deal.ListTierGain = {{1, -0.25f}, {2, 0.25f}, {3, 0}, {4, 0}, {5, 0}};
+  deal.ListTierLoss = {{1, 0.5f}, {2, -0.5f}, {3, 0}, {4, 0}, {5, 0}};
+  EXPECT_EQ(&TierRowOnLeave(deal, true), &deal.ListTierGain);
+  EXPECT_EQ(&TierRowOnLeave(deal, false), &deal.ListTierLoss);
+
+  std::vector<TierData> tiers = NewTierList();
+  EXPECT_EQ(AddTierRow(tiers, TierRowOnLeave(deal, true)), 5u);
+  EXPECT_EQ(HighestTier(tiers), 2);
+  EXPECT_EQ(AddTierRow(tiers, TierRowOnLeave(deal, false)), 5u);
+  EXPECT_EQ(AddTierRow(tiers, TierRowOnLeave(deal, false)), 5u);
+  EXPECT_FLOAT_EQ(tiers[0].Score, 0.75f);
+  EXPECT_FLOAT_EQ(tiers[1].Score, -0.75f);
+  EXPECT_EQ(HighestTier(tiers), 1);
+  for (std::size_t k = 0; k < tiers.size(); ++k) EXPECT_EQ(tiers[k].Id, static_cast<int>(k) + 1);
+
+  // A short row moves only the entries it has.
+  EXPECT_EQ(AddTierRow(tiers, {{1, 1.0f}, {2, 2.0f}}), 2u);
+  EXPECT_FLOAT_EQ(tiers[0].Score, 1.75f);
+  EXPECT_FLOAT_EQ(tiers[1].Score, 1.25f);
+  EXPECT_FLOAT_EQ(tiers[2].Score, 0.0f);
 }
 
 // Model players through the real rules: a player allowed K greedy attempts wins a deal of
@@ -128,15 +155,17 @@ int SettledTier(const std::vector<MapData>& rows, double attempts, int games, st
   std::array<std::vector<const MapData*>, kTierCount> byTier;
   for (const MapData& r : rows) byTier[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
   DealRandom random(seed, 0);
-  PlayerTiers player;
+  std::vector<TierData> tiers = NewTierList();
+  int tier = *HighestTier(tiers);
   std::array<int, kTierCount> visits{};
   for (int g = 0; g < games; ++g) {
-    const auto& pool = byTier[static_cast<std::size_t>(player.Tier() - 1)];
+    const auto& pool = byTier[static_cast<std::size_t>(tier - 1)];
     const MapData& deal = *pool[static_cast<std::size_t>(random.NextIndex(static_cast<int>(pool.size())))];
     const double chance = ModelWinChance(deal.WinRate / 100.0, attempts);
     const bool won = static_cast<double>(random.Next() >> 11) * 0x1.0p-53 < chance;
-    player.Leave(deal, won);
-    if (g >= games / 2) ++visits[static_cast<std::size_t>(player.Tier() - 1)];
+    AddTierRow(tiers, TierRowOnLeave(deal, won));
+    tier = *HighestTier(tiers);
+    if (g >= games / 2) ++visits[static_cast<std::size_t>(tier - 1)];
   }
   return static_cast<int>(std::max_element(visits.begin(), visits.end()) - visits.begin()) + 1;
 }

@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "config/MapData.h"
+#include "model/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
 namespace freecell::tools {
-
-inline constexpr int kTierCount = 5;
 
 struct DealMeasure {
   int IdMap = 0;
