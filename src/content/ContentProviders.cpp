@@ -39,9 +39,10 @@ engine::ProvidedResource ToProvided(ContentResource content) {
 void RegisterContentProviders(engine::Resources& resources, ContentCache& cache) {
   // A path the catalogue does not know gives nothing, so the store goes on
   // to the data folder and logs the miss.
-  auto generated = [&cache](const std::string& path) -> engine::ProvidedResource {
+  auto generated = [link = cache.GetLink()](const std::string& path) -> engine::ProvidedResource {
     if (!InCatalog(path)) return {};
-    std::optional<ContentResource> content = cache.Get(path);
+    std::optional<ContentResource> content;
+    link->With([&](ContentCache& c) { content = c.Get(path); });
     if (!content) return {};
     return ToProvided(std::move(*content));
   };
@@ -49,12 +50,13 @@ void RegisterContentProviders(engine::Resources& resources, ContentCache& cache)
                              "Atlast/Ui", "Background/", "IconBG/theme_background_"}) {
     resources.RegisterProvider(prefix, generated);
   }
-  resources.RegisterProvider(std::string(kSoundPrefix), [&cache](const std::string& path) -> engine::ProvidedResource {
+  resources.RegisterProvider(std::string(kSoundPrefix), [link = cache.GetLink()](const std::string& path) {
     const std::string name = path.substr(kSoundPrefix.size());
     const std::optional<TypeSound> type = TypeSoundFromName(name);
-    if (!type || *type == TypeSound::none) return {};
-    std::vector<std::uint8_t> wav = cache.SoundWav(*type);
-    if (wav.empty()) return {};
+    if (!type || *type == TypeSound::none) return engine::ProvidedResource{};
+    std::vector<std::uint8_t> wav;
+    link->With([&](ContentCache& c) { wav = c.SoundWav(*type); });
+    if (wav.empty()) return engine::ProvidedResource{};
     return engine::ProvidedResource::Sound(std::make_shared<engine::SoundClip>(name, std::move(wav)));
   });
 }

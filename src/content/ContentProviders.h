@@ -24,8 +24,9 @@
 
 namespace freecell::content {
 
-// Registers the providers. `cache` must outlive `resources`: the store's
-// worker may be drawing into it until the store is destroyed.
+// Registers the providers. They reach `cache` through its Link, so either
+// may go first: once the cache is destroyed its paths simply load nothing
+// (keep it alive as long as the game wants content).
 void RegisterContentProviders(engine::Resources& resources, ContentCache& cache);
 
 // The store's path of a sound effect: "Sound/" + its name ("Sound/tap").

@@ -128,6 +128,26 @@ TEST_F(ContentProvidersTest, AskedForTheWrongKindGivesNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "not a"));
 }
 
+TEST_F(ContentProvidersTest, OnceTheCacheIsGoneItsPathsLoadNothing) {
+  cache_.reset();
+  LogCapture log;
+  EXPECT_FALSE(resources_->LoadAtlas("Atlast/CardBack"));
+  EXPECT_FALSE(resources_->LoadSound("Sound/tap"));
+}
+
+// The cache destroyed while the store's worker may be drawing into it: the
+// load ends either way, and nothing touches the freed cache.
+TEST_F(ContentProvidersTest, CacheDestroyedWhileTheWorkerLoadsIsSafe) {
+  resources_->SetBackgroundThreads(true);
+  const engine::ResourceRequest request = resources_->LoadAsync("IconBG/theme_background_4", ResourceKind::Picture);
+  cache_.reset();
+  for (int frame = 0; frame < 100000 && !request.IsDone(); ++frame) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(request.IsDone());
+}
+
 TEST(ContentProvidedTest, PanelsAndButtonsBecomeNineSliceSprites) {
   ContentResource ui{"Atlast/Ui", true, {{"Panel", engine::Image(4, 4)}, {"ButtonPrimary", engine::Image(4, 4)},
                                          {"ButtonSecondary", engine::Image(4, 4)}, {"Coin", engine::Image(2, 2)}}};
