@@ -203,6 +203,26 @@ TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   EXPECT_EQ(*testing::ReadWholeFile(deals + "/Map_4.txt"), "not json") << "an unreadable file is left alone";
 }
 
+TEST(LoadMap, ReadsTheDealFileAsTheGameFindsIt) {
+  TempFolder root;
+  LevelData level{{}, {StepData(0, 4, 2)}};
+  for (int i = 0; i < 52; ++i) level.ListCard.push_back((i * 11) % 52);
+  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_7.txt", LevelDataToJson(level)));
+  ToolsCheat tool;
+  ASSERT_TRUE(tool.LoadMapWithTools(root.str(), 7));
+  EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard);
+  EXPECT_EQ(tool.LevelDataTest.ListMoveData.size(), 1u);
+  EXPECT_EQ(tool._deckNumberList, level.ListCard);
+
+  LogCapture log;
+  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 8));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_8 is missing"));
+  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_9.txt", "{}"));
+  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 9));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a deal"));
+  EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard) << "a failed load keeps the loaded deal";
+}
+
 TEST(DealFileFormat, MembersInDealFileOrderAndRoundTrip) {
   StepData step(0, 12, 3);
   step.IdPile = 5;

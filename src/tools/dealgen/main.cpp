@@ -15,6 +15,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Log.h"
+#include "model/Date.h"
 #include "persistence/FileIO.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/DealTable.h"
@@ -191,11 +192,15 @@ int Replay(const Options& o) {
   return won ? 0 : 1;
 }
 
+// The daily deal of day `dayOfLeapYear` (0 is 1 January) in the calendar's naming,
+// "DailyChallenge_<month>_<day - 1>". The calendar has a row for 29 February.
 std::string DailyFileName(int dayOfLeapYear) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int month = 0;
-  while (month < 11 && dayOfLeapYear >= kDays[month]) dayOfLeapYear -= kDays[month++];
-  return "DailyChallenge_" + std::to_string(month + 1) + "_" + std::to_string(dayOfLeapYear);
+  constexpr std::int32_t kLeapYear = 2024;
+  std::int32_t month = 1;
+  while (month < 12 && dayOfLeapYear >= DaysInMonth(kLeapYear, month)) {
+    dayOfLeapYear -= DaysInMonth(kLeapYear, month++);
+  }
+  return "DailyChallenge_" + std::to_string(month) + "_" + std::to_string(dayOfLeapYear);
 }
 
 int Ship(const Options& o) {
