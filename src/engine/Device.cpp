@@ -1,6 +1,5 @@
 #include "engine/Device.h"
 
-#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -10,6 +9,7 @@
 #include <random>
 
 #include "base/Log.h"
+#include "engine/Platform.h"
 
 namespace freecell::engine {
 namespace {
@@ -85,11 +85,8 @@ std::filesystem::path DeviceInfo::DocumentsFolder() {
 }
 
 std::filesystem::path DeviceInfo::DefaultPrivateFolder() {
-  if (char* path = SDL_GetPrefPath("freecell", "FreeCell")) {
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
-  }
+  const std::string folder = PrivateDataFolder("freecell", "FreeCell");
+  if (!folder.empty()) return folder;
   return std::filesystem::temp_directory_path() / "freecell-data";
 }
 

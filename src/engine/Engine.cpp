@@ -67,7 +67,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   resources_->SetBackgroundThreads(options_.backgroundThreads);
   const auto privateFolder =
       options_.privateFolder.empty() ? DeviceInfo::DefaultPrivateFolder() : options_.privateFolder;
-  preferences_ = std::make_unique<FilePreferences>(privateFolder / "preferences.txt");
+  std::error_code ec;
+  std::filesystem::create_directories(privateFolder, ec);
+  preferenceStore_ = std::make_unique<PreferencesStore>(privateFolder);
+  preferences_ = std::make_unique<StoredPreferences>(*preferenceStore_);
   device_ = std::make_unique<DeviceInfo>(privateFolder, display_ ? display_->Dpi() : 0.0f);
   orientation_ = MakePlatformOrientation(GetScene(), display_.get(), GetInput());
   loop_->SetDrawer([this](Scene& scene) {
@@ -89,6 +92,8 @@ Engine::~Engine() {
   audio_.reset();
   if (preferences_) preferences_->Save();
   preferences_.reset();
+  if (preferenceStore_) preferenceStore_->Save();
+  preferenceStore_.reset();
   device_.reset();
   display_.reset();
   CloseCachedFonts();

@@ -25,6 +25,7 @@
 #include "engine/Orientation.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "persistence/PreferencesStore.h"
 
 namespace freecell::engine {
 
@@ -67,7 +68,10 @@ class Engine {
   Resources& GetResources() { return *resources_; }
   Audio& GetAudio() { return *audio_; }
   Preferences& Prefs() { return *preferences_; }
-  // Replaces the preferences store (a bridge to the game's own store).
+  // The one preferences store of the private folder, for code that takes
+  // the store itself (the model); Prefs() reads and writes the same values.
+  PreferencesStore& PreferenceStore() { return *preferenceStore_; }
+  // Replaces what Prefs() answers with (tests: MemoryPreferences).
   void SetPreferences(std::unique_ptr<Preferences> preferences);
   DeviceInfo& Device() { return *device_; }
   OrientationSource& Orientation() { return *orientation_; }
@@ -99,6 +103,7 @@ class Engine {
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<PreferencesStore> preferenceStore_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<DeviceInfo> device_;
   std::unique_ptr<OrientationSource> orientation_;

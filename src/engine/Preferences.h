@@ -1,12 +1,15 @@
 #pragma once
 // Key-value preferences: integers under text keys that survive restarts
 // ("KEY_TUTORIAL", "KEY_FIRST_LOAD_APP", ...). The game codes against the
-// interface; FilePreferences keeps them in a small text file in the
-// private data folder, MemoryPreferences is for tests.
+// interface; StoredPreferences keeps them in the game's preferences store in
+// the private data folder, MemoryPreferences is for tests.
 
-#include <filesystem>
 #include <map>
 #include <string>
+
+namespace freecell {
+class PreferencesStore;
+}
 
 namespace freecell::engine {
 
@@ -33,22 +36,21 @@ class MemoryPreferences : public Preferences {
   std::map<std::string, int> values_;
 };
 
-// Every change is written at once (atomically: a temporary file renamed
-// over the old one), so a crash loses nothing. A file that cannot be read
-// or written is reported and the values live on in memory.
-class FilePreferences final : public MemoryPreferences {
+// The game's preferences store (src/persistence) behind the interface; the
+// store stays reachable for the code that takes it directly (the model).
+class StoredPreferences final : public Preferences {
  public:
-  explicit FilePreferences(std::filesystem::path file);
+  explicit StoredPreferences(PreferencesStore& store) : store_(store) {}
 
+  int GetInt(const std::string& key, int fallback = 0) const override;
   void SetInt(const std::string& key, int value) override;
+  bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void Save() override;
-  const std::filesystem::path& File() const { return file_; }
+  PreferencesStore& Store() { return store_; }
 
  private:
-  void Load();
-
-  std::filesystem::path file_;
+  PreferencesStore& store_;
 };
 
 }  // namespace freecell::engine

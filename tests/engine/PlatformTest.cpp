@@ -89,34 +89,23 @@ TEST_F(AudioTest, UndecodableSoundIsReportedNotFatal) {
 
 // ---- preferences -------------------------------------------------------------------
 
-TEST(PreferencesTest, ValuesSurviveAReopen) {
+TEST(PreferencesTest, EnginePreferencesSurviveARestartAndShareTheStore) {
   const fs::path folder = TempFolder("prefs");
-  const fs::path file = folder / "preferences.txt";
+  HeadlessHarness::Options options;
+  options.display = false;
+  options.privateFolder = folder;
   {
-    FilePreferences prefs(file);
-    EXPECT_EQ(prefs.GetInt("KEY_TUTORIAL", -1), -1);
-    prefs.SetInt("KEY_TUTORIAL", 1);
-    prefs.SetInt("odd=key\nwith breaks", -42);
-    prefs.SetInt("KEY_RATING", 5);
-    prefs.DeleteKey("KEY_RATING");
+    HeadlessHarness h(options);
+    Engine& engine = h.GetEngine();
+    engine.Prefs().SetInt("KEY_TUTORIAL", 1);
+    EXPECT_EQ(engine.PreferenceStore().GetInt("KEY_TUTORIAL"), 1);  // one store, two doors
+    engine.PreferenceStore().SetInt("KEY_RATING", 5);
+    EXPECT_TRUE(engine.Prefs().HasKey("KEY_RATING"));
+    engine.Prefs().DeleteKey("KEY_RATING");
   }
-  FilePreferences again(file);
-  EXPECT_EQ(again.GetInt("KEY_TUTORIAL"), 1);
-  EXPECT_EQ(again.GetInt("odd=key\nwith breaks"), -42);
-  EXPECT_FALSE(again.HasKey("KEY_RATING"));
-  fs::remove_all(folder);
-}
-
-TEST(PreferencesTest, DamagedLinesAreSkipped) {
-  const fs::path folder = TempFolder("prefs_damaged");
-  fs::create_directories(folder);
-  std::ofstream(folder / "p.txt") << "A=1\ngarbage\nB=x\nC=3\n";
-  LogCapture log;
-  FilePreferences prefs(folder / "p.txt");
-  EXPECT_EQ(prefs.GetInt("A"), 1);
-  EXPECT_EQ(prefs.GetInt("C"), 3);
-  EXPECT_FALSE(prefs.HasKey("B"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "line 2"));
+  HeadlessHarness again(options);
+  EXPECT_EQ(again.GetEngine().Prefs().GetInt("KEY_TUTORIAL", -1), 1);
+  EXPECT_FALSE(again.GetEngine().Prefs().HasKey("KEY_RATING"));
   fs::remove_all(folder);
 }
 
