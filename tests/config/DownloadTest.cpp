@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "base/LogCapture.h"
-#include "base/AtomicFile.h"
+#include "support/TempFolder.h"
 #include "config/ConfigManager.h"
 #include "config/DownloadSettings.h"
 
@@ -38,49 +38,15 @@ std::string FileUrl(const fs::path& path) { return "file://" + fs::absolute(path
 
 class TempFolderTest : public ::testing::Test {
  protected:
-  TempFolderTest() {
-    static int counter = 0;
-    folder_ = fs::temp_directory_path() /
-              ("freecell-config-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(folder_);
-  }
-  ~TempFolderTest() override { fs::remove_all(folder_); }
-
   std::vector<std::string> Entries(const fs::path& folder) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path folder_;
+  testing::TempFolder temp_;
+  fs::path folder_ = temp_.Path();
 };
-
-using AtomicFileTest = TempFolderTest;
-
-TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
-  const fs::path target = folder_ / "tables" / "RankConfig.csv";
-  ASSERT_TRUE(WriteFileAtomically(target, "Id,Title\n0,A\n"));
-  ASSERT_TRUE(WriteFileAtomically(target, "Id,Title\n0,B\n"));
-  EXPECT_EQ(ReadFile(target), "Id,Title\n0,B\n");
-  EXPECT_EQ(Entries(target.parent_path()), (std::vector<std::string>{"RankConfig.csv"}));
-}
-
-TEST_F(AtomicFileTest, FailureKeepsTheOldFileAndCleansUp) {
-  const fs::path target = folder_ / "MapConfig.csv";
-  fs::create_directories(target / "occupied");  // a folder where the file should go
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(target, "new", &error));
-  EXPECT_NE(error.find("rename"), std::string::npos) << error;
-  EXPECT_TRUE(fs::is_directory(target / "occupied"));
-  EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"MapConfig.csv"}));
-}
-
-TEST_F(AtomicFileTest, UncreatableFolderIsAnError) {
-  WriteFile(folder_ / "plain", "x");
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(folder_ / "plain" / "sub" / "x.csv", "new", &error));
-  EXPECT_FALSE(error.empty());
-}
 
 // A loopback server answering the paths the tests register.
 class LocalServer {

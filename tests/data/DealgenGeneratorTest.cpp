@@ -9,6 +9,7 @@
 #include "CsvTestReader.h"
 #include "base/AtomicFile.h"
 #include "base/LogCapture.h"
+#include "support/TempFolder.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/ToolsClearData.h"
 
@@ -17,21 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("dealgen_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  std::string str() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
+using freecell::testing::TempFolder;
 
 GeneratorSettings Small(const std::string& docs) {
   GeneratorSettings s;
@@ -59,7 +46,7 @@ TEST(Generator, EmptyRangeProducesNothingAndEndsAtOnce) {
   EXPECT_TRUE(log.Contains("Generate Done"));
 
   TempFolder docs;
-  GeneratorSettings s = Small(docs.str());
+  GeneratorSettings s = Small(docs.Path().string());
   s.EndDeal = s.FirstDeal;
   DealGenerator generator(s);
   EXPECT_TRUE(generator.Run());
@@ -86,7 +73,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   ToolsCheat tool;
   ConfigureTool(tool, Small("."));
   TempFolder docs;
-  tool.DocumentsFolder = docs.str();
+  tool.DocumentsFolder = docs.Path().string();
   tool.MinWinRate = need;
   tool.IndexStart = 40;
   tool._totalMapToGenerate = 41;
@@ -96,7 +83,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   expectedDeal.JudgeCandidate(expected);
   EXPECT_EQ(tool._deckNumberList, expectedDeal._deckNumberList);
   EXPECT_EQ(tool.strCSV.rfind("Map_40\t", 0), 0u) << tool.strCSV;
-  const auto file = testing::ReadWholeFile(docs.str() + "/DoduRiviVeve/Solve/Map_40.txt");
+  const auto file = testing::ReadWholeFile(docs.Path().string() + "/DoduRiviVeve/Solve/Map_40.txt");
   ASSERT_TRUE(file.has_value());
   const LevelDataParse parsed = ParseLevelData(*file);
   ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
@@ -106,7 +93,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
 TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   LogCapture quiet;  // one line per stuck attempt and per file
   TempFolder docs;
-  GeneratorSettings s = Small(docs.str());
+  GeneratorSettings s = Small(docs.Path().string());
   s.Workers = 3;
   DealGenerator generator(s);
   ASSERT_TRUE(generator.Run());
@@ -114,7 +101,7 @@ TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   // The single tool that the panel starts judges every shuffle in turn on one thread.
   ToolsCheat tool;
   ConfigureTool(tool, s);
-  tool.DocumentsFolder = docs.str() + "/sequential";
+  tool.DocumentsFolder = docs.Path().string() + "/sequential";
   tool.AutoGenerateAndSolveMap();
   EXPECT_EQ(tool.strCSV, generator.StrCSV());
   for (std::size_t i = 0; i < generator.Deals().size(); ++i) {
@@ -129,7 +116,7 @@ TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
 TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
   LogCapture quiet;  // one line per stuck attempt and per file
   TempFolder docs;
-  GeneratorSettings s = Small(docs.str());
+  GeneratorSettings s = Small(docs.Path().string());
   DealGenerator generator(s);
   std::vector<GeneratorProgress> progress;
   ASSERT_TRUE(generator.Run([&](const GeneratorProgress& p) { progress.push_back(p); }));
@@ -139,7 +126,7 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
   EXPECT_NE(DealGenerator::FormatProgress(progress.back()).find("Total map generated: 6/6"),
             std::string::npos);
 
-  const std::string folder = docs.str() + "/DoduRiviVeve/Solve";
+  const std::string folder = docs.Path().string() + "/DoduRiviVeve/Solve";
   for (int n = 1; n <= 6; ++n) {
     const auto text = testing::ReadWholeFile(folder + "/Map_" + std::to_string(n) + ".txt");
     ASSERT_TRUE(text.has_value()) << n;
@@ -181,14 +168,14 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
 
 TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   TempFolder root;
-  const std::string deals = root.str() + "/Data/RandomDeal";
+  const std::string deals = root.Path().string() + "/Data/RandomDeal";
   LevelData level{{}, {StepData(0, 4, 2), StepData(0, 7, -1)}};
   for (int i = 0; i < 52; ++i) level.ListCard.push_back(51 - i);
   ASSERT_TRUE(WriteFileAtomically(deals + "/Map_1.txt", LevelDataToJson(level)));
   ASSERT_TRUE(WriteFileAtomically(deals + "/Map_3.txt", LevelDataToJson(level)));
   ASSERT_TRUE(WriteFileAtomically(deals + "/Map_4.txt", "not json"));
   ToolsClearData clear;
-  clear.ResourceRoot = root.str();
+  clear.ResourceRoot = root.Path().string();
   clear._totalMapReplace = 5;
   LogCapture log;
   EXPECT_EQ(clear.ReplaceAllData(), 2);
@@ -207,18 +194,18 @@ TEST(LoadMap, ReadsTheDealFileAsTheGameFindsIt) {
   TempFolder root;
   LevelData level{{}, {StepData(0, 4, 2)}};
   for (int i = 0; i < 52; ++i) level.ListCard.push_back((i * 11) % 52);
-  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_7.txt", LevelDataToJson(level)));
+  ASSERT_TRUE(WriteFileAtomically(root.Path().string() + "/Data/RandomDeal/Map_7.txt", LevelDataToJson(level)));
   ToolsCheat tool;
-  ASSERT_TRUE(tool.LoadMapWithTools(root.str(), 7));
+  ASSERT_TRUE(tool.LoadMapWithTools(root.Path().string(), 7));
   EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard);
   EXPECT_EQ(tool.LevelDataTest.ListMoveData.size(), 1u);
   EXPECT_EQ(tool._deckNumberList, level.ListCard);
 
   LogCapture log;
-  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 8));
+  EXPECT_FALSE(tool.LoadMapWithTools(root.Path().string(), 8));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_8 is missing"));
-  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_9.txt", "{}"));
-  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 9));
+  ASSERT_TRUE(WriteFileAtomically(root.Path().string() + "/Data/RandomDeal/Map_9.txt", "{}"));
+  EXPECT_FALSE(tool.LoadMapWithTools(root.Path().string(), 9));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a deal"));
   EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard) << "a failed load keeps the loaded deal";
 }

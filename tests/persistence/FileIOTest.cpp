@@ -9,7 +9,7 @@
 
 #include "base/LogCapture.h"
 #include "persistence/FileIO.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace freecell {
 namespace {

@@ -11,7 +11,7 @@
 #include "persistence/FilePaths.h"
 #include "persistence/LocalPersistentService.h"
 #include "SampleRecord.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace freecell {
 namespace {

@@ -14,7 +14,7 @@
 #include "persistence/LocalPersistentService.h"
 #include "persistence/SaveKey.h"
 #include "SampleRecord.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace freecell {
 namespace {

@@ -7,7 +7,7 @@
 #include "persistence/FilePaths.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace freecell {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder under the system's temporary directory, removed with its
-// contents when the object goes away. Stands in for the private data folder.
+// contents when the object goes away. Stands in for the private data folder
+// and any other folder a test writes into.
 
 #include <stdlib.h>
 
@@ -17,7 +18,7 @@ namespace freecell::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "freecell-persistence-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "freecell-test-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot create a temporary folder");

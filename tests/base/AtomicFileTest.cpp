@@ -1,0 +1,64 @@
+#include "base/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/TempFolder.h"
+
+namespace freecell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
+};
+
+TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
+  const fs::path target = folder_ / "tables" / "RankConfig.csv";
+  ASSERT_TRUE(WriteFileAtomically(target, "Id,Title\n0,A\n"));
+  ASSERT_TRUE(WriteFileAtomically(target, "Id,Title\n0,B\n"));
+  EXPECT_EQ(testing::ReadBytes(target), "Id,Title\n0,B\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(target.parent_path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, (std::vector<std::string>{"RankConfig.csv"}));
+}
+
+TEST_F(AtomicFileTest, FailureKeepsTheOldFileAndCleansUp) {
+  const fs::path target = folder_ / "MapConfig.csv";
+  fs::create_directories(target / "occupied");  // a folder where the file should go
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(target, "new", &error));
+  EXPECT_NE(error.find("rename"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_directory(target / "occupied"));
+  EXPECT_EQ(temp_.Entries(), (std::vector<std::string>{"MapConfig.csv"}));
+}
+
+TEST_F(AtomicFileTest, MissingFolderIsCreatedOnlyWhenAsked) {
+  const fs::path target = folder_ / "new" / "save";
+  AtomicWriteOptions noFolders;
+  noFolders.createFolders = false;
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(target, "x", &error, noFolders));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(WriteFileAtomically(target, "x"));
+
+  testing::WriteBytes(folder_ / "plain", "x");
+  EXPECT_FALSE(WriteFileAtomically(folder_ / "plain" / "sub" / "x.csv", "new", &error));
+}
+
+TEST_F(AtomicFileTest, NewFileGetsTheAskedPermissions) {
+  const fs::path target = folder_ / "profile";
+  AtomicWriteOptions privateFile;
+  privateFile.permissions = static_cast<fs::perms>(0600);
+  ASSERT_TRUE(WriteFileAtomically(target, "secret", nullptr, privateFile));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, static_cast<fs::perms>(0600));
+}
+
+}  // namespace
+}  // namespace freecell
