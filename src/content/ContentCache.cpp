@@ -50,6 +50,12 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
   return made;
 }
 
+void ContentCache::WarmUp(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (!IsCached(path)) Get(path);
+  }
+}
+
 std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
   const std::filesystem::path dir = folder_ / path;
   std::ifstream index(dir / kIndexFile);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,7 @@
 
 namespace freecell::content {
 
-constexpr int kContentVersion = 1;
+constexpr int kContentVersion = 2;
 
 class ContentCache {
  public:
@@ -37,6 +38,9 @@ class ContentCache {
   std::optional<ContentResource> Get(std::string_view path);
   // True when `path` is already on disk.
   bool IsCached(std::string_view path) const;
+  // Draws and stores whatever of `paths` is not on disk yet; for a worker
+  // at the first start, so later requests only read files.
+  void WarmUp(const std::vector<std::string>& paths);
 
   // The WAV bytes of a sound effect; empty for `none`.
   std::vector<std::uint8_t> SoundWav(TypeSound type);

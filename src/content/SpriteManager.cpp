@@ -120,7 +120,7 @@ void SpriteManager::LoadAtlastCardFace() {
   const std::string path = paths::CardFaceAtlas(selection_.CardFaceSelected());
   SpirteCardFaceSelected = FindCardFaceAtlas(path);
   if (SpirteCardFaceSelected) {
-    OnAtlastLoadCompleted.Raise(kThemeCardFace);
+    OnAtlastLoadCompleted.Raise(ThemeType::CardFace);
     return;
   }
   for (const Pending& p : pending_) {
@@ -131,7 +131,7 @@ void SpriteManager::LoadAtlastCardFace() {
 
 void SpriteManager::OnSelectItemTheme(int id, ThemeType type) {
   (void)id;  // the model already holds the new selection
-  if (type == kThemeCardFace) LoadAtlastCardFace();
+  if (type == ThemeType::CardFace) LoadAtlastCardFace();
 }
 
 void SpriteManager::Listen(Event<int, ThemeType>& onSelectItemTheme) {
@@ -162,7 +162,7 @@ void SpriteManager::Finish(Pending& done) {
     // A theme chosen meanwhile wins over an older request that ends late.
     if (done.path != paths::CardFaceAtlas(selection_.CardFaceSelected())) return;
     SpirteCardFaceSelected = atlas;
-    OnAtlastLoadCompleted.Raise(kThemeCardFace);
+    OnAtlastLoadCompleted.Raise(ThemeType::CardFace);
     return;
   }
   const SpritePtr picture = r ? r->picture : nullptr;

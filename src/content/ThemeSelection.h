@@ -2,18 +2,10 @@
 // The selected theme ids, as the model and controller hold them. The sprite
 // provider reads them through this so it needs neither.
 
-#include <cstdint>
+#include "config/ThemeData.h"
 
 namespace freecell {
-
-// CardBack 0, CardFace 1, Background 2; defined with the theme table.
-enum class ThemeType : std::int32_t;
-
 namespace content {
-
-inline constexpr ThemeType kThemeCardBack = static_cast<ThemeType>(0);
-inline constexpr ThemeType kThemeCardFace = static_cast<ThemeType>(1);
-inline constexpr ThemeType kThemeBackground = static_cast<ThemeType>(2);
 
 class ThemeSelection {
  public:

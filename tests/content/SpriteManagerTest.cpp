@@ -8,10 +8,6 @@
 
 #include "base/LogCapture.h"
 
-namespace freecell {
-enum class ThemeType : std::int32_t { CardBack = 0, CardFace = 1, Background = 2 };
-}
-
 namespace freecell::content {
 namespace {
 

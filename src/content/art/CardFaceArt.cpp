@@ -122,10 +122,11 @@ void DrawCourt(Canvas& canvas, const CardStyle& style, int rank, Suit suit, floa
   }
   canvas.Fill(panel, Paint::Vertical(h * 0.05f, h * 0.95f, style.panelTop, style.panelBottom));
   canvas.SetClip(panel);
-  const Affine top = Affine::Translate(cx, cy) * Affine::Scaling(halfW);
-  DrawCourtHalf(canvas, style, suit, rank, top);
-  DrawCourtHalf(canvas, style, suit, rank, Affine::Translate(cx, cy) * Affine::Rotation(kPi) *
-                                                Affine::Scaling(halfW));
+  // The figure fills the panel a little past its sides; the clip trims it.
+  const float figure = halfW * 1.1f;
+  DrawCourtHalf(canvas, style, suit, rank, Affine::Translate(cx, cy) * Affine::Scaling(figure));
+  DrawCourtHalf(canvas, style, suit, rank,
+                Affine::Translate(cx, cy) * Affine::Rotation(kPi) * Affine::Scaling(figure));
   canvas.ClearClip();
   Path divider;
   divider.MoveTo({w * 0.07f, cy}).LineTo({w * 0.93f, cy});

@@ -290,7 +290,7 @@ void DrawCourtHalf(Canvas& canvas, const CardStyle& style, Suit suit, int rank, 
   }
   if (rank != kJack) DrawAttribute(pen, style, dress, rank);
   // The suit in the panel's free corner, as on printed court cards.
-  canvas.Fill(SuitPath(suit), style.Ink(suit), m * Affine::Translate(0.86f, -1.3f) * Affine::Scaling(0.2f));
+  canvas.Fill(SuitPath(suit), style.Ink(suit), m * Affine::Translate(0.76f, -1.2f) * Affine::Scaling(0.19f));
 }
 
 }  // namespace freecell::content

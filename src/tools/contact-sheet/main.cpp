@@ -85,10 +85,24 @@ int main(int argc, char** argv) {
 
   // Every card of every theme, suits in rows, at full size.
   for (int t = 0; t < content::kCardFaceThemeCount; ++t) {
-    Save(Sheet(TilesOf(content::paths::CardFaceAtlas(t)), 13 * (cw + gap) + gap, felt),
+    // Atlas order is NumberID (rank * 4 + suit); show a suit a row.
+    std::vector<Tile> byId = TilesOf(content::paths::CardFaceAtlas(t)), rows;
+    for (int suit = 0; suit < 4 && byId.size() == 52; ++suit)
+      for (int rank = 0; rank < 13; ++rank) rows.push_back(std::move(byId[rank * 4 + suit]));
+    Save(Sheet(rows, 13 * (cw + gap) + gap, felt),
          out / ("cards_theme" + std::to_string(t) + ".png"));
   }
   Save(Sheet(TilesOf(std::string(content::paths::kCardBackAtlas)), 4000, felt), out / "card_backs.png");
+
+  // Court cards at full size, where detail shows.
+  {
+    std::vector<Tile> courts;
+    for (int t = 0; t < content::kCardFaceThemeCount; ++t) {
+      const int id = 10 * 4 + 4 * t + (t % 4);  // J, Q, K and a second J across the themes
+      courts.push_back({"", content::DrawCardFace(t, std::min(id, 51))});
+    }
+    Save(Sheet(courts, 4000, felt), out / "court_detail.png");
+  }
 
   // Legibility: a covered column as a 540-wide window shows it (63 px cards).
   {
