@@ -7,38 +7,11 @@
 #include <sstream>
 
 #include "ModelTestSupport.h"
-#include "core/CardGestures.h"
-#include "core/LevelData.h"
-#include "model/headless/ProfiledGame.h"
+#include "TestDeals.h"
 #include "persistence/FilePaths.h"
 
 namespace freecell {
 namespace {
-
-// Each suit in two columns, aces on top: column s holds A..7 of suit s (7 on
-// the bottom), column s + 4 holds 8..K (K on the bottom). Cards are dealt
-// round the eight columns, bottom row first.
-std::vector<int> SortedDeal() {
-  std::vector<int> cards(52);
-  for (int i = 0; i < 52; ++i) {
-    const int row = i / 8;
-    const int column = i % 8;
-    const int suit = column % 4;
-    const int rank = column < 4 ? 6 - row : 12 - row;
-    cards[static_cast<std::size_t>(i)] = rank * 4 + suit;
-  }
-  return cards;
-}
-
-MapData DealRow() {
-  MapData row;
-  row.Level = 1;
-  row.MapId = "Map_1";
-  row.LevelTier = 1;
-  row.ListTierGain = {{1, 2.0f}, {2, 0.5f}, {3, 0}, {4, 0}, {5, 0}};
-  row.ListTierLoss = {{1, -1.0f}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-  return row;
-}
 
 struct Progress {
   std::int32_t level = 0, exp = 0, rankId = 0, rankProgress = 0, winStreak = 0;
@@ -65,27 +38,14 @@ TEST(FullRoundTest, ANewPlayersWinSurvivesARestart) {
   world.P().OnOnlineProfileRead(true, "", nullptr);
   ASSERT_TRUE(world.M().IsNewUser);
 
-  InMemoryDealTable deals({DealRow()});
-  MemoryTextSource texts;
-  texts.Texts["Data/RandomDeal/Map_1"] = LevelDataToJson(LevelData{SortedDeal(), {}});
-
+  testing::SortedDealData data;
   Progress before;
   {
-    ProfiledGame game(world.M(), deals, texts, world.Online);
-    CardGestures gestures(game.Controller());
+    ProfiledGame game(world.M(), data.Deals, data.Texts, world.Online);
     game.Controller().InitGamePlay();
     game.Settle();
     ASSERT_EQ(world.M().Board.CurrentMapData.MapId, "Map_1");
-
-    for (int suit = 0; suit < 4; ++suit) {
-      for (int column : {suit, suit + 4}) {
-        while (!world.M().Board.DeckData.ListPile[static_cast<std::size_t>(column)].ListCardInPile.empty()) {
-          const int id = world.M().Board.DeckData.ListPile[static_cast<std::size_t>(column)].ListCardInPile.back()->ID;
-          ASSERT_TRUE(gestures.Tap(id)) << "card " << id;
-          game.Settle();
-        }
-      }
-    }
+    ASSERT_TRUE(testing::WinSortedDeal(game));
     ASSERT_TRUE(world.M().Board.IsCompletedGame);
     ASSERT_TRUE(game.IsResultOpen());
     EXPECT_EQ(world.M().Profile().WinStreak, 1);
