@@ -3,6 +3,8 @@
 #include <chrono>
 #include <future>
 
+#include "content/art/UiArt.h"
+
 namespace freecell::content {
 namespace {
 
@@ -24,6 +26,14 @@ class WorkerLoad : public PendingResource {
   mutable ResourcePtr result_;
 };
 
+// Panels and buttons stretch as nine-slice pictures.
+engine::Borders BordersOf(const std::string& name) {
+  if (name == "Panel") return {kPanelSlice, kPanelSlice, kPanelSlice, kPanelSlice};
+  if (name == "ButtonPrimary" || name == "ButtonSecondary")
+    return {kButtonSlice, kButtonSlice, kButtonSlice, kButtonSlice};
+  return {};
+}
+
 }  // namespace
 
 ResourcePtr ToResource(ContentResource content) {
@@ -31,7 +41,9 @@ ResourcePtr ToResource(ContentResource content) {
   resource->path = content.path;
   if (content.atlas) {
     auto atlas = std::make_shared<Atlas>(content.path);
-    for (ContentPicture& p : content.pictures) atlas->Add(Sprite::FromImage(std::move(p.image), p.name));
+    for (ContentPicture& p : content.pictures) {
+      atlas->Add(Sprite::FromImage(std::move(p.image), p.name, BordersOf(p.name)));
+    }
     resource->atlas = std::move(atlas);
   } else if (!content.pictures.empty()) {
     resource->picture = Sprite::FromImage(std::move(content.pictures.front().image), content.pictures.front().name);

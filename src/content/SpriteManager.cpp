@@ -138,6 +138,10 @@ void SpriteManager::Listen(Event<int, ThemeType>& onSelectItemTheme) {
   selectItemTheme_ = ScopedSubscription(onSelectItemTheme, [this](int id, ThemeType type) { OnSelectItemTheme(id, type); });
 }
 
+void SpriteManager::Attach(Event<float>& onUpdate) {
+  frame_ = ScopedSubscription(onUpdate, [this](float) { Update(); });
+}
+
 void SpriteManager::Update() {
   // Completions may start new loads or be re-entered through the events, so
   // take the finished ones out before running them.

@@ -62,6 +62,10 @@ class SpriteManager {
 
   // Polls background loads; completions run here.
   void Update();
+  // Runs Update every frame from the frame loop's OnUpdate, for this
+  // manager's lifetime (the loop must outlive the manager, as must the
+  // controller's event given to Listen).
+  void Attach(Event<float>& onUpdate);
   bool HasPendingLoads() const { return !pending_.empty(); }
 
   // Designed pictures.
@@ -108,6 +112,7 @@ class SpriteManager {
   std::vector<SpritePtr> tutorialPages_;
   std::vector<Pending> pending_;
   ScopedSubscription selectItemTheme_;
+  ScopedSubscription frame_;
 };
 
 }  // namespace freecell::content

@@ -10,6 +10,7 @@
 #include "base/LogCapture.h"
 #include "content/ContentCatalog.h"
 #include "content/GeneratedResources.h"
+#include "content/art/UiArt.h"
 
 namespace freecell::content {
 namespace {
@@ -131,6 +132,20 @@ TEST_F(ContentCacheTest, GeneratedResourcesServeAtlasesPicturesAndBackgroundLoad
   ASSERT_TRUE(pending->IsDone());
   ASSERT_TRUE(pending->Result());
   EXPECT_TRUE(pending->Result()->atlas->Find("0"));
+}
+
+TEST(GeneratedResourcesTest, PanelsAndButtonsBecomeNineSliceSprites) {
+  ContentResource ui{"Atlast/Ui", true, {{"Panel", engine::Image(4, 4)}, {"ButtonPrimary", engine::Image(4, 4)},
+                                         {"Coin", engine::Image(2, 2)}}};
+  const ResourcePtr r = ToResource(std::move(ui));
+  ASSERT_TRUE(r->atlas);
+  EXPECT_EQ(r->atlas->Find("Panel")->GetBorders().left, kPanelSlice);
+  EXPECT_EQ(r->atlas->Find("ButtonPrimary")->GetBorders().top, kButtonSlice);
+  EXPECT_FALSE(r->atlas->Find("Coin")->GetBorders().Any());
+  const ResourcePtr bg = ToResource(ContentResource{"Background/3", false, {{"3", engine::Image(2, 2)}}});
+  ASSERT_TRUE(bg->picture);
+  EXPECT_EQ(bg->picture->Name(), "3");
+  EXPECT_FALSE(bg->atlas);
 }
 
 }  // namespace

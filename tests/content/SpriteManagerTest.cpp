@@ -84,6 +84,7 @@ class SpriteManagerTest : public ::testing::Test {
   FakeResources resources;
   SelectedThemes selection;
   Event<int, ThemeType> onSelectItemTheme;  // the controller's; outlives the manager
+  Event<float> onUpdate;                    // the frame loop's; outlives it too
   SpriteManager manager{resources, selection};
   std::vector<ThemeType> events;
   SubscriptionId completed;
@@ -233,6 +234,16 @@ TEST_F(SpriteManagerTest, CompletionHandlersMayStartNewLoads) {
   manager.Update();
   EXPECT_EQ(resources.backgroundLoads["Background/1"], 1);
   EXPECT_TRUE(manager.HasPendingLoads());
+}
+
+TEST_F(SpriteManagerTest, AttachedToTheFrameLoopItFinishesLoadsEachFrame) {
+  manager.Attach(onUpdate);
+  SelectCardFace(1);
+  onUpdate.Raise(0.016f);
+  EXPECT_TRUE(events.empty());
+  resources.Finish("Atlast/CardFaceType1");
+  onUpdate.Raise(0.016f);
+  EXPECT_EQ(events.size(), 1u);
 }
 
 TEST(SpriteManagerInstanceTest, TheFirstManagerIsTheInstanceWhileItLives) {

@@ -159,9 +159,9 @@ void Foundations(Board& b) {
   // The order a foundation grows in, ace to king.
   const int order[] = {0, 1, 2, 3, 12};
   for (int i = 0; i < 5; ++i) {
-    const float x = 150 + i * 84.0f;
-    if (i == 4) b.Caption("...", x - 30, 400, 20);
-    b.PutCard(Card(order[i], Suit::Hearts), i == 4 ? x + 10 : x, 350, 64);
+    const float x = 150 + i * 84.0f + (i == 4 ? 50 : 0);
+    if (i == 4) b.Caption("...", x - 27, 392, 20);
+    b.PutCard(Card(order[i], Suit::Hearts), x, 350, 64);
   }
   b.Caption("BUILD EACH SUIT UP FROM ACE TO KING", kTutorialWidth / 2.0f, 540, 24);
 }
@@ -174,14 +174,14 @@ void Runs(Board& b) {
   b.Slot(x0 + 3 * pitch, 36, cw);
   b.Glow(x0 + 2 * pitch - 10, 26, pitch + cw + 20, cw * 1.4f + 20, kGood);
   // A three-card run moves together onto the red ten.
-  b.PutCard(Card(9, Suit::Diamonds), 110, 200, cw);
-  const float runX = 560, runY = 210, fan = 50;
+  b.PutCard(Card(9, Suit::Diamonds), 110, 190, cw);
+  const float runX = 560, runY = 200, fan = 42;
   b.PutCard(Card(12, Suit::Hearts), runX, runY, cw);
   b.PutCard(Card(8, Suit::Clubs), runX, runY + fan, cw);
   b.PutCard(Card(7, Suit::Hearts), runX, runY + 2 * fan, cw);
   b.PutCard(Card(6, Suit::Spades), runX, runY + 3 * fan, cw);
   b.Glow(runX - 10, runY + fan - 10, cw + 20, 2 * fan + cw * 1.4f + 20, kArrow);
-  b.Arrow({runX - 14, runY + fan + 40}, {110 + cw + 10, 200 + 110}, -50);
+  b.Arrow({runX - 14, runY + fan + 60}, {110 + cw + 10, 190 + 110}, -40);
   b.Caption("2 EMPTY FREE CELLS: MOVE UP TO 3 CARDS AT ONCE", kTutorialWidth / 2.0f, 500, 22);
   b.Caption("EACH EMPTY COLUMN DOUBLES THE LIMIT", kTutorialWidth / 2.0f, 545, 22);
 }
