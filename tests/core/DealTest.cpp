@@ -265,7 +265,7 @@ TEST(LeavingAGame, ReplayDealsTheSameBoardAndKeepsTheRow) {
 }
 
 TEST(DataFolder, DealFilesAreFoundWithOrWithoutExtensionAndNeverOutsideTheFolder) {
-  const FileTextSource texts("tests/core/fixtures/data");
+  const DataFolderTextSource texts("tests/core/fixtures/data");
   EXPECT_TRUE(texts.ReadText("Data/RandomDeal/Map_1").has_value());
   EXPECT_FALSE(texts.ReadText("Data/RandomDeal/Map_404").has_value());
   LogCapture log;

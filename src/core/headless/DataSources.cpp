@@ -7,7 +7,7 @@
 
 namespace freecell {
 
-std::optional<std::string> FileTextSource::ReadText(const std::string& path) const {
+std::optional<std::string> DataFolderTextSource::ReadText(const std::string& path) const {
   const std::filesystem::path relative(path);
   if (relative.is_absolute()) {
     Log::Error("Resource path " + path + " must be relative to the data folder");

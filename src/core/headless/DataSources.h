@@ -33,9 +33,9 @@ class MemoryTextSource : public TextSource {
 
 // Resource paths under a data folder. A resource is addressed without its
 // extension, so "Data/RandomDeal/Map_3" is found as Map_3, Map_3.json or Map_3.txt.
-class FileTextSource : public TextSource {
+class DataFolderTextSource : public TextSource {
  public:
-  explicit FileTextSource(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit DataFolderTextSource(std::filesystem::path root) : root_(std::move(root)) {}
   std::optional<std::string> ReadText(const std::string& path) const override;
 
  private:
