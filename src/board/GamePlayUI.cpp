@@ -142,7 +142,6 @@ void GamePlayUI::BuildLayout(RectGamePlay& rect, Orientation orientation, Node* 
   Node* columns = rect.Root->CreateChild("Board");
   columns->Stretch();
   rect.ColumnGroup = &columns->Add<engine::OpacityGroup>();
-  rect.ColumnGroup->SetBlocksPointer(false);
   rect.RectFoundation = columns->CreateChild("RectFoundation");
   rect.RectEmptySlot = columns->CreateChild("RectEmptySlot");
   rect.RectContentPile = columns->CreateChild("RectContentPile");
