@@ -355,6 +355,10 @@ void GamePlayUI::RenewUI() {
 void GamePlayUI::RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) {
   RenewUI();
   DisableInput(true);
+  // A deal still being laid out or flying in is cut short: its build stops
+  // and every flight lands at once before the views go back to the pool.
+  StopAllRoutines();
+  if (Loop()) Tweens().CompleteAll();
   StartRoutine(BuildBoard(deck, std::move(onDealAnimationEnded)));
 }
 
@@ -383,7 +387,7 @@ engine::Routine GamePlayUI::BuildBoard(DeckData deck, std::function<void()> onDe
   co_await engine::NextFrame{};
   bool dealt = false;
   co_await pool.IAppearCard([&dealt] { dealt = true; });
-  co_await engine::Until{[&dealt] { return dealt; }};
+  while (!dealt) co_await engine::NextFrame{};
   co_await engine::Seconds{kReadyDelay};
   isSharingCard_ = false;
   if (onDealAnimationEnded) onDealAnimationEnded();

@@ -151,6 +151,10 @@ void PoolManager::BuildWinParticles() {
   fxWinning_->SetActive(false);
 }
 
+PopupPort* PoolManager::Popups() const {
+  return context_.Controller != nullptr ? context_.Controller->Ports().Popups : nullptr;
+}
+
 // ---- the pools ---------------------------------------------------------------
 
 CardView* PoolManager::SpawnCardView(Node* anchor) {
@@ -266,7 +270,7 @@ engine::Routine PoolManager::IAppearCard(std::function<void()> onCompleted) {
 // ---- hints ------------------------------------------------------------------------
 
 void PoolManager::ShowHintCard(const std::vector<HintData>& hints, std::function<void()> onEnded) {
-  StopAllHint();
+  StopHintDisplay();  // the controller has just raised IsShowHint for this one
   hintEnded_ = std::move(onEnded);
   hintRoutine_ = StartRoutine(HintRoutine(hints, hintEnded_));
 }
@@ -383,21 +387,29 @@ engine::Routine PoolManager::HintRoutine(std::vector<HintData> hints, std::funct
                         .OnComplete([this, frameImage] {
                           tweenFadeHintObj_ = Tweens().Fade(frameImage, 0.0f, kHintFadeSeconds).SetEase(engine::Ease::OutCirc);
                         });
-    if (popups_) popups_->ShowHint(i + 1, "MOVE " + std::to_string(i + 1) + " OF " + std::to_string(total));
-    co_await engine::Until{[this] { return hintStepCompleted_; }};
+    if (PopupPort* popups = Popups()) {
+      popups->ShowHint(i + 1, "MOVE " + std::to_string(i + 1) + " OF " + std::to_string(total));
+    }
+    while (!hintStepCompleted_) co_await engine::NextFrame{};
   }
-  if (total > kHintsShown && popups_) popups_->ShowHint(total, "ADDITIONAL MOVES NOT SHOWN");
+  if (PopupPort* popups = Popups(); popups != nullptr && total > kHintsShown) {
+    popups->ShowHint(total, "ADDITIONAL MOVES NOT SHOWN");
+  }
   if (onEnded) onEnded();
 }
 
 void PoolManager::StopAllHint() {
+  StopHintDisplay();
+  if (context_.Controller) context_.Controller->IsShowHint = false;
+}
+
+void PoolManager::StopHintDisplay() {
   hintRoutine_.Stop();
   for (engine::TweenHandle* t : {&tweenCardHint_, &tweenHintObj_, &tweenFadeCardHint_, &tweenFadeHintObj_}) {
     t->Kill();
   }
   DespawnHintFx();
   DespawnGroupHint();
-  if (context_.Controller) context_.Controller->IsShowHint = false;
 }
 
 void PoolManager::HintEmptyPile(int idPile) {

@@ -42,7 +42,6 @@ class PoolManager final : public engine::Behaviour, public PoolEffectsPort {
 
   // Makes the pool's holder and warms every template; call before play.
   void Build(engine::Node* holder);
-  void SetPopups(PopupPort* popups) { popups_ = popups; }
   void MarkPlaying() { pool_->MarkPlaying(true); }
   std::size_t CreatedWhilePlaying() const { return pool_->CreatedWhilePlaying(); }
 
@@ -78,6 +77,8 @@ class PoolManager final : public engine::Behaviour, public PoolEffectsPort {
   void ShowEffectEnterFoundation(int idFoundation) override;
 
  private:
+  PopupPort* Popups() const;
+  void StopHintDisplay();
   engine::Routine HintRoutine(std::vector<HintData> hints, std::function<void()> onEnded);
   engine::Routine ShuffleRoutine(std::vector<int> idCards);
   engine::Vec2 HintDestination(const HintData& hint);
@@ -87,7 +88,6 @@ class PoolManager final : public engine::Behaviour, public PoolEffectsPort {
   void BuildWinParticles();
 
   BoardContext& context_;
-  PopupPort* popups_ = nullptr;
   std::unique_ptr<engine::Pool> pool_;
   engine::PoolTemplate cardTemplate_;
   engine::PoolTemplate pileTemplate_;

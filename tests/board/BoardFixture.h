@@ -10,6 +10,7 @@
 
 #include "board/BoardGame.h"
 #include "board/BoardViews.h"
+#include "board/LayoutMath.h"
 #include "config/SettingConfigManager.h"
 #include "core/headless/DataSources.h"
 #include "core/headless/HeadlessServices.h"
@@ -52,11 +53,33 @@ class BoardWorld {
 
   // Starts the screen on `numbers` (a deal file's card list) and lets the deal land.
   void Deal(const std::vector<int>& numbers) {
+    DealDeck(game->Controller().Tools().ParseListNumberToDeckData(numbers));
+  }
+  void DealDeck(const DeckData& deck) {
     game->Start();
     h.Advance(kSettle);
-    game->Controller().LoadGamePlayWithDeck(game->Controller().Tools().ParseListNumberToDeckData(numbers));
+    sound.Played.clear();
+    game->Controller().LoadGamePlayWithDeck(deck);
     h.Advance(kDealSeconds);
   }
+
+  // A board of open cards laid out column by column (NumberIDs), the rest empty.
+  static DeckData Columns(const std::vector<std::vector<int>>& columns) {
+    DeckData deck;
+    deck.ResetFreeCells();
+    deck.ResetFoundations();
+    int id = 0;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kColumnCount); ++c) {
+      deck.AddPile();
+      if (c >= columns.size()) continue;
+      for (int number : columns[c]) {
+        CardData& card = deck.CreateCard(id++, number, CardStatus::Open, CardLocation::InPile);
+        deck.ListPile[c].AddCard(card);
+      }
+    }
+    return deck;
+  }
+  static constexpr int Number(int rank, int suit) { return (rank - 1) * 4 + suit; }  // rank 1 = ace
 
   GameController& C() { return game->Controller(); }
   PoolManager& Pool() { return game->Pool(); }
