@@ -49,6 +49,9 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   static constexpr float kShakePunch = 15.0f;        // layout units
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr int kShakeVibrato = 10;
+  // The glow pictures are the card plus 24 of its 280 pixels on every side.
+  static constexpr float kGlowBorder = 24.0f / 280.0f;
+  static constexpr float kMarkerTurnSeconds = 0.2f;
 
   explicit CardView(BoardContext& context) : context_(context) {}
 

@@ -444,15 +444,20 @@ engine::Routine CardView::ShakeRoutine(std::function<void()> onEnded) {
 
 void CardView::ShowHighlightThisCard(bool show) {
   if (show == (highlight_ != nullptr)) return;
-  if (show) {
-    highlight_ = context_.Pool->TakeHighlight(&GetNode());
-    if (highlight_ != nullptr) {
-      highlight_->SetAnchor({0.5f, 1.0f});
-      highlight_->SetPosition({0, 0});
-    }
-  } else {
+  if (!show) {
     context_.Pool->GiveHighlight(highlight_);
     highlight_ = nullptr;
+    return;
+  }
+  highlight_ = context_.Pool->TakeHighlight(&GetNode());
+  if (highlight_ == nullptr) return;
+  // A glow around the card, under the cards that lie on it.
+  const float border = kGlowBorder * GetNode().Size().x;
+  highlight_->Stretch(-border, -border, -border, -border);
+  highlight_->SetSiblingIndex(face_ ? face_->SiblingIndex() + 1 : 0);
+  if (engine::Node* picture = highlight_->Find("Picture")) {
+    picture->SetScale({-1.0f, 1.0f});
+    Tweens().ScaleX(picture, 1.0f, kMarkerTurnSeconds).SetEase(engine::Ease::OutCirc);
   }
 }
 

@@ -44,6 +44,8 @@ constexpr float kIconSize = 96.0f;
 constexpr float kBadgeSize = 52.0f;
 constexpr float kBadgeFont = 30.0f;
 constexpr float kCaptionHeight = 40.0f;
+constexpr float kIconShareOfBar = 0.5f;      // a low landscape bar shrinks its icons
+constexpr float kCaptionShareOfBar = 0.22f;
 constexpr int kTopBarItems = 3;
 constexpr int kBottomBarItems = 5;
 
@@ -292,6 +294,16 @@ void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
   piles->SetConstraint(engine::GridLayout::Constraint::FixedColumns, kColumnCount);
 
   PlaceTopLeft(rect.PosStartTrans, {g.dealStart.x, g.dealStart.y, 0, 0});
+  const float icon = std::min(kIconSize, g.bottomBar.h * kIconShareOfBar);
+  const float captionFont = std::min(kButtonCaptionFont, g.bottomBar.h * kCaptionShareOfBar);
+  for (std::size_t i = 0; i < rect.RectBottomBar->ChildCount(); ++i) {
+    Node* button = rect.RectBottomBar->Child(i);
+    if (Node* n = button->Find("Icon")) n->SetSizeDelta({icon, icon});
+    if (Node* n = button->Find("Caption")) {
+      n->SetSizeDelta({0, captionFont * kCaptionHeight / kButtonCaptionFont});
+      n->Get<TextView>()->SetFontSize(captionFont);
+    }
+  }
   (void)style;
 }
 

@@ -40,8 +40,7 @@ constexpr Vec2 kDesignCard{126, 176};
 constexpr float kShadowBorder = 24.0f / 280.0f;
 constexpr Color kShadowColor{255, 255, 255, 200};
 constexpr Color kHintFrameColor{255, 236, 120, 255};
-constexpr Color kMarkerColor{255, 230, 90, 255};
-constexpr Vec2 kMarkerSize{90, 90};
+constexpr Color kMarkerColor{255, 255, 255, 255};
 constexpr Color kParticleColor{255, 215, 90, 255};
 constexpr float kParticleSize = 28.0f;
 constexpr float kParticleRise = 900.0f;  // layout units a win spark travels
@@ -102,14 +101,12 @@ std::unique_ptr<Node> MakePileNode(BoardContext& context) {
 
 std::unique_ptr<Node> MakeMarkerNode(BoardContext& context) {
   auto node = std::make_unique<Node>("Highlight");
-  node->SetSizeDelta(kMarkerSize);
   node->Add<engine::LayoutIgnore>();
   Node* fx = node->CreateChild("Fx");
   fx->Stretch();
   Node* picture = node->CreateChild("Picture");
   picture->Stretch();
-  picture->Add<ImageView>(context.Sprites ? context.Sprites->Ui("HighlightMarker") : nullptr, kMarkerColor)
-      .SetFit(ImageView::Fit::PreserveAspect);
+  picture->Add<ImageView>(context.Sprites ? context.Sprites->Ui("HighlightMarker") : nullptr, kMarkerColor);
   return node;
 }
 
