@@ -14,6 +14,7 @@
 #include "content/ThemeSelection.h"
 #include "core/headless/HeadlessServices.h"
 #include "core/headless/RequestLog.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "model/GameModel.h"
@@ -69,6 +70,27 @@ class GameApp::Preferences final : public PreferencesPort {
   PreferencesStore& store_;
 };
 
+// On desktop the device is the window: its shape is how it is held, and
+// setting the screen turns the window (the rotate key does it by hand).
+class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
+ public:
+  explicit DesktopDevice(engine::Display& display) : display_(display) {}
+  board::DeviceOrientation Current() const override {
+    return display_.WindowHeight() >= display_.WindowWidth() ? board::DeviceOrientation::Portrait
+                                                              : board::DeviceOrientation::LandscapeLeft;
+  }
+  void SetScreen(board::DeviceOrientation screen) override {
+    const bool portrait = screen == board::DeviceOrientation::Portrait ||
+                          screen == board::DeviceOrientation::PortraitUpsideDown;
+    if (portrait != (Current() == board::DeviceOrientation::Portrait)) Turn();
+  }
+  board::DeviceOrientation Screen() const override { return Current(); }
+  void Turn() { display_.SetWindowSize(display_.WindowHeight(), display_.WindowWidth()); }
+
+ private:
+  engine::Display& display_;
+};
+
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
   config_ = LoadConfig(options.DataFolder);
   texts_ = std::make_unique<DealTexts>(options.DataFolder);
@@ -105,6 +127,10 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Analytics = services_.get();
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
+  if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
+    device_ = std::make_unique<DesktopDevice>(*engine_.GetDisplay());
+    setup.Device = device_.get();
+  }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
   // The popup manager is the controller's popup port; its node joins the
   // popup canvas, which is added after the board's so popups draw on top.
@@ -137,6 +163,17 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
       board_->Controller().RequestLoadNewDeal(true);
     });
   };
+  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+    if (key != engine::Key::Rotate || device_ == nullptr) return;
+    SettingData& settings = model_->GetSettingData();
+    if (settings.Orientation == Orientation::AUTO) {
+      device_->Turn();  // the poll follows the window
+      return;
+    }
+    const Orientation next = settings.Orientation == Orientation::LANDSCAPE ? Orientation::POTRAIT
+                                                                            : Orientation::LANDSCAPE;
+    board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
+  });
   engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);

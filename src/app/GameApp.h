@@ -57,6 +57,7 @@ class GameApp {
   class DealTexts;
   class DealTableView;
   class Preferences;
+  class DesktopDevice;
 
   engine::Engine& engine_;
   ConfigPtr config_;
@@ -74,6 +75,7 @@ class GameApp {
   std::unique_ptr<content::SelectedThemes> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
   std::unique_ptr<board::RecordingSoundOutput> sound_;
+  std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<RecordingOnlinePort> online_;

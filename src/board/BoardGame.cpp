@@ -77,6 +77,11 @@ BoardGame::~BoardGame() {
 }
 
 void BoardGame::Start() {
+  ProgressionPort* progression = controller_->Ports().Progression;
+  if (orientation_->HasDevice()) {
+    orientation_->CheckRotationWithProfile(
+        [progression](Orientation o) { progression->GetSettingData().ChangeOrientation(o); });
+  }
   screen_->Start();
   pool_->MarkPlaying();
   controller_->InitGamePlay();

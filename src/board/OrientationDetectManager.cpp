@@ -65,6 +65,13 @@ void OrientationDetectManager::RequestSwitchOrientation(Orientation o,
   }
 }
 
+void OrientationDetectManager::CheckRotationWithProfile(const std::function<void(Orientation)>& store) {
+  const Orientation o = setting_ ? setting_() : Orientation::POTRAIT;
+  if (o == Orientation::AUTO) return;
+  currentOrientation_ = o == Orientation::POTRAIT ? kScreenPortrait : kScreenLandscape;
+  RequestSwitchOrientation(o, store);
+}
+
 void OrientationDetectManager::SwitchForAuto(Orientation o) {
   if (idleClock_) idleClock_->ResetTimeAutoHint();
   currentTimeCooldown_ = kTimeCooldownNextRotation;

@@ -38,7 +38,8 @@ class OrientationDetectManager {
   static constexpr float kPollSeconds = 0.1f;
   static constexpr float kAutoSwitchDelay = 0.05f;
   static constexpr float kExplicitSwitchDelay = 0.1f;
-  static constexpr float kTimeCooldownNextRotation = 1.0f;
+  // Worn down by one frame time per poll, so it lasts about six polls.
+  static constexpr float kTimeCooldownNextRotation = 0.1f;
 
   // `aspect` is the camera's width over height; it is kept as at least 1.
   OrientationDetectManager(float cameraAspect, DeviceOrientationSource* device = nullptr);
@@ -49,12 +50,15 @@ class OrientationDetectManager {
   int CurrentOrientation() const { return currentOrientation_; }
   void SetCurrentOrientation(int orientation) { currentOrientation_ = orientation; }
   float CameraAspect() const { return aspect_; }
+  bool HasDevice() const { return device_ != nullptr; }
   void SetAspect(float cameraAspect);
   void SetBlockOrientation(bool block) { isBlockOrientation_ = block; }
   void ResetTimeCooldown() { currentTimeCooldown_ = 0.0f; }
   // The setting the player chose (the model's SettingData).
   void SetSettingSource(std::function<Orientation()> setting) { setting_ = std::move(setting); }
 
+  // Start-up: a saved POTRAIT or LANDSCAPE is applied at once.
+  void CheckRotationWithProfile(const std::function<void(Orientation)>& store);
   // The settings screen's and start-up's switch.
   void RequestSwitchOrientation(Orientation o, const std::function<void(Orientation)>& store);
   // One poll of the device in AUTO mode.

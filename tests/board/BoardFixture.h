@@ -30,10 +30,13 @@ struct BoardShape {
 
 class BoardWorld {
  public:
-  explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT})
+  explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT},
+                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE)
       : h(engine::HeadlessHarness::Options{shape.width, shape.height, false, true}) {
     progression.Settings.FreecellLocation = shape.cells;
-    progression.Settings.Orientation = shape.width > shape.height ? Orientation::LANDSCAPE : Orientation::POTRAIT;
+    progression.Settings.Orientation = setting != Orientation::NONE ? setting
+                                       : shape.width > shape.height ? Orientation::LANDSCAPE
+                                                                    : Orientation::POTRAIT;
     BoardGameSetup setup;
     setup.Engine = &h.GetEngine();
     setup.Tuning = &tuning;
@@ -47,6 +50,7 @@ class BoardWorld {
     setup.Analytics = &services;
     setup.Preferences = &services;
     setup.Sound = &sound;
+    setup.Device = device;
     services.SetInt(GameController::kTutorialKey, 1);
     game = std::make_unique<BoardGame>(setup);
   }
