@@ -23,33 +23,59 @@ int main() {
   std::filesystem::remove_all(root);
   content::ContentCache cache(root);
 
-  std::printf("%-34s %10s %10s\n", "resource", "draw ms", "load ms");
-  double drawTotal = 0, loadTotal = 0, startDraw = 0, startLoad = 0;
+  std::printf("%-34s %10s %10s %10s\n", "resource", "draw ms", "+store ms", "load ms");
+  double drawTotal = 0, storeTotal = 0, loadTotal = 0, startDraw = 0, startLoad = 0, startStore = 0;
   for (const std::string& path : content::CatalogPaths()) {
     auto t = Clock::now();
-    cache.Get(path);  // drawn and stored
+    content::GenerateResource(path);  // drawing alone
     const double draw = Ms(t);
+    t = Clock::now();
+    cache.Get(path);  // drawn again and written as PNG
+    cache.Flush();
+    const double store = Ms(t);
     content::ContentCache warm(root);
     t = Clock::now();
     warm.Get(path);  // read back
     const double load = Ms(t);
     drawTotal += draw;
+    storeTotal += store;
     loadTotal += load;
     // What a start shows first: one face set, the backs, one background, the interface.
     if (path == "Atlast/CardFaceType0" || path == "Atlast/CardBack" || path == "Background/0" ||
         path == "Atlast/Ui") {
       startDraw += draw;
+      startStore += store;
       startLoad += load;
     }
-    std::printf("%-34s %10.1f %10.1f\n", path.c_str(), draw, load);
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", path.c_str(), draw, store, load);
   }
   auto t = Clock::now();
   for (int i = 0; i < kTypeSoundCount; ++i) content::SoundWav(static_cast<TypeSound>(i));
   const double sounds = Ms(t);
   std::printf("%-34s %10.1f\n", "all sounds (synthesised)", sounds);
-  std::printf("\neverything: drawn %.0f ms, from cache %.0f ms\n", drawTotal + sounds, loadTotal);
-  std::printf("start-up set (faces 0, backs, background 0, interface): drawn %.0f ms, from cache %.0f ms\n",
-              startDraw, startLoad);
+  std::printf("\neverything: drawn %.0f ms (sounds included), drawn and stored %.0f ms, from cache %.0f ms\n",
+              drawTotal + sounds, storeTotal + sounds, loadTotal);
+  std::printf("start-up set (faces 0, backs, background 0, interface): drawn %.0f ms, drawn and stored %.0f ms, "
+              "from cache %.0f ms\n", startDraw, startStore, startLoad);
+
+  // A first start as the game sees it: the start-up set from an empty cache,
+  // ready to use while its files are still being written.
+  std::filesystem::remove_all(root);
+  {
+    content::ContentCache cold(root);
+    t = Clock::now();
+    for (const char* path : {"Atlast/CardFaceType0", "Atlast/CardBack", "Background/0", "Atlast/Ui"}) cold.Get(path);
+    std::printf("first start, start-up set ready: %.0f ms (files finish writing behind)\n", Ms(t));
+  }
+  {
+    content::ContentCache warm(root);
+    t = Clock::now();
+    for (int i = 0; i < kTypeSoundCount; ++i) warm.SoundWav(static_cast<TypeSound>(i));
+    std::printf("sounds on a first start: %.0f ms; ", Ms(t));
+    t = Clock::now();
+    for (int i = 0; i < kTypeSoundCount; ++i) warm.SoundWav(static_cast<TypeSound>(i));
+    std::printf("from cache: %.1f ms\n", Ms(t));
+  }
   std::filesystem::remove_all(root);
   return 0;
 }

@@ -48,7 +48,10 @@ class Deals {
   std::optional<LevelData> Load(const MapRow& row) const {
     const std::string path = data_ + "/Data/RandomDeal/" + row.MapId + ".txt";
     const auto text = ReadFile(path);
-    return text ? ParseLevelData(*text, path) : std::nullopt;
+    if (!text) return std::nullopt;
+    LevelDataParse parsed = ParseLevelData(*text);
+    if (!parsed.level) Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
+    return std::move(parsed.level);
   }
 
  private:
@@ -60,7 +63,7 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
   Outcome out;
   PlayerTiers player;
   DealRandom pick(seed, 0);
-  ToolsCheat tool;
+  tools::ToolsCheat tool;
   tool._timeMaxStepCanSolve = 500;
   for (int g = 0; g < games; ++g) {
     const double skill = (s.SwitchAt >= 0 && g >= s.SwitchAt) ? s.SkillAfter : s.SkillBefore;
@@ -72,7 +75,7 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
       tool.LoadLevel(*level);
       tool.random = DealRandom(seed, static_cast<std::uint64_t>(g) + 1);
       for (int a = 0; a < static_cast<int>(skill) && !won; ++a) {
-        tool.Board.Reload();
+        tool.Board = tool.DeckData;
         won = tool.SolveMapOneTime(tool.Board);
       }
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "config/ConfigManager.h"
 #include "config/DownloadSettings.h"
 #include "config/HttpFetch.h"

@@ -49,7 +49,8 @@ void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* pr
       {ThemeType::CardBack, f::kCardBacks},
       {ThemeType::CardFace, f::kCardFaces},
   };
-  for (const auto& [kind, file] : themeSheets) {
+  for (const auto& [sheetKind, file] : themeSheets) {
+    const ThemeType kind = sheetKind;  // copied: clang 14 cannot capture a structured binding
     std::vector<ThemeData> rows = ThemeConfig.RowsOf(kind);
     load(rows, file, [kind](RowReader& row) { return ToThemeData(row, kind); });
     ThemeConfig.ReplaceSheet(kind, rows);

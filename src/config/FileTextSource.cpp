@@ -32,9 +32,7 @@ std::optional<std::string> FileTextSource::ReadText(std::string_view name) const
     Log::Error("Cannot read " + path.string());
     return std::nullopt;
   }
-  std::string text = std::move(content).str();
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  return text;
+  return std::move(content).str();
 }
 
 std::string FileTextSource::Describe(std::string_view name) const { return PathOf(name).string(); }

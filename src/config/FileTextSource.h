@@ -12,7 +12,6 @@ class FileTextSource final : public TextSource {
   explicit FileTextSource(std::filesystem::path root) : root_(std::move(root)) {}
 
   bool Exists(std::string_view name) const override;
-  // A UTF-8 byte-order mark at the start is dropped, as text editors do.
   std::optional<std::string> ReadText(std::string_view name) const override;
   std::string Describe(std::string_view name) const override;
 

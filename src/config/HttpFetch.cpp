@@ -14,11 +14,19 @@ constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kTransferTimeoutSeconds = 120;
 constexpr long kMaxRedirects = 5;
 
+struct Received {
+  std::string body;
+  bool tooLarge = false;
+};
+
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* body = static_cast<std::string*>(user);
+  auto* received = static_cast<Received*>(user);
   const std::size_t bytes = size * count;
-  if (body->size() + bytes > kMaxBodyBytes) return 0;  // aborts the transfer
-  body->append(data, bytes);
+  if (received->body.size() + bytes > kMaxBodyBytes) {
+    received->tooLarge = true;
+    return 0;  // aborts the transfer
+  }
+  received->body.append(data, bytes);
   return bytes;
 }
 
@@ -50,18 +58,18 @@ FetchResult HttpGet(const std::string& address) {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Append);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.Body);
+  Received received;
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
 
   const CURLcode code = curl_easy_perform(h);
-  if (code != CURLE_OK) {
+  if (received.tooLarge) {
+    result.Error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+  } else if (code != CURLE_OK) {
     result.Error = errorText[0] != '\0' ? std::string(errorText) : curl_easy_strerror(code);
-    if (code == CURLE_WRITE_ERROR && result.Body.size() + CURL_MAX_WRITE_SIZE > kMaxBodyBytes) {
-      result.Error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
-    }
-    result.Body.clear();
-    return result;
+  } else {
+    result.Ok = true;
+    result.Body = std::move(received.body);
   }
-  result.Ok = true;
   return result;
 }
 

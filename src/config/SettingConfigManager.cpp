@@ -17,7 +17,12 @@ constexpr float kHintExtraWidth = 15.0f;
 constexpr float kHintExtraHeight = 20.0f;
 
 std::string Describe(Size2D size) {
-  return "(" + FormatFloat(size.Width) + ", " + FormatFloat(size.Height) + ")";
+  std::string text = "(";
+  text += FormatFloat(size.Width);
+  text += ", ";
+  text += FormatFloat(size.Height);
+  text += ")";
+  return text;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using Store = std::function<std::optional<std::string>(const std::string& text)>
 struct Setting {
   std::string_view Name;
   Store Apply;
+  bool Unused = false;  // kept in the record, read by no rule: absence is not worth a warning
 };
 
 Store IntInto(std::int32_t& target) {
@@ -82,10 +83,10 @@ std::vector<Setting> SettingsOf(ConfigManager& config) {
       {"CardSizePotrait", SizeInto(s.CardSizePotrait)},
       {"CardSizeLandscape", SizeInto(s.CardSizeLandscape)},
       {"CardSize3x4Landscape", SizeInto(s.CardSize3x4Landscape)},
-      {"FreeCellSizePotrait", SizeInto(s.FreeCellSizePotrait)},
-      {"FreeCellSizeLandscape", SizeInto(s.FreeCellSizeLandscape)},
-      {"PileSizePotrait", SizeInto(s.PileSizePotrait)},
-      {"PileSizeLandscape", SizeInto(s.PileSizeLandscape)},
+      {"FreeCellSizePotrait", SizeInto(s.FreeCellSizePotrait), true},
+      {"FreeCellSizeLandscape", SizeInto(s.FreeCellSizeLandscape), true},
+      {"PileSizePotrait", SizeInto(s.PileSizePotrait), true},
+      {"PileSizeLandscape", SizeInto(s.PileSizeLandscape), true},
       {"ExpNewDealAdd", IntInto(config.LevelUserConfig.ExpNewDealAdd)},
       {"ExpDailyChallengeAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeAdd)},
       {"ExpDailyChallengeOldAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeOldAdd)},
@@ -172,7 +173,7 @@ void ApplySettingRows(std::string_view table, const std::vector<SettingRow>& row
     }
   }
   for (const Setting& setting : settings) {
-    if (!seen.contains(setting.Name)) {
+    if (!setting.Unused && !seen.contains(setting.Name)) {
       Log::Warning(std::string(table) + " has no setting \"" + std::string(setting.Name) +
                    "\"; the built-in value stays");
     }

@@ -15,7 +15,7 @@ constexpr std::int32_t kLowestTier = 1;
 constexpr std::int32_t kHighestTier = 5;
 
 std::string NoRows(std::string_view file, std::string_view consequence) {
-  return std::string(file) + " has no rows: " + std::string(consequence) + ". Add rows to data/" +
+  return std::string(file) + " has no rows: " + std::string(consequence) + ". Add rows to data/Config/" +
          std::string(file);
 }
 
@@ -58,8 +58,11 @@ void CheckLevels(const ConfigManager& config, std::vector<std::string>& problems
     return;
   }
   const std::int32_t maxLevel = config.SettingConfig.MaxLevelUser;
+  std::set<std::int32_t> ids;
+  for (const LevelUserData& row : levels.ListLevelUserData) ids.insert(row.LevelId);
+  // Stops at the first gap, so a huge MaxLevelUser costs no more than the table's size.
   for (std::int32_t level = 2; level <= maxLevel; ++level) {
-    if (!levels.GetLevelUserData(level)) {
+    if (!ids.contains(level)) {
       problems.push_back(std::string(f::kLevels) + " has no row for level " +
                          std::to_string(level) + "; every level from 2 to MaxLevelUser = " +
                          std::to_string(maxLevel) + " needs one");

@@ -26,6 +26,7 @@ ThemeData ToThemeData(RowReader& row, ThemeType sheetKind);
 DailyChallengeMapData ToDailyChallengeMapData(RowReader& row);
 NewDealData ToNewDealData(RowReader& row);
 LeaderboardData ToLeaderboardData(RowReader& row);
+// The how-to-play pages, in table order (other columns, such as a page number, are ignored).
 std::string ToTutorialText(RowReader& row);
 
 }  // namespace freecell

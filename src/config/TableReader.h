@@ -35,12 +35,16 @@ std::vector<RecordOf<Convert>> ParseTable(std::string_view table, std::string_vi
 }
 
 // The records of table `name` in `source`, or nothing when it has no such text.
+// A UTF-8 byte-order mark, which some spreadsheet exports put first, is not
+// part of the first column's name.
 template <typename Convert>
 std::optional<std::vector<RecordOf<Convert>>> ReadCSV(const TextSource& source,
                                                       std::string_view name, Convert&& convert) {
   std::optional<std::string> text = source.ReadText(name);
   if (!text) return std::nullopt;
-  return ParseTable(name, *text, convert);
+  std::string_view body = *text;
+  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  return ParseTable(name, body, convert);
 }
 
 }  // namespace freecell

@@ -25,6 +25,17 @@ bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 ContentCache::ContentCache(std::filesystem::path root)
     : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {}
 
+ContentCache::~ContentCache() { Flush(); }
+
+void ContentCache::Flush() {
+  std::vector<std::future<void>> writes;
+  {
+    std::lock_guard lock(writesMutex_);
+    writes.swap(writes_);
+  }
+  for (auto& w : writes) w.wait();
+}
+
 std::filesystem::path ContentCache::DefaultRoot() {
   if (const char* dir = std::getenv("FREECELL_CACHE_DIR"); dir && *dir) return dir;
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "freecell";
@@ -46,13 +57,19 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
   }
   if (auto cached = Load(path)) return cached;
   std::optional<ContentResource> made = GenerateResource(path);
-  if (made) Store(*made);
+  if (made) {
+    std::lock_guard writesLock(writesMutex_);
+    writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
+  }
   return made;
 }
 
 void ContentCache::WarmUp(const std::vector<std::string>& paths) {
+  // Already on a worker: write as it goes rather than queueing every picture.
   for (const std::string& path : paths) {
-    if (!IsCached(path)) Get(path);
+    std::lock_guard lock(mutex_);
+    if (IsCached(path) || !InCatalog(path)) continue;
+    if (std::optional<ContentResource> made = GenerateResource(path)) Store(*made);
   }
 }
 
@@ -79,6 +96,7 @@ std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
 }
 
 void ContentCache::Store(const ContentResource& resource) const {
+  std::lock_guard lock(storeMutex_);  // two writers of one folder would interleave
   const std::filesystem::path dir = folder_ / resource.path;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

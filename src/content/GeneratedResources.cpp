@@ -34,6 +34,24 @@ engine::Borders BordersOf(const std::string& name) {
   return {};
 }
 
+// Drawing renders text, and the font library is not safe to share with the
+// main thread's text, so a picture not on disk yet is drawn on the main
+// thread when the next frame polls it.
+class DeferredLoad : public PendingResource {
+ public:
+  DeferredLoad(GeneratedResources& source, std::string path) : source_(source), path_(std::move(path)) {}
+  bool IsDone() const override {
+    if (!result_) result_ = source_.Load(path_);
+    return true;
+  }
+  ResourcePtr Result() const override { return IsDone() ? result_ : nullptr; }
+
+ private:
+  GeneratedResources& source_;
+  std::string path_;
+  mutable ResourcePtr result_;
+};
+
 }  // namespace
 
 ResourcePtr ToResource(ContentResource content) {
@@ -58,6 +76,8 @@ ResourcePtr GeneratedResources::Load(const std::string& path) {
 }
 
 std::shared_ptr<PendingResource> GeneratedResources::LoadInBackground(const std::string& path) {
+  if (!cache_.IsCached(path)) return std::make_shared<DeferredLoad>(*this, path);
+  // On disk: reading PNGs needs no fonts, so a worker reads them.
   ContentCache* cache = &cache_;
   return std::make_shared<WorkerLoad>(std::async(std::launch::async, [cache, path]() -> ResourcePtr {
     std::optional<ContentResource> content = cache->Get(path);

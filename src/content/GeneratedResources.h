@@ -1,7 +1,9 @@
 #pragma once
 // The resource source backed by the generators and their disk cache.
-// Background loads run on a worker thread; IsDone is true once the worker
-// has finished, which the caller sees when it next polls (a later frame).
+// A background load of a cached path reads its files on a worker thread;
+// one not cached yet is drawn when first polled (drawing uses the fonts,
+// which belong to the main thread). Either way the caller sees it done when
+// it polls on a later frame.
 
 #include <string>
 

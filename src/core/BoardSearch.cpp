@@ -204,8 +204,15 @@ Steps BoardSearch::RequestFindCardOnPileMoveOnPileToMakeEmptyPile(const DeckData
 }
 
 int BoardSearch::GetIndexCardToMoveEmptyPile(const DeckData& deck, const PileData& pile) {
+  // Only an ordered run may be lifted, so counting cards is not enough: grow the run up
+  // from the exposed card while it stays ordered and within the limit.
   const long long limit = MoveLimitToEmptyPile(deck.GetTotalEmptyFreeCell(), deck.GetTotalEmptyPile());
-  return static_cast<int>(std::max<long long>(0, pile.Size() - limit));
+  int index = pile.Size() - 1;
+  while (index > 0 && pile.Size() - (index - 1) <= limit &&
+         FitsOnto(*pile.ListCardInPile[index], *pile.ListCardInPile[index - 1])) {
+    --index;
+  }
+  return index;
 }
 
 Steps BoardSearch::RequestMoveCardToFillPileEmpty(const DeckData& deck) {

@@ -35,7 +35,8 @@ class BoardSearch {
   static Steps RequestFindCardOnPileToMoveToFreeCell(const DeckData& deck);
   static Steps RequestFindListCardCanMoveOnEmptyPile(const DeckData& deck);
 
-  // First position of the column whose run to the exposed card fits an empty column.
+  // First position of the column whose run to the exposed card is ordered and fits an
+  // empty column (the exposed card when nothing longer does); -1 for an empty column.
   static int GetIndexCardToMoveEmptyPile(const DeckData& deck, const PileData& pile);
   // The other columns, starting after `ownPile` and wrapping around.
   static std::vector<int> ScanOrder(const DeckData& deck, int ownPile);

@@ -88,26 +88,32 @@ std::optional<DeckData> GameController::LoadRow(const MapData& row) {
 }
 
 // The row chosen for the tier first, then the tier's other rows in table
-// order, then any row, and a shuffled deck when no deal file can be read.
+// order, then rows of other tiers, and a shuffled deck when no deal file can be read.
 DeckData GameController::LoadDealOfTier(int tier, const MapData* failed) {
   const std::vector<MapData>& table = ports_.Deals->ListMapData();
-  std::vector<const MapData*> candidates;
+  std::vector<const MapData*> sameTier;
   if (failed == nullptr) {
-    if (const MapData* chosen = GetMapWithTierPlayer(tier)) candidates.push_back(chosen);
+    if (const MapData* chosen = GetMapWithTierPlayer(tier)) sameTier.push_back(chosen);
   }
   for (const MapData& row : table) {
-    if (row.LevelTier == tier) candidates.push_back(&row);
-  }
-  if (candidates.empty() && !table.empty()) {
-    Log::Error("The deal table has no deal for tier " + std::to_string(tier) + "; using a deal of another tier");
-    for (const MapData& row : table) candidates.push_back(&row);
+    if (row.LevelTier == tier) sameTier.push_back(&row);
   }
   std::vector<std::string> tried;
   if (failed != nullptr) tried.push_back(failed->MapId);
-  for (const MapData* row : candidates) {
-    if (std::find(tried.begin(), tried.end(), row->MapId) != tried.end()) continue;
-    tried.push_back(row->MapId);
-    if (std::optional<DeckData> deck = LoadRow(*row)) return std::move(*deck);
+  auto tryRows = [&](const std::vector<const MapData*>& rows) -> std::optional<DeckData> {
+    for (const MapData* row : rows) {
+      if (std::find(tried.begin(), tried.end(), row->MapId) != tried.end()) continue;
+      tried.push_back(row->MapId);
+      if (std::optional<DeckData> deck = LoadRow(*row)) return deck;
+    }
+    return std::nullopt;
+  };
+  if (std::optional<DeckData> deck = tryRows(sameTier)) return std::move(*deck);
+  if (!table.empty()) {
+    Log::Error("No deal of tier " + std::to_string(tier) + " can be played; using a deal of another tier");
+    std::vector<const MapData*> others;
+    for (const MapData& row : table) others.push_back(&row);
+    if (std::optional<DeckData> deck = tryRows(others)) return std::move(*deck);
   }
   return FallbackShuffle();
 }

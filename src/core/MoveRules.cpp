@@ -55,9 +55,9 @@ bool MoveRules::IsCanMoveToPile(const DeckData& deck, const CardData& card, cons
 }
 
 bool MoveRules::IsCanMoveToPileSkipParent(const DeckData& deck, const CardData& card, const PileData& pile) {
-  if (!IsCanMoveAtOwnPile(deck, card)) return false;
-  if (pile.IsEmpty()) return true;
-  return FitsOnto(card, *pile.GetLastCardRealTime());
+  // The fit is the cheap test and fails for most targets; the run test walks the column.
+  if (!pile.IsEmpty() && !FitsOnto(card, *pile.GetLastCardRealTime())) return false;
+  return IsCanMoveAtOwnPile(deck, card);
 }
 
 bool MoveRules::IsCanMoveCardSlotToPile(const CardData& card, const PileData& pile) {

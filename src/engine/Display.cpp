@@ -93,7 +93,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
   // The software renderer reports vsync but cannot wait for it.
   impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !impl->software;
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
-  impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer);
+  impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer, impl->software);
   Log::Info("Display: " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", renderer " +
             impl->rendererName + (impl->vsync ? " with vsync" : ""));
   return std::unique_ptr<Display>(new Display(std::move(impl)));

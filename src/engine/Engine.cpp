@@ -60,6 +60,19 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   loop_ = std::make_unique<FrameLoop>(*time_);
   SyncScreenSize();
   if (!display_) GetScene().SetScreenSize(options_.display.width, options_.display.height);
+
+  audio_ = std::make_unique<Audio>(options_.audio);
+  resources_ = std::make_unique<Resources>(
+      loop_->Delays(), options_.dataFolder.empty() ? Resources::DefaultDataFolder() : options_.dataFolder);
+  resources_->SetBackgroundThreads(options_.backgroundThreads);
+  const auto privateFolder =
+      options_.privateFolder.empty() ? DeviceInfo::DefaultPrivateFolder() : options_.privateFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(privateFolder, ec);
+  preferenceStore_ = std::make_unique<PreferencesStore>(privateFolder);
+  preferences_ = std::make_unique<StoredPreferences>(*preferenceStore_);
+  device_ = std::make_unique<DeviceInfo>(privateFolder, display_ ? display_->Dpi() : 0.0f);
+  orientation_ = MakePlatformOrientation(GetScene(), display_.get(), GetInput());
   loop_->SetDrawer([this](Scene& scene) {
     if (display_ && options_.drawEveryFrame) {
       display_->Render(scene);
@@ -70,9 +83,18 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  // The scene first (views unsubscribe and stop their work), then the
-  // window, then the libraries.
+  // The resource worker stops before the loop it posts to; then the scene
+  // (views unsubscribe and stop their work, possibly still playing a sound
+  // or writing a preference); then sound, the window and the libraries.
+  orientation_.reset();
+  resources_.reset();
   loop_.reset();
+  audio_.reset();
+  if (preferences_) preferences_->Save();
+  preferences_.reset();
+  if (preferenceStore_) preferenceStore_->Save();
+  preferenceStore_.reset();
+  device_.reset();
   display_.reset();
   CloseCachedFonts();
   {
@@ -85,6 +107,14 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Instance() { return CurrentEngine(); }
+
+void Engine::SetPreferences(std::unique_ptr<Preferences> preferences) {
+  if (preferences) preferences_ = std::move(preferences);
+}
+
+void Engine::SetOrientationSource(std::unique_ptr<OrientationSource> source) {
+  if (source) orientation_ = std::move(source);
+}
 
 void Engine::SyncScreenSize() {
   if (!display_) return;

@@ -12,13 +12,20 @@
 // manual clock that only moves when told (ManualTime()), and the same code
 // draws through the offscreen video driver and the software renderer.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Device.h"
 #include "engine/Display.h"
 #include "engine/FrameLoop.h"
 #include "engine/Image.h"
+#include "engine/Orientation.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "persistence/PreferencesStore.h"
 
 namespace freecell::engine {
 
@@ -30,6 +37,14 @@ struct EngineOptions {
   bool drawEveryFrame = true;
   // Open no window at all (pure logic tests).
   bool noDisplay = false;
+  // Open the audio device (failure is not fatal either way).
+  bool audio = true;
+  // Background resource loads on a worker thread (off: next frame, main thread).
+  bool backgroundThreads = true;
+  // Empty: Resources::DefaultDataFolder().
+  std::filesystem::path dataFolder;
+  // Empty: DeviceInfo::DefaultPrivateFolder() (preferences, the device id).
+  std::filesystem::path privateFolder;
 };
 
 class Engine {
@@ -50,6 +65,17 @@ class Engine {
   const Clock& GetClock() { return loop_->GetClock(); }
   // Null when running without a display.
   Display* GetDisplay() const { return display_.get(); }
+  Resources& GetResources() { return *resources_; }
+  Audio& GetAudio() { return *audio_; }
+  Preferences& Prefs() { return *preferences_; }
+  // The one preferences store of the private folder, for code that takes
+  // the store itself (the model); Prefs() reads and writes the same values.
+  PreferencesStore& PreferenceStore() { return *preferenceStore_; }
+  // Replaces what Prefs() answers with (tests: MemoryPreferences).
+  void SetPreferences(std::unique_ptr<Preferences> preferences);
+  DeviceInfo& Device() { return *device_; }
+  OrientationSource& Orientation() { return *orientation_; }
+  void SetOrientationSource(std::unique_ptr<OrientationSource> source);
   // The headless clock; null for a real-time engine.
   ManualTimeSource* ManualTime() const { return manualTime_; }
   bool Headless() const { return options_.headless; }
@@ -75,6 +101,12 @@ class Engine {
   ManualTimeSource* manualTime_ = nullptr;  // time_, when headless
   std::unique_ptr<Display> display_;
   std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<PreferencesStore> preferenceStore_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<OrientationSource> orientation_;
   bool quit_ = false;
   bool paused_ = false;
   long long activeFinger_ = -1;

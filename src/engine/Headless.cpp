@@ -1,5 +1,7 @@
 #include "engine/Headless.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/Node.h"
@@ -17,10 +19,23 @@ void PreferHeadlessDrivers() {
 
 }  // namespace
 
-EngineOptions HeadlessHarness::MakeOptions(const Options& options) {
+std::filesystem::path HeadlessHarness::FreshFolder() {
+  static int counter = 0;
+  auto folder = std::filesystem::temp_directory_path() /
+                ("freecell-headless-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return folder;
+}
+
+EngineOptions HeadlessHarness::MakeOptions(const Options& options, const std::filesystem::path& privateFolder) {
   PreferHeadlessDrivers();
   EngineOptions e;
   e.headless = true;
+  e.audio = options.audio;
+  e.backgroundThreads = false;
+  e.privateFolder = privateFolder;
+  e.dataFolder = options.dataFolder;
   e.drawEveryFrame = options.drawEveryFrame;
   e.noDisplay = !options.display;
   e.display.width = options.width;
@@ -32,7 +47,15 @@ EngineOptions HeadlessHarness::MakeOptions(const Options& options) {
 HeadlessHarness::HeadlessHarness() : HeadlessHarness(Options{}) {}
 
 HeadlessHarness::HeadlessHarness(Options options)
-    : engine_(MakeOptions(options)), canvas_(engine_.GetScene().AddCanvas("Main")) {}
+    : temporaryFolder_(options.privateFolder.empty() ? FreshFolder() : std::filesystem::path{}),
+      engine_(MakeOptions(options, options.privateFolder.empty() ? temporaryFolder_ : options.privateFolder)),
+      canvas_(engine_.GetScene().AddCanvas("Main")) {}
+
+HeadlessHarness::~HeadlessHarness() {
+  if (temporaryFolder_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(temporaryFolder_, ec);
+}
 
 void HeadlessHarness::Frame(float seconds) {
   engine_.ManualTime()->Advance(seconds);

@@ -13,6 +13,7 @@
 // Layout positions are in the main canvas's units with the origin at the
 // screen's centre, y up (the canvas's own space).
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
@@ -28,10 +29,17 @@ class HeadlessHarness {
     int height = 960;
     bool drawEveryFrame = false;  // captures draw on demand anyway
     bool display = true;          // false: no window at all (pure logic)
+    bool audio = false;           // the dummy audio driver when on
+    // Empty: a fresh temporary folder, removed with the harness.
+    std::filesystem::path privateFolder;
+    std::filesystem::path dataFolder;  // empty: the default
   };
 
   HeadlessHarness();
   explicit HeadlessHarness(Options options);
+  ~HeadlessHarness();
+  HeadlessHarness(const HeadlessHarness&) = delete;
+  HeadlessHarness& operator=(const HeadlessHarness&) = delete;
 
   Engine& GetEngine() { return engine_; }
   FrameLoop& Loop() { return engine_.Loop(); }
@@ -68,8 +76,10 @@ class HeadlessHarness {
   bool SaveScreenshot(const std::string& path) { return engine_.SaveScreenshot(path); }
 
  private:
-  static EngineOptions MakeOptions(const Options& options);
+  static EngineOptions MakeOptions(const Options& options, const std::filesystem::path& privateFolder);
+  static std::filesystem::path FreshFolder();
 
+  std::filesystem::path temporaryFolder_;  // removed at the end when ours
   Engine engine_;
   Node* canvas_;
 };

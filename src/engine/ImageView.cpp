@@ -96,8 +96,12 @@ void ImageView::DrawSliced(DrawContext& context, const Rect& rect) const {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      const Rect source{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
-      if (part.width <= 0 || part.height <= 0 || source.width <= 0 || source.height <= 0) continue;
+      Rect source{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+      if (part.width <= 0 || part.height <= 0) continue;
+      // Borders that take the whole picture leave no middle: stretch the
+      // texel column (or row) where they meet.
+      if (source.width <= 0) source = {source.x - 0.5f, source.y, 1.0f, source.height};
+      if (source.height <= 0) source = {source.x, source.y - 0.5f, source.width, 1.0f};
       context.DrawQuad(texture, part, source, color_);
     }
   }

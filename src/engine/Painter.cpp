@@ -22,14 +22,20 @@ void DrawContext::DrawQuad(const Texture* texture, const Rect& rect, const Rect&
   }
   const Color c = Faded(color);
   // Node space is y up: the rectangle's top edge shows the region's top row.
-  const Vertex vertices[4] = {
+  Vertex vertices[4] = {
       {toPixels.Apply({rect.x, rect.y + rect.height}), c, {u0, v0}},
       {toPixels.Apply({rect.x + rect.width, rect.y + rect.height}), c, {u1, v0}},
       {toPixels.Apply({rect.x + rect.width, rect.y}), c, {u1, v1}},
       {toPixels.Apply({rect.x, rect.y}), c, {u0, v1}},
   };
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  painter.DrawTriangles(texture, vertices, 4, kIndices, 6);
+  // Unrotated quads land on whole pixels: neighbours (the nine parts of a
+  // panel) then share their edges exactly, with no seam and no overlap,
+  // whichever way a renderer rounds.
+  if (toPixels.b == 0.0f && toPixels.c == 0.0f) {
+    for (Vertex& v : vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    if (vertices[0].position.x == vertices[1].position.x || vertices[0].position.y == vertices[3].position.y) return;
+  }
+  painter.DrawQuad(texture, vertices);
 }
 
 }  // namespace freecell::engine

@@ -22,6 +22,13 @@ class Painter {
   // Indexed triangles; a null texture paints flat colour.
   virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) = 0;
+  // A textured rectangle (possibly turned or mirrored), corners in the order
+  // top-left, top-right, bottom-right, bottom-left of the picture, one
+  // colour. Renderers may draw it faster than two triangles.
+  virtual void DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, corners, 4, kIndices, 6);
+  }
   // Limits drawing to a pixel rectangle until the matching PopClip; nested
   // clips intersect.
   virtual void PushClip(const Rect& pixels) = 0;

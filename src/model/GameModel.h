@@ -3,6 +3,14 @@
 // per-game goal counters, the streaks of this run, and the player's progression
 // cached from the stored profile, which it owns through the profile service.
 //
+// Wiring: the controller is built on the model's board record with the model
+// as its progression and goal-counter ports,
+//     ports.Progression = ports.Goals = &model;
+//     GameController controller(model.Board, ports);
+//     ProgressionController progression(model, controller, {popups, online});
+// so the rules drive the bookkeeping and the progression requests answer
+// through the controller's events (see headless/ProfileBinding.h).
+//
 // Sections (each implemented in its own file):
 //   current game and statistics ... GameModelRound.cpp
 //   experience, levels, tiers, rank  GameModelProgress.cpp
@@ -60,6 +68,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   GameModel& operator=(const GameModel&) = delete;
 
   // ---- Current game and statistics -------------------------------------
+  bool IsWinGame() const { return Board.IsWinGame(); }
   // The live board and the record of the game being played (deal row,
   // result, play clock, final score, completion and tutorial flags).
   BoardState Board;
@@ -216,6 +225,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   PreferencesStore& Preferences() { return context_.Preferences; }
   const DateSource& Dates() const { return context_.Dates; }
   RandomSource& Random() { return context_.Random; }
+  // Where the "rank_up" event goes; none sends nothing.
+  void SetAnalytics(AnalyticsPort* analytics) { context_.Analytics = analytics; }
 
  private:
   void ApplyTierRow(const MapData& map, const std::vector<TierData>& row);

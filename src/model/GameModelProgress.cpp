@@ -1,11 +1,14 @@
 // Experience and levels, the skill tier, rank points and trophies.
+#include <algorithm>
+
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
 
 namespace freecell {
 
-std::int32_t GameModel::LevelCap() const { return Config().SettingConfig.MaxLevelUser - 1; }
+// A table without a usable cap still lets the player hold level 1.
+std::int32_t GameModel::LevelCap() const { return std::max(Config().SettingConfig.MaxLevelUser - 1, 1); }
 
 bool GameModel::AddExpUser(std::int32_t value) {
   if (LevelUser >= LevelCap()) return false;

@@ -21,6 +21,9 @@ class ProfileService {
   // Loads the profile file of `dataFolder` at once; a missing file is created
   // holding an empty record.
   ProfileService(const std::filesystem::path& dataFolder, PreferencesStore& preferences);
+  // The deferred saver calls back into this object.
+  ProfileService(const ProfileService&) = delete;
+  ProfileService& operator=(const ProfileService&) = delete;
 
   // True for a new player: the first initialisation on this device.
   bool Init();

@@ -160,11 +160,8 @@ void ProgressionController::RequestParseProfileData(const std::string& strData,
   // the parse below must start from it, not from the values as loaded.
   if (model_.profileService()) model_.StoreCacheInProfile();
   if (model_.Preferences().GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 0 && !strData.empty()) {
-    if (const auto online = ParseProfileSync(strData)) {
-      model_.GetBestProfileData(*online);
-    } else {
-      Log::Warning("Online profile is not a profile record; it is not merged");
-    }
+    // An unreadable text is logged by the parse and not merged.
+    if (const auto online = ParseProfileSync(strData)) model_.GetBestProfileData(*online);
   }
   model_.CompleteProfile();
   Log::Info("Load Profile level: " + std::to_string(model_.Profile().Level));

@@ -1,47 +1,15 @@
 #include "persistence/FileIO.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
 
 namespace freecell::FileIO {
-namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path, int error) {
-  throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
-}
-
-void WriteAll(int fd, std::string_view content, const fs::path& temp) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno("cannot write the save data", temp, errno);
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a directory;
-// the data is already on disk then, so a failure here is not reported.
-void SyncDirectory(const fs::path& directory) {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
 
 ReadResult ReadWholeFile(const fs::path& path) {
   std::error_code ec;
@@ -58,32 +26,14 @@ ReadResult ReadWholeFile(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content) {
-  const std::string pattern = path.string() + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());  // 0600: player data stays private
-  if (fd < 0) ThrowErrno("cannot create a temporary file beside the save file", path, errno);
-  const fs::path temp(name.data());
-
-  try {
-    WriteAll(fd, content, temp);
-    if (::fsync(fd) != 0) ThrowErrno("cannot flush the save data to disk", temp, errno);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
+  // Player data stays private to the user, and a missing folder is the
+  // caller's error, not something to create silently.
+  std::string error;
+  const AtomicWriteOptions options{static_cast<fs::perms>(0600), false};
+  if (!freecell::WriteFileAtomically(path, content, &error, options)) {
+    throw fs::filesystem_error("cannot replace the save file (" + error + ")", path,
+                               std::make_error_code(std::errc::io_error));
   }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    ThrowErrno("cannot finish writing the save data", temp, error);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    ThrowErrno("cannot replace the save file", path, error);
-  }
-  SyncDirectory(path.parent_path());
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path) {

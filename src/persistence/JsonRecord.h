@@ -6,8 +6,9 @@
 //   - integers, floats and booleans are JSON numbers and true/false; enumerations
 //     are their integer values; std::string is a string; std::vector is an array;
 //     nested records are nested objects; an empty std::optional is null;
-//   - on reading, a missing member (or null) keeps the field's initial value and
-//     members with other names are ignored; a member of the wrong kind (text for
+//   - on reading, a missing member keeps the field's initial value, and so does
+//     null (except that null empties a std::optional); members with other names
+//     are ignored; a member of the wrong kind (text for
 //     a number, a fraction or an out-of-range number for an integer) makes the
 //     whole text unreadable, and JsonReadError says where.
 //
@@ -225,8 +226,10 @@ void Read(const ordered_json& j, T& out) {
   } else if constexpr (detail::DeclaredRecord<T>) {
     if (!j.is_object()) throw detail::Mismatch("an object", j);
     VisitJsonMembers(out, [&j](const char* name, auto& field) {
+      using Field = std::remove_reference_t<decltype(field)>;
       const auto member = j.find(name);
-      if (member == j.end() || member->is_null()) return;
+      if (member == j.end()) return;
+      if (member->is_null() && !detail::IsOptional<Field>::value) return;  // null: absent, as far as it can be
       try {
         Read(*member, field);
       } catch (JsonReadError& error) {

@@ -108,6 +108,13 @@ TEST(InitDataTest, PresentFileReplacesTheContent) {
   EXPECT_EQ(ranks, (std::vector<RankData>{{0, "New", 0}}));
 }
 
+TEST(InitDataTest, ByteOrderMarkIsNotPartOfTheFirstColumn) {
+  test::MemoryTextSource source{{"RankConfig.csv", "\xEF\xBB\xBFId,Title,ScoreRequire\r\n4,Bom,0\r\n"}};
+  std::vector<RankData> ranks;
+  EXPECT_TRUE(ConfigManager::InitData(ranks, source, "RankConfig.csv", ToRankData));
+  EXPECT_EQ(ranks, (std::vector<RankData>{{4, "Bom", 0}}));
+}
+
 TEST(InitDataTest, FileWithOnlyAHeaderEmptiesTheTable) {
   test::MemoryTextSource source{{"RankConfig.csv", "Id,Title,ScoreRequire"}};
   std::vector<RankData> ranks{{0, "Old", 0}};
@@ -182,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "rank 2 can be left but there is no rank 3"},
         ProblemCase{"LevelGap", [](ConfigManager& c) { c.SettingConfig.MaxLevelUser = 7; },
                     "no row for level 6"},
+        ProblemCase{"HugeLevelCap",
+                    [](ConfigManager& c) { c.SettingConfig.MaxLevelUser = 2147483647; },
+                    "no row for level 6; every level from 2 to MaxLevelUser = 2147483647"},
         ProblemCase{"TierWithoutDeals",
                     [](ConfigManager& c) { c.MapConfig.ListMapData[3].LevelTier = 1; },
                     "no deal for tier 4"},

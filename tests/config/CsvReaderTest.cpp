@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuotesOnlyStrippedAtEnds", "a\n\"\"x\"y\"\"", {{"a=s:x\"y"}}},
         ReadCase{"BackslashDropped", "a\na\\b", {{"a=s:ab"}}},
         ReadCase{"BackslashInsideNumber", "a\n1\\2", {{"a=i:12"}}},
+        ReadCase{"QuoteBehindABackslashStays", "a\n\\\"x\\\"", {{"a=s:\"x"}}},
         ReadCase{"CommaInsideQuotesSplits", "a,b\n\"x,y\"", {{"a=s:x", "b=s:y"}}},
         ReadCase{"HeaderNamesUntrimmed", " a ,\"b\"\n1,2", {{" a =i:1", "\"b\"=i:2"}}},
         ReadCase{"ExtraCellsDropped", "a\n1,2,3", {{"a=i:1"}}},

@@ -69,6 +69,7 @@ TEST_F(ContentCacheTest, FirstRequestDrawsAndStoresLaterOnesReadTheFiles) {
   EXPECT_FALSE(cache.IsCached("Atlast/CardBack"));
   const auto drawn = cache.Get("Atlast/CardBack");
   ASSERT_TRUE(drawn);
+  cache.Flush();
   EXPECT_TRUE(cache.IsCached("Atlast/CardBack"));
 
   ContentCache again(root_);  // the next start of the game
@@ -85,6 +86,7 @@ TEST_F(ContentCacheTest, FirstRequestDrawsAndStoresLaterOnesReadTheFiles) {
 TEST_F(ContentCacheTest, DamagedFilesAreDrawnAgain) {
   ContentCache cache(root_);
   ASSERT_TRUE(cache.Get("Atlast/CardBack"));
+  cache.Flush();
   std::ofstream(cache.Folder() / "Atlast/CardBack" / "2.png") << "not a png";
   LogCapture log;
   const auto again = cache.Get("Atlast/CardBack");
@@ -94,10 +96,18 @@ TEST_F(ContentCacheTest, DamagedFilesAreDrawnAgain) {
   EXPECT_TRUE(log.Contains("damaged"));
 }
 
+TEST_F(ContentCacheTest, WarmUpWritesWhatIsMissing) {
+  ContentCache cache(root_);
+  cache.WarmUp({"Atlast/CardFaceIcon", "Background/99"});
+  EXPECT_TRUE(cache.IsCached("Atlast/CardFaceIcon"));
+  EXPECT_FALSE(cache.IsCached("Background/99"));
+}
+
 TEST_F(ContentCacheTest, UnknownPathsAreLoggedNotStored) {
   ContentCache cache(root_);
   LogCapture log;
   EXPECT_FALSE(cache.Get("Background/99"));
+  cache.Flush();
   EXPECT_TRUE(log.Contains("Background/99"));
   EXPECT_FALSE(fs::exists(cache.Folder() / "Background/99"));
 }
@@ -124,7 +134,13 @@ TEST_F(ContentCacheTest, GeneratedResourcesServeAtlasesPicturesAndBackgroundLoad
   EXPECT_FALSE(missing->atlas);
   EXPECT_FALSE(missing->picture);
 
-  // Waits for the worker, polling as frames would; the cap only stops a hang.
+  // Not on disk yet: drawn when polled.
+  auto icons = resources.LoadInBackground("Atlast/CardFaceIcon");
+  ASSERT_TRUE(icons->IsDone());
+  EXPECT_TRUE(icons->Result()->atlas->Find("theme_card_2"));
+
+  // On disk: read by a worker; polled as frames would, the cap only stops a hang.
+  cache.Flush();
   auto pending = resources.LoadInBackground("Atlast/CardBack");
   for (int frame = 0; frame < 6000 && !pending->IsDone(); ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

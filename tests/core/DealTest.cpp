@@ -264,9 +264,10 @@ TEST(LeavingAGame, ReplayDealsTheSameBoardAndKeepsTheRow) {
   EXPECT_EQ(Names(game.Deck().ListPile[3].ListCardInPile), before);
 }
 
-TEST(DataFolder, DealFilesAreFoundWithOrWithoutExtensionAndNeverOutsideTheFolder) {
-  const DataFolderTextSource texts("tests/core/fixtures/data");
+TEST(ResourceFolder, DealFilesAreFoundWithOrWithoutExtensionAndNeverOutsideTheFolder) {
+  const ResourceFolder texts("tests/core/fixtures/data");
   EXPECT_TRUE(texts.ReadText("Data/RandomDeal/Map_1").has_value());
+  EXPECT_TRUE(texts.Exists("Data/RandomDeal/Map_1.json"));
   EXPECT_FALSE(texts.ReadText("Data/RandomDeal/Map_404").has_value());
   LogCapture log;
   EXPECT_FALSE(texts.ReadText("../fixtures/data/Data/RandomDeal/Map_1").has_value());

@@ -97,34 +97,32 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   EXPECT_EQ(tool.strCSV.rfind("Map_40\t", 0), 0u) << tool.strCSV;
   const auto file = ReadFile(docs.str() + "/DoduRiviVeve/Solve/Map_40.txt");
   ASSERT_TRUE(file.has_value());
-  const auto level = ParseLevelData(*file, "Map_40");
-  ASSERT_TRUE(level.has_value());
-  EXPECT_EQ(level->ListCard, expectedDeal._deckNumberList);
+  const LevelDataParse parsed = ParseLevelData(*file);
+  ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.level->ListCard, expectedDeal._deckNumberList);
 }
 
 TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   LogCapture quiet;  // one line per stuck attempt and per file
-  TempFolder one, three;
-  GeneratorSettings s = Small(one.str());
-  s.Workers = 1;
-  DealGenerator a(s);
-  ASSERT_TRUE(a.Run());
+  TempFolder docs;
+  GeneratorSettings s = Small(docs.str());
   s.Workers = 3;
-  s.DocumentsFolder = three.str();
-  DealGenerator b(s);
-  ASSERT_TRUE(b.Run());
-  EXPECT_EQ(a.StrCSV(), b.StrCSV());
-  ASSERT_EQ(a.Deals().size(), 6u);
-  for (std::size_t i = 0; i < a.Deals().size(); ++i) {
-    EXPECT_EQ(a.Deals()[i].Level, b.Deals()[i].Level);
-    EXPECT_EQ(a.Deals()[i].IdMap, static_cast<int>(i) + 1);
-  }
-  // And the same as the single tool run that the panel starts.
+  DealGenerator generator(s);
+  ASSERT_TRUE(generator.Run());
+  ASSERT_EQ(generator.Deals().size(), 6u);
+  // The single tool that the panel starts judges every shuffle in turn on one thread.
   ToolsCheat tool;
   ConfigureTool(tool, s);
-  tool.DocumentsFolder = three.str() + "/sequential";
+  tool.DocumentsFolder = docs.str() + "/sequential";
   tool.AutoGenerateAndSolveMap();
-  EXPECT_EQ(tool.strCSV, a.StrCSV());
+  EXPECT_EQ(tool.strCSV, generator.StrCSV());
+  for (std::size_t i = 0; i < generator.Deals().size(); ++i) {
+    const AcceptedDeal& deal = generator.Deals()[i];
+    EXPECT_EQ(deal.IdMap, static_cast<int>(i) + 1);
+    const auto text = ReadFile(tool.SolveFolderPath() + "/Map_" + std::to_string(deal.IdMap) + ".txt");
+    ASSERT_TRUE(text.has_value()) << deal.IdMap;
+    EXPECT_EQ(*text, LevelDataToJson(deal.Level)) << "deal and solution of " << deal.IdMap;
+  }
 }
 
 TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
@@ -144,14 +142,15 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
   for (int n = 1; n <= 6; ++n) {
     const auto text = ReadFile(folder + "/Map_" + std::to_string(n) + ".txt");
     ASSERT_TRUE(text.has_value()) << n;
-    const auto level = ParseLevelData(*text, "solution");
-    ASSERT_TRUE(level.has_value());
-    EXPECT_TRUE(IsValidCardList(level->ListCard));
+    // Read back with the game's own deal-file reader.
+    const LevelDataParse parsed = ParseLevelData(*text);
+    ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
+    const LevelData& level = *parsed.level;
     ToolsCheat player;
-    player.LoadLevel(*level);
+    player.LoadLevel(level);
     player.CheatWin();
     EXPECT_TRUE(player.Board.IsCompleted()) << "solution of deal " << n;
-    for (const StepData& step : level->ListMoveData) {
+    for (const StepData& step : level.ListMoveData) {
       if (step.TargetLocation == CardLocation::InPile) {
         EXPECT_EQ(step.ListPileCanMove.size(), 1u);
       }
@@ -182,8 +181,8 @@ TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   const std::string deals = root.str() + "/Data/RandomDeal";
   LevelData level{{}, {StepData(0, 4, 2), StepData(0, 7, -1)}};
   for (int i = 0; i < 52; ++i) level.ListCard.push_back(51 - i);
-  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_1.txt", ToJson(level)));
-  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_3.txt", ToJson(level)));
+  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_1.txt", LevelDataToJson(level)));
+  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_3.txt", LevelDataToJson(level)));
   ASSERT_TRUE(WriteFileAtomic(deals + "/Map_4.txt", "not json"));
   ToolsClearData clear;
   clear.ResourceRoot = root.str();
@@ -193,10 +192,10 @@ TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "1 of the deal numbers"));  // Map_2
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_4.txt"));
   for (int n : {1, 3}) {
-    const auto parsed = ParseLevelData(*ReadFile(deals + "/Map_" + std::to_string(n) + ".txt"), "");
-    ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ(parsed->ListCard, level.ListCard);
-    EXPECT_TRUE(parsed->ListMoveData.empty());
+    const LevelDataParse parsed = ParseLevelData(*ReadFile(deals + "/Map_" + std::to_string(n) + ".txt"));
+    ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.level->ListCard, level.ListCard);
+    EXPECT_TRUE(parsed.level->ListMoveData.empty());
   }
   EXPECT_EQ(*ReadFile(deals + "/Map_4.txt"), "not json") << "an unreadable file is left alone";
 }
@@ -205,20 +204,20 @@ TEST(DealFileFormat, MembersInDealFileOrderAndRoundTrip) {
   StepData step(0, 12, 3);
   step.IdPile = 5;
   step.AddPileCanMove(2);
-  LevelData level{{3, 1, 2}, {step}};
-  const std::string json = ToJson(level);
-  EXPECT_EQ(json,
-            R"({"ListCard":[3,1,2],"ListMoveData":[{"Id":0,"IdCard":12,"IndexCardOnPile":3,)"
+  LevelData level{{}, {step}};
+  for (int i = 0; i < 52; ++i) level.ListCard.push_back((i * 7) % 52);
+  const std::string json = LevelDataToJson(level);
+  EXPECT_EQ(json.substr(json.find("\"ListMoveData\"")),
+            R"("ListMoveData":[{"Id":0,"IdCard":12,"IndexCardOnPile":3,)"
             R"("IdPile":5,"OldIdSlot":-1,"ListPileCanMove":[2],"TargetLocation":1,"IdTarget":-1}]})");
-  EXPECT_EQ(ParseLevelData(json, "x"), level);
-  LogCapture log;
-  EXPECT_FALSE(ParseLevelData("{\"ListMoveData\":[]}", "Map_9").has_value());
-  EXPECT_FALSE(ParseLevelData("[1,2", "Map_10").has_value());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_9"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_10"));
-  EXPECT_FALSE(IsValidCardList({1, 2, 3}));
-  std::vector<int> duplicate(52, 0);
-  EXPECT_FALSE(IsValidCardList(duplicate));
+  EXPECT_EQ(json.rfind("{\"ListCard\":[0,7,14,", 0), 0u);
+  const LevelDataParse parsed = ParseLevelData(json);
+  ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.level->ListCard, level.ListCard);
+  EXPECT_EQ(parsed.level->ListMoveData, level.ListMoveData);
+  EXPECT_FALSE(ParseLevelData("{\"ListMoveData\":[]}").level.has_value());
+  EXPECT_FALSE(ParseLevelData("[1,2").level.has_value());
+  EXPECT_FALSE(ParseLevelData(R"({"ListCard":[1,2,3]})").level.has_value()) << "not a full deck";
 }
 
 }  // namespace

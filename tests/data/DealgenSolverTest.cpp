@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/TestBoards.h"
 #include "base/LogCapture.h"
+#include "core/MoveRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
 namespace freecell::tools {
 namespace {
 
-constexpr int Card(int rank, int suit) { return (rank - 1) * 4 + suit; }
-constexpr std::array<int, 4> kNoFoundations{-1, -1, -1, -1};
+using test::MakeDeck;
 
 ToolsCheat MakeTool(int attempts, int steps, std::uint64_t seed = 1009) {
   ToolsCheat tool;
@@ -21,40 +22,47 @@ ToolsCheat MakeTool(int attempts, int steps, std::uint64_t seed = 1009) {
   return tool;
 }
 
-// Snapshot of where every card lies, to compare boards.
-std::vector<std::vector<int>> Layout(const SolverBoard& b) {
+// Where every card lies (card IDs; -1 for an empty free cell), to compare boards.
+std::vector<std::vector<int>> Layout(const freecell::DeckData& deck) {
   std::vector<std::vector<int>> out;
-  for (int p = 0; p < b.TotalPile(); ++p) out.push_back(b.Pile(p));
-  for (int s = 0; s < 4; ++s) out.push_back({b.SlotCard(s)});
-  for (int f = 0; f < 4; ++f) out.push_back(b.Foundation(f));
+  auto ids = [](const std::vector<CardData*>& cards) {
+    std::vector<int> list;
+    for (const CardData* card : cards) list.push_back(card->ID);
+    return list;
+  };
+  for (const PileData& pile : deck.ListPile) out.push_back(ids(pile.ListCardInPile));
+  for (const Slot& slot : deck.SlotCard.ListSlot) out.push_back({slot.CardData ? slot.CardData->ID : -1});
+  for (const FoundationData& foundation : deck.ListFoundation) out.push_back(ids(foundation.ListCard));
   return out;
+}
+
+void PutOnTool(ToolsCheat& tool, const freecell::DeckData& deck) {
+  tool.DeckData = deck;
+  tool.Board = deck;
 }
 
 TEST(SolverStep, EarlierSearchesWin) {
   // A free-cell ace and an exposed column ace: the free-cell search comes first.
   ToolsCheat tool = MakeTool(1, 1);
-  SolverBoard board;
-  board.SetLayout({{Card(1, 0)}, {Card(5, 2)}}, {Card(1, 1), -1, -1, -1}, kNoFoundations);
-  tool.SolveMapData(board);
-  EXPECT_EQ(board.SlotCard(0), -1);
-  EXPECT_EQ(board.Pile(0).size(), 1u);
+  PutOnTool(tool, MakeDeck({"AS", "5H"}, {"AC"}));
+  tool.SolveMapData(tool.Board);
+  EXPECT_TRUE(tool.Board.SlotCard.ListSlot[0].IsEmpty);
+  EXPECT_EQ(tool.Board.ListPile[0].Size(), 1);
   ASSERT_EQ(tool.LevelDataTest.ListMoveData.size(), 1u);
   EXPECT_EQ(tool.LevelDataTest.ListMoveData[0].TargetLocation, CardLocation::InFoundation);
 }
 
 TEST(SolverStep, NoMoveEndsTheAttemptAndRestoresTheDeal) {
-  // Full free cells, no empty column, nothing fits anywhere.
+  // One card goes to the last free cell; then nothing fits anywhere.
   ToolsCheat tool = MakeTool(1, 10);
-  SolverBoard board;
-  board.SetLayout({{Card(13, 0), Card(2, 1)}, {Card(13, 1), Card(3, 0)}},
-                  {Card(9, 0), Card(9, 1), Card(11, 0), Card(11, 1)}, kNoFoundations);
+  const freecell::DeckData dealt = MakeDeck({"KS 2C", "KC 3S"}, {"9S", "9C", "JS", ""});
+  PutOnTool(tool, dealt);
   LogCapture log;
-  EXPECT_FALSE(tool.SolveMapOneTime(board));
+  EXPECT_FALSE(tool.SolveMapOneTime(tool.Board));
   EXPECT_TRUE(log.Contains("Not found any move !!! Renew deck data again!!!"));
   EXPECT_FALSE(tool.isRenew) << "cleared when the attempt ends";
-  SolverBoard dealt = board;
-  dealt.Reload();
-  EXPECT_EQ(Layout(board), Layout(dealt)) << "the board is back to the deal as dealt";
+  EXPECT_EQ(tool._currentTimeMoveFreeCell, 1);
+  EXPECT_EQ(Layout(tool.Board), Layout(dealt)) << "the board is back to the deal as dealt";
 }
 
 TEST(SolverJudge, StatisticsAreCountedPerDealAndFreshForEach) {
@@ -111,10 +119,13 @@ TEST(SolverSolution, StoredSolutionReplaysStepByStepToAWin) {
   player.LoadLevel(solution);
   std::size_t played = 0;
   while (!player.LevelDataTest.ListMoveData.empty()) {
-    const std::size_t before = player.Board.History().size();
+    // Every move is one a player could make: the card (and its run) may be picked up.
+    const StepData& next = player.LevelDataTest.ListMoveData.front();
+    EXPECT_TRUE(MoveRules::IsCanDragCard(player.Board, *player.Board.FindCard(next.IdCard))) << "step " << played;
+    const std::size_t before = player.ListStepData().size();
     player.PlayPerStep();
     ++played;
-    EXPECT_EQ(player.Board.History().size(), before + 1) << "step " << played << " was refused";
+    EXPECT_EQ(player.ListStepData().size(), before + 1) << "step " << played << " was refused";
   }
   EXPECT_EQ(played, solution.ListMoveData.size());
   EXPECT_TRUE(player.Board.IsCompleted());
@@ -134,9 +145,9 @@ TEST(SolverUndo, UndoingEveryMoveOfAWonGameRestoresTheDeal) {
   const auto dealt = Layout(tool.Board);
   tool.CheatWin();
   ASSERT_TRUE(tool.Board.IsCompleted());
-  ASSERT_EQ(tool.Board.History().size(), solution.ListMoveData.size());
-  while (!tool.Board.History().empty()) {
-    const StepData newest = tool.Board.History().back();
+  ASSERT_EQ(tool.ListStepData().size(), solution.ListMoveData.size());
+  while (!tool.ListStepData().empty()) {
+    const StepData newest = tool.ListStepData().back();
     ASSERT_TRUE(tool.RequestUndoToolsSolve());
     EXPECT_EQ(tool.LastStepData, newest);
   }

@@ -12,7 +12,8 @@
 #include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
-#include "tools/dealgen/LevelData.h"
+#include "core/LevelData.h"
+#include "tools/dealgen/FileUtil.h"
 
 namespace freecell {
 namespace {
@@ -69,10 +70,10 @@ int SettingInt(const std::string& key) {
 void ExpectDealFile(const std::string& path) {
   const auto text = tools::ReadFile(path);
   ASSERT_TRUE(text.has_value()) << "missing deal file " << path;
-  const auto level = tools::ParseLevelData(*text, path);
-  ASSERT_TRUE(level.has_value()) << path;
-  EXPECT_TRUE(tools::IsValidCardList(level->ListCard)) << path;
-  EXPECT_TRUE(level->ListMoveData.empty()) << path << " still carries its solution";
+  // The game's own reader: it also checks for 52 distinct cards.
+  const LevelDataParse parsed = ParseLevelData(*text);
+  ASSERT_TRUE(parsed.level.has_value()) << path << ": " << parsed.error;
+  EXPECT_TRUE(parsed.level->ListMoveData.empty()) << path << " still carries its solution";
 }
 
 TEST(ShippedData, GameLoadersReadEveryTableCleanly) {

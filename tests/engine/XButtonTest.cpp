@@ -27,7 +27,13 @@ class XButtonTest : public ::testing::Test {
   }
   ~XButtonTest() override { XButton::SetClickSoundPlayer({}); }
 
-  HeadlessHarness h_{{.display = false}};
+  static HeadlessHarness::Options WithoutDisplay() {
+    HeadlessHarness::Options options;
+    options.display = false;
+    return options;
+  }
+
+  HeadlessHarness h_{WithoutDisplay()};
   std::vector<std::string> log_;
   Node* node_;
   XButton* button_;

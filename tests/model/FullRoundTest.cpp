@@ -41,7 +41,7 @@ TEST(FullRoundTest, ANewPlayersWinSurvivesARestart) {
   testing::SortedDealData data;
   Progress before;
   {
-    ProfiledGame game(world.M(), data.Deals, data.Texts, world.Online);
+    ProfiledGame game(world.M(), &data.Deals, &data.Texts, world.Online);
     game.Controller().InitGamePlay();
     game.Settle();
     ASSERT_EQ(world.M().Board.CurrentMapData.MapId, "Map_1");

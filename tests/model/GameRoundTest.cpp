@@ -21,7 +21,7 @@ class GameRoundTest : public ::testing::Test {
 
   testing::ModelWorld world;
   testing::SortedDealData data;
-  ProfiledGame game{world.M(), data.Deals, data.Texts, world.Online};
+  ProfiledGame game{world.M(), &data.Deals, &data.Texts, world.Online};
 };
 
 TEST_F(GameRoundTest, LeavingAnUnfinishedGameEndsTheStreakBeforeTheLossRow) {
@@ -58,6 +58,7 @@ TEST_F(GameRoundTest, TheResultPopupGrantsExperienceOnShowAndRankPointsOnClose) 
   M().ExpUser = 60;  // 50 more reach level 2 (100)
   ASSERT_TRUE(testing::WinSortedDeal(game));
   ASSERT_TRUE(game.IsResultOpen());
+  EXPECT_EQ(game.Headless().Requests().Count("popup", "Popup_Result"), 1);
   EXPECT_EQ(M().LevelUser, 2);
   EXPECT_EQ(M().ExpUser, 10);
   EXPECT_TRUE(M().IsLevelUp);

@@ -180,6 +180,18 @@ TEST_F(ProgressionTest, RankUpPromptOpensOnlyWithoutARatingAndAlwaysClears) {
   }
 }
 
+TEST_F(ProgressionTest, AWinIsWorthTheExperienceOfItsKind) {
+  struct Case {
+    bool daily, replay;
+    int want;
+  };
+  for (const Case c : {Case{false, false, 50}, Case{false, true, 50}, Case{true, false, 100}, Case{true, true, 25}}) {
+    model.IsDailyChallenge = c.daily;
+    model.IsReplayGame = c.replay;
+    EXPECT_EQ(model.ExpForCurrentGameKind(), c.want) << c.daily << c.replay;
+  }
+}
+
 TEST_F(ProgressionTest, TrophiesAddUp) {
   model.AddTrophy(2);
   model.AddTrophy(1);

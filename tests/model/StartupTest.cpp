@@ -3,7 +3,10 @@
 // read), the merge, the push and the save; and the deletion flag.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ModelTestSupport.h"
+#include "config/ConfigManager.h"
 #include "base/LogCapture.h"
 #include "model/ProfileJson.h"
 #include "model/ProfileService.h"
@@ -274,6 +277,25 @@ TEST_F(StartupTest, PausingWritesTheProfileAndResumingDoesNot) {
   EXPECT_EQ(Stored().Exp, 140);
   world.M().OnApplicationQuit();
   EXPECT_EQ(Stored().Exp, 160);
+}
+
+TEST(StartupFailureTest, AFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+  testing::TempFolder root;
+  std::ofstream(root.Path() / "blocker") << "a file where the folder should be";
+  const std::filesystem::path folder = root.Path() / "blocker" / "data";
+  ConfigManager config;
+  testing::FillTables(config);
+  FixedDateSource dates(Date{2024, 3, 15});
+  testing::ScriptedRandom random;
+  LogCapture log;
+  PreferencesStore preferences(folder);
+  GameModel model(ModelContext{config, preferences, folder.string(), dates, random, nullptr});
+  EXPECT_TRUE(model.LoadProfileData());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not create the profile file"));
+  model.ExpUser = 30;
+  model.SaveProfileUser(false);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save the profile"));
+  EXPECT_EQ(model.Profile().Exp, 30) << "kept in memory";
 }
 
 TEST_F(StartupTest, ASaveBeforeAnyLoadWritesNothing) {

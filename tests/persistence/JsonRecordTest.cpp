@@ -60,6 +60,20 @@ TEST(JsonForm, MissingNullAndUnknownMembersKeepInitialValues) {
   EXPECT_EQ(JsonService::ToObject<Profile>("{}"), Profile{});
 }
 
+struct WithPresentDefault {
+  std::optional<std::int32_t> Bonus = 5;
+  std::vector<std::int32_t> List = {1, 2};
+};
+FREECELL_JSON_RECORD(WithPresentDefault, Bonus, List)
+
+TEST(JsonForm, NullEmptiesAnOptionalButKeepsOtherInitialValues) {
+  const auto read = JsonService::ToObject<WithPresentDefault>(R"({"Bonus":null,"List":null})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Bonus, std::nullopt);
+  EXPECT_EQ(read->List, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(JsonService::ToObject<WithPresentDefault>("{}")->Bonus, 5);
+}
+
 struct UnfitText {
   const char* name;
   const char* text;

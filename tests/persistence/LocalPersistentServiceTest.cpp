@@ -67,6 +67,10 @@ TEST_F(LocalPersistentServiceTest, MissingFileGivesFreshRecordWrittenAtOnce) {
   EXPECT_EQ(service.Get(), Fresh());
   EXPECT_EQ(FileRecord(Main()), Fresh());
   EXPECT_FALSE(fs::exists(Backup()));
+
+  Service plain(folder_.Path() / "other", true, {});  // no OnInitDefaultValue
+  plain.Load();
+  EXPECT_EQ(FileRecord(folder_.Path() / "other"), Profile{});
 }
 
 TEST_F(LocalPersistentServiceTest, SavedRecordLoadsInANewService) {

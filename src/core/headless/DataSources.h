@@ -23,22 +23,29 @@ class InMemoryDealTable : public DealTable {
 
 class MemoryTextSource : public TextSource {
  public:
-  std::map<std::string, std::string> Texts;
-  std::optional<std::string> ReadText(const std::string& path) const override {
-    auto it = Texts.find(path);
+  std::map<std::string, std::string, std::less<>> Texts;  // resource path -> text
+  bool Exists(std::string_view name) const override { return Texts.find(name) != Texts.end(); }
+  std::optional<std::string> ReadText(std::string_view name) const override {
+    auto it = Texts.find(name);
     if (it == Texts.end()) return std::nullopt;
     return it->second;
   }
+  std::string Describe(std::string_view name) const override { return "memory:" + std::string(name); }
 };
 
-// Resource paths under a data folder. A resource is addressed without its
-// extension, so "Data/RandomDeal/Map_3" is found as Map_3, Map_3.json or Map_3.txt.
-class DataFolderTextSource : public TextSource {
+// Resources under a data folder. A resource is addressed without its
+// extension, so "Data/RandomDeal/Map_3" is found as Map_3, Map_3.txt or
+// Map_3.json. Paths that would leave the folder are refused.
+class ResourceFolder : public TextSource {
  public:
-  explicit DataFolderTextSource(std::filesystem::path root) : root_(std::move(root)) {}
-  std::optional<std::string> ReadText(const std::string& path) const override;
+  explicit ResourceFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  bool Exists(std::string_view name) const override { return FileOf(name).has_value(); }
+  std::optional<std::string> ReadText(std::string_view name) const override;
+  std::string Describe(std::string_view name) const override;
 
  private:
+  std::optional<std::filesystem::path> FileOf(std::string_view name) const;
+
   std::filesystem::path root_;
 };
 

@@ -17,18 +17,27 @@
 
 namespace freecell {
 
+// What a player model puts in place of the game's own board and recording
+// progression; any left empty keeps the game's own.
+struct HeadlessModel {
+  BoardState* Board = nullptr;
+  ProgressionPort* Progression = nullptr;
+  GoalCounterPort* Goals = nullptr;
+  PopupPort* Popups = nullptr;
+};
+
 class HeadlessGame {
  public:
   // Without a table or texts the game has no deals to load (deals fall back to shuffles).
   explicit HeadlessGame(const DealTable* deals = nullptr, const TextSource* texts = nullptr,
-                        std::uint32_t randomSeed = 1, float timeMoveCard = 0.3f);
+                        std::uint32_t randomSeed = 1, float timeMoveCard = 0.3f, const HeadlessModel& model = {});
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   GameController& Controller() { return *controller_; }
   CardGestures& Gestures() { return gestures_; }
-  BoardState& Board() { return board_; }
-  DeckData& Deck() { return board_.DeckData; }
+  BoardState& Board() { return *activeBoard_; }
+  DeckData& Deck() { return activeBoard_->DeckData; }
   HeadlessBoardView& View() { return view_; }
   HeadlessServices& Services() { return services_; }
   RecordingProgression& Progression() { return progression_; }
@@ -40,6 +49,7 @@ class HeadlessGame {
 
  private:
   BoardState board_;
+  BoardState* activeBoard_ = &board_;
   RequestLog log_;
   ManualScheduler scheduler_;
   FixedTuning tuning_;

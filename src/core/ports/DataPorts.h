@@ -1,5 +1,6 @@
 #pragma once
-// Data the rules read: the deal table, text resources (deal files) and the
+// Data the rules read: the deal table, text resources (deal files, through
+// TextSource, read by resource path such as "Data/RandomDeal/Map_12") and the
 // card flight time of the tuning table.
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "config/MapData.h"
+#include "config/TextSource.h"  // text resources: the configuration's interface, shared with the tables
 
 namespace freecell {
 
@@ -14,13 +16,6 @@ class DealTable {
  public:
   virtual ~DealTable() = default;
   virtual const std::vector<MapData>& ListMapData() const = 0;  // table order
-};
-
-class TextSource {
- public:
-  virtual ~TextSource() = default;
-  // The text resource at a path such as "Data/RandomDeal/Map_12"; nothing when unreadable.
-  virtual std::optional<std::string> ReadText(const std::string& path) const = 0;
 };
 
 class TuningPort {

@@ -57,9 +57,83 @@ std::vector<std::uint8_t> BleedTransparentEdges(const Image& image) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
-SdlPainter::~SdlPainter() { life_.reset(); }
+SdlPainter::~SdlPainter() {
+  life_.reset();
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+// Flat colour that turns is a white picture tinted; it is large so that a
+// clipped, stretched copy never rounds its source down to nothing.
+SDL_Texture* SdlPainter::White() {
+  constexpr int kSize = 64;
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+    const std::vector<std::uint32_t> pixels(kSize * kSize, 0xFFFFFFFFu);
+    if (white_) {
+      SDL_UpdateTexture(white_, nullptr, pixels.data(), kSize * 4);
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return white_;
+}
+
+void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
+  if (!software_) {
+    Painter::DrawQuad(texture, corners);
+    return;
+  }
+  if (clippedOut_) return;
+  // The quad's sides, from the picture's top-left corner.
+  const Vec2 across = corners[1].position - corners[0].position;
+  const Vec2 down = corners[3].position - corners[0].position;
+  const float w = across.Length(), h = down.Length();
+  const float skew = across.x * down.x + across.y * down.y;
+  if (w <= 0 || h <= 0 || std::abs(skew) > 1e-3f * w * h) {
+    Painter::DrawQuad(texture, corners);  // not a rectangle: triangles
+    return;
+  }
+  Flush();
+  // Mirrored when the sides turn the other way round.
+  const bool mirrored = across.x * down.y - across.y * down.x < 0;
+  const Vec2 width = mirrored ? -across : across;
+  const double angle = std::atan2(width.y, width.x) * 180.0 / 3.14159265358979;
+  const bool turned = std::abs(angle) > 1e-3;
+  const Vec2 center = (corners[0].position + corners[2].position) * 0.5f;
+  const SDL_FRect target{center.x - w / 2, center.y - h / 2, w, h};
+  const Color c = corners[0].color;
+  if (!texture && !turned) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &target);
+    ++drawCalls_;
+    return;
+  }
+  SDL_Texture* sdlTexture = texture ? Upload(*texture) : White();
+  if (!sdlTexture) return;
+  SDL_Rect source{0, 0, 64, 64};
+  if (texture) {
+    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    const float u0 = std::min(corners[0].uv.x, corners[2].uv.x), u1 = std::max(corners[0].uv.x, corners[2].uv.x);
+    const float v0 = std::min(corners[0].uv.y, corners[2].uv.y), v1 = std::max(corners[0].uv.y, corners[2].uv.y);
+    source = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+              std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+              std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+  }
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  // SDL's software rotation with filtering costs about five times more than
+  // without; the fallback renderer turns pictures unfiltered.
+  const bool smooth = texture ? texture->Smooth() : false;
+  SDL_SetTextureScaleMode(sdlTexture, smooth && !turned ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (!turned && !mirrored) {
+    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+  } else {
+    SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+  ++drawCalls_;
+}
 
 SDL_Texture* SdlPainter::Upload(const Texture& texture) {
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());

@@ -14,11 +14,14 @@ namespace freecell::engine::sdl {
 
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer);
+  // `software`: the renderer is SDL's software one, which copies
+  // rectangles far faster than it fills triangles.
+  SdlPainter(SDL_Renderer* renderer, bool software);
   ~SdlPainter() override;
 
   void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
+  void DrawQuad(const Texture* texture, const Vertex (&corners)[4]) override;
   void PushClip(const Rect& pixels) override;
   void PopClip() override;
 
@@ -29,9 +32,12 @@ class SdlPainter final : public Painter {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
+  SDL_Texture* White();
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  bool software_;
+  SDL_Texture* white_ = nullptr;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;

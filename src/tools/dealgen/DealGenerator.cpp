@@ -135,7 +135,7 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
         deal.Statistics = result->Statistics;
         strCSV_ += MakeStatisticsLine(deal.IdMap, deal.Statistics);
         if (settings_.WriteFiles) {
-          filesOk = writer.WriteToFile(std::to_string(deal.IdMap), ToJson(deal.Level)) && filesOk;
+          filesOk = writer.WriteToFile(std::to_string(deal.IdMap), LevelDataToJson(deal.Level)) && filesOk;
         }
         deals_.push_back(std::move(deal));
       }

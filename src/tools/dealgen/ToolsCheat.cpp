@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "core/BoardMoves.h"
+#include "core/BoardSearch.h"
 #include "tools/dealgen/FileUtil.h"
 
 namespace freecell::tools {
@@ -60,10 +62,10 @@ std::vector<int> ToolsCheat::GenerateListNumber() {
   return result;
 }
 
-SolverBoard ToolsCheat::ParseListNumberToDeckData(const std::vector<int>& listNumber) const {
-  SolverBoard deck;
-  deck.Deal(listNumber, _totalPileInDeck);
-  return deck;
+freecell::DeckData ToolsCheat::ParseListNumberToDeckData(const std::vector<int>& listNumber) {
+  GameTools.TotalCardInDeck = _totalCardInDeck;
+  GameTools.TotalPileInDeck = _totalPileInDeck;
+  return GameTools.ParseListNumberToDeckData(listNumber);
 }
 
 void ToolsCheat::AutoGenerateMap() {
@@ -106,20 +108,19 @@ void ToolsCheat::ResetDealStatistics() {
   LastWinLevelData = LevelData{};
 }
 
-bool ToolsCheat::SolveMapWithTimeSetup(const SolverBoard& deck) {
-  const SolverBoard copy = deck;
+bool ToolsCheat::SolveMapWithTimeSetup(const freecell::DeckData& deck) {
+  const freecell::DeckData copy = deck;
   ResetDealStatistics();
   for (int attempt = 0; attempt < _timeSolveMap; ++attempt) {
     _currentTimeMoveStack = _currentTimeMoveFreeCell = _currentTimeMoveEmptyPile = 0;
     Board = copy;
-    Board.Reload();
     _currentTimeSolve = attempt;
     if (SolveMapOneTime(Board)) _timeWin += 1;
   }
   return MinWinRate <= _timeWin && _timeWin <= MaxWinRate;
 }
 
-bool ToolsCheat::SolveMapOneTime(SolverBoard& deck) {
+bool ToolsCheat::SolveMapOneTime(freecell::DeckData& deck) {
   LevelDataTest = LevelData{};
   bool won = false;
   for (int step = 0; step < _timeMaxStepCanSolve; ++step) {
@@ -149,64 +150,61 @@ bool ToolsCheat::SolveMapOneTime(SolverBoard& deck) {
   return won;
 }
 
-void ToolsCheat::SolveMapData(SolverBoard& deck) {
+void ToolsCheat::SolveMapData(freecell::DeckData& deck) {
   // The searches in order of preference; the first with a candidate supplies the list.
-  using Search = void (SolverBoard::*)(std::vector<StepData>&) const;
+  using Search = BoardSearch::Steps (*)(const freecell::DeckData&);
   static constexpr Search kSearches[] = {
-      &SolverBoard::RequestFindCardOnSlotToFoundation,
-      &SolverBoard::RequestFindCardOnPileToMoveToFoundation,
-      &SolverBoard::RequestFindCardOnPileMoveOnPileToMakeEmptyPile,
-      &SolverBoard::RequestMoveCardToFillPileEmpty,
-      &SolverBoard::RequestFindCardOnSlotToPileNotEmpty,
-      &SolverBoard::RequestFindListCardCanMoveOnPile,
-      &SolverBoard::RequestFindCardOnPileToMoveToFreeCell,
-      &SolverBoard::RequestFindListCardCanMoveOnEmptyPile,
+      &BoardSearch::RequestFindCardOnSlotToFoundation,
+      &BoardSearch::RequestFindCardOnPileToMoveToFoundation,
+      &BoardSearch::RequestFindCardOnPileMoveOnPileToMakeEmptyPile,
+      &BoardSearch::RequestMoveCardToFillPileEmpty,
+      &BoardSearch::RequestFindCardOnSlotToPileNotEmpty,
+      &BoardSearch::RequestFindListCardCanMoveOnPile,
+      &BoardSearch::RequestFindCardOnPileToMoveToFreeCell,
+      &BoardSearch::RequestFindListCardCanMoveOnEmptyPile,
   };
-  candidates_.clear();
+  BoardSearch::Steps candidates;
   for (Search search : kSearches) {
-    (deck.*search)(candidates_);
-    if (!candidates_.empty()) break;
+    candidates = search(deck);
+    if (!candidates.empty()) break;
   }
-  _listStepData = candidates_;
-  if (candidates_.empty()) {
+  if (candidates.empty()) {
     Log::Info("Not found any move !!! Renew deck data again!!!");
     isRenew = true;
-    deck.Reload();
+    deck = DeckData;
     return;
   }
 
-  StepData step = candidates_[static_cast<std::size_t>(random.NextIndex(static_cast<int>(candidates_.size())))];
-  bool done = false;
+  StepData& step = candidates[static_cast<std::size_t>(random.NextIndex(static_cast<int>(candidates.size())))];
+  bool emptyTarget = false;
+  bool run = false;
+  if (step.TargetLocation == CardLocation::InPile) {
+    const int column = step.ListPileCanMove[static_cast<std::size_t>(
+        random.NextIndex(static_cast<int>(step.ListPileCanMove.size())))];
+    step.ListPileCanMove.assign(1, column);
+    emptyTarget = deck.ListPile[static_cast<std::size_t>(column)].IsEmpty();
+    const CardData* card = deck.FindCard(step.IdCard);
+    const PileData* source = card != nullptr ? deck.PileHolding(*card) : nullptr;
+    run = source != nullptr && source->GetLastCardRealTime() != card;
+  }
+  // A refused move (a run too long for an empty column) changed nothing: it is neither part
+  // of the solution nor counted.
+  if (!BoardMoves::PlayStep(deck, step)) return;
   switch (step.TargetLocation) {
-    case CardLocation::InPile: {
-      const int column = step.ListPileCanMove[static_cast<std::size_t>(
-          random.NextIndex(static_cast<int>(step.ListPileCanMove.size())))];
-      const bool targetEmpty = deck.Pile(column).empty();
-      if (step.IndexCardOnPile == -1) {
-        done = deck.RequestMoveCardSlotToNewPile(step.IdCard, column);
-        if (done && targetEmpty) Log::Error("Add to empty pile....");
-      } else {
-        const bool isRun = !deck.IsExposed(step.IdCard);
-        done = deck.RequestMoveCardPileToNewPile(step.IdCard, column);
-        if (done && isRun) _currentTimeMoveStack += 1;
+    case CardLocation::InPile:
+      if (emptyTarget) {
+        if (step.IndexCardOnPile == -1) Log::Error("Add to empty pile....");
+        _currentTimeMoveEmptyPile += 1;
       }
-      if (done && targetEmpty) _currentTimeMoveEmptyPile += 1;
-      step.ListPileCanMove.assign(1, column);
-      break;
-    }
-    case CardLocation::InFoundation:
-      done = deck.RequestCheckCanMoveToFoundationWithId(step.IdCard, step.IdTarget);
+      if (run) _currentTimeMoveStack += 1;
       break;
     case CardLocation::InEmptySlot:
-      done = deck.RequestMoveCardDataToSlot(step.IdCard, step.IdTarget);
-      if (done) _currentTimeMoveFreeCell += 1;
+      _currentTimeMoveFreeCell += 1;
       break;
     default:
       break;
   }
-  // A refused move (a run too long for an empty column) changed nothing: it is not part of
-  // the solution.
-  if (done) LevelDataTest.ListMoveData.push_back(std::move(step));
+  LevelDataTest.ListMoveData.push_back(std::move(step));
 }
 
 DealStatistics ToolsCheat::CurrentStatistics() const {
@@ -229,7 +227,7 @@ void ToolsCheat::RecordAcceptedDeal() {
   // that was produced has a deal to play.
   LevelData level = LastWinLevelData;
   if (level.ListCard.empty()) level.ListCard = _deckNumberList;
-  WriteToFile(std::to_string(IdMap), ToJson(level));
+  WriteToFile(std::to_string(IdMap), LevelDataToJson(level));
   strCSV += MakeStatisticsLine(IdMap, CurrentStatistics());
 }
 
@@ -243,12 +241,12 @@ bool ToolsCheat::LoadMapWithTools(const std::string& resourceRoot, int idMapNorm
     Log::Error("Deal file " + path + " is missing; regenerate or reinstall data/");
     return false;
   }
-  const auto level = ParseLevelData(*text, path);
-  if (!level || !IsValidCardList(level->ListCard)) {
-    Log::Error("Deal file " + path + " does not hold 52 distinct cards");
+  const LevelDataParse parsed = ParseLevelData(*text);
+  if (!parsed.level) {
+    Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
     return false;
   }
-  LoadLevel(*level);
+  LoadLevel(*parsed.level);
   return true;
 }
 
@@ -257,7 +255,47 @@ void ToolsCheat::LoadLevel(const LevelData& level) {
   _deckNumberList = level.ListCard;
   DeckData = ParseListNumberToDeckData(level.ListCard);
   Board = DeckData;
-  _listStepData.clear();
+  GameTools.ListStepData().clear();
+}
+
+namespace {
+
+// The history record of a step played as a targeted move: where the card came from (and
+// its position in the column for a free-cell or foundation move) and its one target.
+StepData HistoryRecord(const freecell::DeckData& deck, const CardData& card, const StepData& step) {
+  StepData record(0, card.ID, -1);
+  if (const PileData* pile = deck.PileHolding(card)) {
+    record.IdPile = pile->Id;
+    if (step.TargetLocation != CardLocation::InPile) record.IndexCardOnPile = pile->IndexOf(card.ID);
+  } else {
+    record.IdPile = -1;
+    record.OldIdSlot = card.SlotId;
+  }
+  switch (step.TargetLocation) {
+    case CardLocation::InPile:
+      record.AddPileCanMove(step.ListPileCanMove.front());
+      break;
+    case CardLocation::InFoundation:
+      record.AddToFoundation(step.IdTarget);
+      break;
+    default:
+      record.AddSlotTarget(step.IdTarget);
+      break;
+  }
+  return record;
+}
+
+}  // namespace
+
+bool ToolsCheat::PlayOnBoard(const StepData& step) {
+  const CardData* card = Board.FindCard(step.IdCard);
+  if (card == nullptr || (step.TargetLocation == CardLocation::InPile && step.ListPileCanMove.empty())) {
+    return false;
+  }
+  const StepData record = HistoryRecord(Board, *card, step);
+  if (!BoardMoves::PlayStep(Board, step)) return false;
+  GameTools.AddStepData(record);
+  return true;
 }
 
 void ToolsCheat::PlayStepData(int idStep) {
@@ -268,22 +306,7 @@ void ToolsCheat::PlayStepData(int idStep) {
   const auto it = LevelDataTest.ListMoveData.begin() + idStep;
   const StepData step = *it;
   LevelDataTest.ListMoveData.erase(it);
-  switch (step.TargetLocation) {
-    case CardLocation::InFoundation:
-      Board.RequestCheckCanMoveToFoundationWithId(step.IdCard, step.IdTarget);
-      break;
-    case CardLocation::InEmptySlot:
-      Board.RequestMoveCardDataToSlot(step.IdCard, step.IdTarget);
-      break;
-    default:
-      if (step.ListPileCanMove.empty()) break;
-      if (Board.SlotOf(step.IdCard) >= 0) {
-        Board.RequestMoveCardSlotToNewPile(step.IdCard, step.ListPileCanMove[0]);
-      } else {
-        Board.RequestMoveCardPileToNewPile(step.IdCard, step.ListPileCanMove[0]);
-      }
-      break;
-  }
+  PlayOnBoard(step);
 }
 
 void ToolsCheat::CheatWin() {
@@ -291,12 +314,12 @@ void ToolsCheat::CheatWin() {
 }
 
 bool ToolsCheat::RequestUndoToolsSolve() {
-  auto& history = Board.History();
+  auto& history = GameTools.ListStepData();
   if (history.empty()) return false;
   LastStepData = history.back();
   history.pop_back();
-  if (LastStepData.IdPile != -1) return Board.RequestMoveCardToNewPileNoCondition(LastStepData);
-  if (LastStepData.OldIdSlot != -1) return Board.RequestMoveCardToEmptySlotNoCondition(LastStepData);
+  if (LastStepData.IdPile != -1) return BoardMoves::ReturnToPile(Board, LastStepData);
+  if (LastStepData.OldIdSlot != -1) return BoardMoves::ReturnToSlot(Board, LastStepData);
   return false;
 }
 

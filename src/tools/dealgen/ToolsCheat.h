@@ -1,8 +1,10 @@
 #pragma once
 // The deal generator and solver: shuffles a deal, plays it `_timeSolveMap` times with a
 // randomised greedy player and accepts it when its number of wins lies in
-// [`MinWinRate`, `MaxWinRate`]. Each instance plays on its own board, so several can run at
-// once (DealGenerator gives one to every worker).
+// [`MinWinRate`, `MaxWinRate`]. Each instance plays on a board of its own through the game's
+// rules engine (BoardSearch for the candidates, BoardMoves for the moves), so several can run
+// at once (DealGenerator gives one to every worker) and the tool never disagrees with the game
+// on what is legal.
 //
 // Output, under `DocumentsFolder` + "/DoduRiviVeve/Solve": "Map_<n>.txt" (the deal and the
 // winning move list of its last won attempt) and, through WriteToFileCSV, the statistics table.
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "core/DeckData.h"
+#include "core/LevelData.h"
+#include "core/StepData.h"
+#include "core/ToolsCheat.h"
 #include "tools/dealgen/DealRandom.h"
-#include "tools/dealgen/LevelData.h"
-#include "tools/dealgen/SolverBoard.h"
 
 namespace freecell::tools {
 
@@ -54,9 +58,8 @@ class ToolsCheat {
   Event<> OnDoneGenerate;
 
   // --- state ----------------------------------------------------------------------------------
-  SolverBoard DeckData;              // the last dealt deck
+  freecell::DeckData DeckData;       // the last dealt deck
   std::vector<int> _listNumberCard;  // the last shuffled card list
-  std::vector<StepData> _listStepData;
   bool IsGenrateCompleted = false;
   StepData LastStepData;
   std::vector<LevelData> _listLevelData;
@@ -76,8 +79,9 @@ class ToolsCheat {
   int _currentTimeSolve = 0;
   DealRandom random;
 
-  // The game model's live board and its copy as dealt.
-  SolverBoard Board;
+  // The live board, and the game's deal tool object: the dealer and the board's move history.
+  freecell::DeckData Board;
+  freecell::ToolsCheat GameTools;
 
   // The winning move list of the last won attempt of the deal being judged.
   LevelData LastWinLevelData;
@@ -85,16 +89,17 @@ class ToolsCheat {
   // --- generation -----------------------------------------------------------------------------
   // Uses and advances `random`.
   std::vector<int> GenerateListNumber();
-  SolverBoard ParseListNumberToDeckData(const std::vector<int>& listNumber) const;
+  freecell::DeckData ParseListNumberToDeckData(const std::vector<int>& listNumber);
   // Shuffles and deals one deck into `DeckData`, keeping its card list in `_listLevelData`.
   void AutoGenerateMap();
   // Produces deals `IndexStart` .. `_totalMapToGenerate` - 1 on this thread.
   void AutoGenerateAndSolveMap();
   // Shuffles and judges candidate `candidateIndex` of a run (its own random stream).
   bool JudgeCandidate(std::uint64_t candidateIndex);
-  bool SolveMapWithTimeSetup(const SolverBoard& deck);
-  bool SolveMapOneTime(SolverBoard& deck);
-  void SolveMapData(SolverBoard& deck);
+  bool SolveMapWithTimeSetup(const freecell::DeckData& deck);
+  // A lost attempt that ran out of moves leaves `deck` as `DeckData` was dealt.
+  bool SolveMapOneTime(freecell::DeckData& deck);
+  void SolveMapData(freecell::DeckData& deck);
   DealStatistics CurrentStatistics() const;
   // Writes the accepted deal `IdMap` (solution file) and appends its statistics line.
   void RecordAcceptedDeal();
@@ -107,7 +112,10 @@ class ToolsCheat {
   void PlayPerStep() { PlayStepData(_currentStep); }
   // Plays every remaining stored step, first to last (the Win buttons).
   void CheatWin();
-  void AddStepData(const StepData& step) { _listStepData.push_back(step); }
+  std::vector<StepData>& ListStepData() { return GameTools.ListStepData(); }
+  void AddStepData(const StepData& step) { GameTools.AddStepData(step); }
+  // Plays a step on `Board` as the game's targeted move does, with its history record.
+  bool PlayOnBoard(const StepData& step);
   // Takes the newest history record of `Board` into `LastStepData` and reverses it.
   bool RequestUndoToolsSolve();
 
@@ -118,7 +126,6 @@ class ToolsCheat {
 
  private:
   void ResetDealStatistics();
-  std::vector<StepData> candidates_;
 };
 
 }  // namespace freecell::tools

@@ -4,17 +4,20 @@
 
 #include "base/Log.h"
 #include "tools/dealgen/FileUtil.h"
-#include "tools/dealgen/LevelData.h"
+#include "core/LevelData.h"
 
 namespace freecell::tools {
 
 bool ToolsClearData::ReplaceFile(const std::string& path) {
   const auto text = ReadFile(path);
   if (!text) return false;
-  auto level = ParseLevelData(*text, path);
-  if (!level) return false;
-  level->ListMoveData.clear();
-  return WriteFileAtomic(path, ToJson(*level));
+  LevelDataParse parsed = ParseLevelData(*text);
+  if (!parsed.level) {
+    Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
+    return false;
+  }
+  parsed.level->ListMoveData.clear();
+  return WriteFileAtomic(path, LevelDataToJson(*parsed.level));
 }
 
 int ToolsClearData::ReplaceAllData() {

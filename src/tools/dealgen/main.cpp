@@ -162,7 +162,7 @@ int Strip(const Options& o) {
 
 // Plays the stored solution on a fresh board.
 bool SolutionWins(const LevelData& level) {
-  ToolsCheat tool;
+  tools::ToolsCheat tool;
   tool.LoadLevel(level);
   tool.CheatWin();
   return tool.Board.IsCompleted();
@@ -175,13 +175,13 @@ int Replay(const Options& o) {
   }
   const std::string path = o.positional[0];
   const auto text = ReadFile(path);
-  const auto level = text ? ParseLevelData(*text, path) : std::nullopt;
-  if (!level || !IsValidCardList(level->ListCard)) {
-    std::fprintf(stderr, "freecell-dealgen: %s is not a readable deal file\n", path.c_str());
+  const LevelDataParse parsed = text ? ParseLevelData(*text) : LevelDataParse{std::nullopt, "it cannot be read"};
+  if (!parsed.level) {
+    std::fprintf(stderr, "freecell-dealgen: %s is not a deal file: %s\n", path.c_str(), parsed.error.c_str());
     return 1;
   }
-  const bool won = SolutionWins(*level);
-  std::printf("%s: %zu stored steps, %s\n", path.c_str(), level->ListMoveData.size(),
+  const bool won = SolutionWins(*parsed.level);
+  std::printf("%s: %zu stored steps, %s\n", path.c_str(), parsed.level->ListMoveData.size(),
               won ? "wins" : "does not win");
   return won ? 0 : 1;
 }
@@ -227,7 +227,7 @@ int Ship(const Options& o) {
     if (deal.IdMap <= count) {
       // Written with its solution, then stripped in place like every shipped deal.
       path = data + "/Data/RandomDeal/Map_" + std::to_string(deal.IdMap) + ".txt";
-      if (!WriteFileAtomic(path, ToJson(deal.Level))) return 1;
+      if (!WriteFileAtomic(path, LevelDataToJson(deal.Level))) return 1;
       measures.push_back({deal.IdMap, deal.Statistics});
       continue;
     }
@@ -237,7 +237,7 @@ int Ship(const Options& o) {
       path = data + "/Data/RandomDeal/Map_4_" + std::to_string(deal.IdMap - count - daily - 1) +
              ".txt";
     }
-    if (!WriteFileAtomic(path, ToJson(stripped))) return 1;
+    if (!WriteFileAtomic(path, LevelDataToJson(stripped))) return 1;
   }
   ToolsClearData clear;
   clear.ResourceRoot = data;

@@ -1,4 +1,4 @@
-#include "config/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,17 +16,32 @@ bool Fail(std::string* error, std::string message) {
   return false;
 }
 
+// Some file systems cannot sync a folder; the data is on disk already then,
+// so a failure here is not reported.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string* error) {
-  std::error_code folderError;
+                         std::string* error, const AtomicWriteOptions& options) {
   const std::filesystem::path folder = path.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
-  if (folderError) return Fail(error, folder.string() + ": " + folderError.message());
+  if (options.createFolders && !folder.empty()) {
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) return Fail(error, folder.string() + ": " + folderError.message());
+  }
 
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
+  // Hidden, beside the target (a rename across file systems would not be atomic).
+  std::string tempName = ".";
+  tempName += path.filename().string();
+  tempName += ".XXXXXX";
+  std::string temp = (folder / tempName).string();
+  const int fd = ::mkstemp(temp.data());  // created 0600
   if (fd < 0) return Fail(error, temp + ": " + std::strerror(errno));
 
   auto abandon = [&](const std::string& what) {
@@ -47,7 +62,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fchmod(fd, 0644) != 0) return abandon("chmod " + temp);
+  if (::fchmod(fd, static_cast<mode_t>(options.permissions)) != 0) return abandon("chmod " + temp);
   if (::fsync(fd) != 0) return abandon("fsync " + temp);
   if (::close(fd) != 0) {
     const std::string reason = "close " + temp + ": " + std::strerror(errno);
@@ -59,6 +74,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     ::unlink(temp.c_str());
     return Fail(error, reason);
   }
+  SyncFolder(folder);
   return true;
 }
 

@@ -9,3 +9,14 @@ function(freecell_add_test name)
   set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy;FREECELL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# freecell_add_subfolders(): adds every folder below the current one that has
+# a CMakeLists.txt (tools, benchmarks and fuzzers, one folder each).
+function(freecell_add_subfolders)
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS _dirs)
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,23 @@
+#include "model/headless/ProfileBinding.h"
+
+namespace freecell {
+
+void ResultPopupGate::ShowResult(int finalScore, const ResultData& result) {
+  if (inner_) inner_->ShowResult(finalScore, result);
+  if (progression_) progression_->RequestRecordWin(finalScore, result);
+  resultOpen_ = true;
+}
+
+std::optional<RankData> ResultPopupGate::CloseResult() {
+  if (!resultOpen_ || !progression_) return std::nullopt;
+  resultOpen_ = false;
+  return progression_->RequestCloseResult();
+}
+
+void ProfileBinding::Attach(HeadlessGame& game) {
+  progression_ = std::make_unique<ProgressionController>(
+      model_, game.Controller(), ProgressionController::Ports{progressionPopups_, online_});
+  popups_.Attach(game.Services(), *progression_);
+}
+
+}  // namespace freecell

@@ -1,0 +1,37 @@
+#include "CliProfile.h"
+
+#include <system_error>
+
+#include "base/Log.h"
+
+namespace freecell {
+namespace {
+
+bool HoldsTables(const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(folder / "LevelUserConfig.csv", error);
+}
+
+}  // namespace
+
+std::filesystem::path CliTablesFolder(const std::optional<std::filesystem::path>& dataFolder) {
+  if (dataFolder) {
+    if (HoldsTables(*dataFolder / "Config")) return *dataFolder / "Config";
+    if (HoldsTables(*dataFolder)) return *dataFolder;
+  }
+  return FREECELL_SHIPPED_TABLES;
+}
+
+std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& privateFolder,
+                                               const std::optional<std::filesystem::path>& dataFolder) {
+  std::error_code error;
+  std::filesystem::create_directories(privateFolder, error);
+  if (error) {
+    Log::Error("Cannot create the private data folder " + privateFolder.string() + ": " + error.message());
+  }
+  const std::filesystem::path tables = CliTablesFolder(dataFolder);
+  Log::Info("Progression tables are read from " + tables.string());
+  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, "freecell-cli"});
+}
+
+}  // namespace freecell

@@ -1,0 +1,65 @@
+// freecell-cli: plays FreeCell on the rules engine, one JSON request per input
+// line and one JSON answer per line. See README.md beside this file.
+
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <iostream>
+#include <string>
+
+#include "CliSession.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: freecell-cli [--data DIR] [--data-dir DIR] [--deal N] [--seed S]\n"
+    "  --data DIR  a folder holding MapConfig.csv and Data/RandomDeal/<deal files>\n"
+    "  --data-dir DIR  the private data folder: the player's profile is loaded, played on and saved\n"
+    "  --deal N    start on deal number N (without a table: the shuffle seeded by N)\n"
+    "  --seed S    shuffle seed when no table is in use and no --deal is given (default 1)\n"
+    "Then one JSON request per line, for example {\"cmd\":\"tap\",\"card\":51}.\n";
+
+bool ParseNumber(const char* text, long long& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  freecell::CliOptions options;
+  std::optional<std::filesystem::path> privateFolder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long number = 0;
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--data" && i + 1 < argc) {
+      options.dataFolder = argv[++i];
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      privateFolder = argv[++i];
+    } else if (arg == "--deal" && i + 1 < argc && ParseNumber(argv[i + 1], number) && number >= 0 &&
+               number <= 1000000000) {
+      options.deal = static_cast<int>(number);
+      ++i;
+    } else if (arg == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], number) && number >= 0 &&
+               number <= 4294967295LL) {
+      options.seed = static_cast<std::uint32_t>(number);
+      ++i;
+    } else {
+      std::cerr << "freecell-cli: cannot use the argument " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+  freecell::CliSession session(options, privateFolder);
+  std::cout << session.Start() << std::endl;
+  for (std::string line; std::getline(std::cin, line);) {
+    const std::string answer = session.Handle(line);
+    if (!answer.empty()) std::cout << answer << std::endl;
+  }
+  session.Finish();
+  return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures the gallery draws for itself (no files needed).
+
+#include "engine/Image.h"
+
+namespace freecell::gallery {
+
+// A rounded rectangle with an optional border, anti-aliased.
+engine::Image RoundedRect(int width, int height, float radius, engine::Color fill, engine::Color border = {},
+                          float borderWidth = 0.0f);
+// Top colour fading into the bottom colour, with a soft vignette.
+engine::Image Gradient(int width, int height, engine::Color top, engine::Color bottom);
+
+}  // namespace freecell::gallery

@@ -1,0 +1,48 @@
+#include "Screenshots.h"
+
+#include "Gallery.h"
+#include "base/Log.h"
+#include "engine/Headless.h"
+#include "engine/Node.h"
+
+namespace freecell::gallery {
+
+std::vector<std::string> WriteScreenshots(const std::filesystem::path& folder, int width, int height) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  engine::HeadlessHarness::Options options;
+  options.width = width;
+  options.height = height;
+  engine::HeadlessHarness h(options);
+  Gallery gallery(h.GetEngine());
+  gallery.Build();
+
+  std::vector<std::string> written;
+  auto shoot = [&](const std::string& name) {
+    const std::string path = (folder / name).string();
+    if (h.SaveScreenshot(path)) written.push_back(path);
+  };
+
+  h.Frame();
+  shoot("gallery_start.png");
+  h.Advance(0.55f);  // mid-curve, the first burst in the air
+  shoot("gallery_moving.png");
+
+  const engine::Vec2 card = h.NodePixel(gallery.Card());
+  h.PressPixel(card);
+  const engine::Vec2 target{width * 0.5f, height * 0.75f};
+  for (int i = 1; i <= 20; ++i) {
+    h.GetEngine().GetInput().PushPointerMove(engine::Lerp(card, target, i / 20.0f));
+    h.Frame();
+  }
+  h.Frames(10);
+  shoot("gallery_dragging.png");
+  h.ReleasePixel(target);
+
+  h.Resize(height, width);
+  h.Advance(0.3f);
+  shoot("gallery_landscape.png");
+  return written;
+}
+
+}  // namespace freecell::gallery
