@@ -12,6 +12,7 @@
 #include "content/GeneratedResources.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
+#include "core/headless/DataSources.h"
 #include "core/headless/HeadlessServices.h"
 #include "core/headless/RequestLog.h"
 #include "engine/Display.h"
@@ -33,22 +34,9 @@ constexpr float kResultSeconds = 2.5f;
 }  // namespace
 
 // Deal files addressed without their extension ("Data/RandomDeal/Map_3").
-class GameApp::DealTexts final : public freecell::TextSource {
+class GameApp::DealTexts final : public ResourceFolder {
  public:
-  explicit DealTexts(std::filesystem::path root) : root_(std::move(root)) {}
-  std::optional<std::string> ReadText(const std::string& path) const override {
-    for (const char* extension : {"", ".txt", ".json"}) {
-      std::ifstream in(root_ / (path + extension), std::ios::binary);
-      if (!in) continue;
-      std::ostringstream text;
-      text << in.rdbuf();
-      return text.str();
-    }
-    return std::nullopt;
-  }
-
- private:
-  std::filesystem::path root_;
+  using ResourceFolder::ResourceFolder;
 };
 
 class GameApp::DealTableView final : public DealTable {

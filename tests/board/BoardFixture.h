@@ -32,7 +32,7 @@ class BoardWorld {
  public:
   explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT},
                       DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE)
-      : h(engine::HeadlessHarness::Options{shape.width, shape.height, false, true}) {
+      : h(HarnessOptions(shape)) {
     progression.Settings.FreecellLocation = shape.cells;
     progression.Settings.Orientation = setting != Orientation::NONE ? setting
                                        : shape.width > shape.height ? Orientation::LANDSCAPE
@@ -84,6 +84,13 @@ class BoardWorld {
     return deck;
   }
   static constexpr int Number(int rank, int suit) { return (rank - 1) * 4 + suit; }  // rank 1 = ace
+
+  static engine::HeadlessHarness::Options HarnessOptions(const BoardShape& shape) {
+    engine::HeadlessHarness::Options options;
+    options.width = shape.width;
+    options.height = shape.height;
+    return options;
+  }
 
   GameController& C() { return game->Controller(); }
   PoolManager& Pool() { return game->Pool(); }

@@ -35,13 +35,7 @@ KnownDeal FindKnownDeal() {
   while (tool.JudgeCandidate(candidate), tool._timeWin == 0) ++candidate;
   KnownDeal deal;
   deal.Cards = tool.LastWinLevelData.ListCard;
-  for (const tools::StepData& s : tool.LastWinLevelData.ListMoveData) {
-    StepData step(s.Id, s.IdCard, s.IndexCardOnPile);
-    step.ListPileCanMove = s.ListPileCanMove;
-    step.TargetLocation = static_cast<CardLocation>(static_cast<int>(s.TargetLocation));
-    step.IdTarget = s.IdTarget;
-    deal.Solution.push_back(step);
-  }
+  deal.Solution = tool.LastWinLevelData.ListMoveData;
   return deal;
 }
 
