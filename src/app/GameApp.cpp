@@ -99,7 +99,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   themes_ = std::make_unique<content::SelectedThemes>();
   sprites_ = std::make_unique<content::SpriteManager>(*resources_, *themes_);
   sprites_->Attach(engine_.Loop().OnUpdate);
-  sound_ = std::make_unique<board::RecordingSoundOutput>();
+  content::ContentCache* cache = cache_.get();
+  sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
+                                                      [cache](TypeSound type) { return cache->SoundWav(type); });
 
   // The popups draw over the board: their canvas comes after the board's.
   board::BoardGameSetup setup;
@@ -151,6 +153,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
       board_->Controller().RequestLoadNewDeal(true);
     });
   };
+  board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();

@@ -74,7 +74,7 @@ class GameApp {
   std::unique_ptr<content::GeneratedResources> resources_;
   std::unique_ptr<content::SelectedThemes> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
-  std::unique_ptr<board::RecordingSoundOutput> sound_;
+  std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
   std::unique_ptr<board::BoardGame> board_;

@@ -10,6 +10,7 @@
 #include "content/audio/TypeSound.h"
 #include "core/ports/BoardViewPorts.h"
 #include "core/ports/ServicePorts.h"
+#include "engine/Audio.h"
 #include "engine/Routine.h"
 
 namespace freecell {
@@ -91,6 +92,23 @@ class RecordingSoundOutput final : public SoundOutput {
   void MuteMusic(bool muted) override { MusicMuted = muted; }
   bool IsEffectPlaying(TypeSound type) const override { return !Played.empty() && Played.back() == type; }
   int Count(TypeSound type) const;
+};
+
+// The engine's two players with the generated sound bank, one clip a type.
+class EngineSoundOutput final : public SoundOutput {
+ public:
+  // Wav bytes of a type (the content cache's); empty for none.
+  using Bank = std::function<std::vector<std::uint8_t>(TypeSound)>;
+  EngineSoundOutput(engine::Audio& audio, const Bank& bank);
+  void PlayEffect(TypeSound type) override;
+  void PlayMusic(TypeSound type, float volume) override;
+  void MuteEffects(bool muted) override;
+  void MuteMusic(bool muted) override;
+  bool IsEffectPlaying(TypeSound type) const override;
+
+ private:
+  engine::Audio& audio_;
+  std::vector<engine::SoundClipPtr> listSoundClip_;  // by TypeSound value
 };
 
 class SoundManager final : public SoundPort {

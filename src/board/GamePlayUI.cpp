@@ -403,6 +403,7 @@ engine::Routine GamePlayUI::BuildBoard(DeckData deck, std::function<void()> onDe
   co_await engine::Seconds{kReadyDelay};
   isSharingCard_ = false;
   if (onDealAnimationEnded) onDealAnimationEnded();
+  if (OnBoardReady) OnBoardReady();
   c.RequestRecaculatePile();
   (void)deck;
 }

@@ -88,6 +88,9 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void Start();
   void Stop() { subscriptions_.clear(); }
 
+  // Runs when a dealt board opens for play (the goal check of the player model).
+  std::function<void()> OnBoardReady;
+
   // ---- BoardScreenPort
   void RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) override;
   void DisableInput(bool isDisabled) override;
