@@ -154,7 +154,10 @@ class BoardWorld {
   void ExpectViewsMatchModel(const std::string& when) {
     const DeckData& deck = Deck();
     EXPECT_TRUE(Pool().ListCardFakeViewUsing().empty()) << when << ": clones left";
-    EXPECT_FALSE(Screen().IsInputDisabled()) << when << ": input still blocked";
+    // The win sequence owns the board once the last card is home.
+    if (!C().IsWinGame()) {
+      EXPECT_FALSE(Screen().IsInputDisabled()) << when << ": input still blocked";
+    }
     for (const PileData& pile : deck.ListPile) {
       engine::Node* expected = Screen().GetPileView(pile.Id)->LayoutParent();
       for (const CardData* card : pile.ListCardInPile) {

@@ -259,5 +259,36 @@ TEST(BoardFreeCellTest, CellsLeftSwapTheGroupsAndSurviveATurn) {
     EXPECT_EQ(s->GetNode().Parent(), w.Screen().RectLandscape().RectFoundation);
 }
 
+// A column of nineteen cards (six blocked ones under a run from king to ace)
+// ends above the bottom bar on every screen shape, in both orientations.
+class LongColumnTest : public ::testing::TestWithParam<BoardShape> {};
+
+TEST_P(LongColumnTest, NineteenCardsStayOnTheBoard) {
+  BoardWorld w(GetParam());
+  std::vector<int> column = {W::Number(2, kHearts), W::Number(5, kHearts), W::Number(3, kClubs),
+                             W::Number(9, kDiamonds), W::Number(4, kDiamonds), W::Number(6, kClubs)};
+  for (int rank = 13; rank >= 1; --rank) column.push_back(W::Number(rank, rank % 2 == 0 ? kHearts : kSpades));
+  w.DealDeck(W::Columns({column}));
+  w.h.Advance(0.5f);
+  const CardView* last = w.View(static_cast<int>(column.size()) - 1);
+  const engine::Rect card = last->GetNode().WorldBounds();
+  const engine::Rect bar = w.Screen().RectGameplay().RectBottomBar->WorldBounds();
+  EXPECT_GE(card.y, bar.y + bar.height - 1e-3f) << "the last card ends above the bottom bar";
+  const CardView* first = w.View(0);
+  const float spacing = first->GetNode().WorldBounds().y - w.View(1)->GetNode().WorldBounds().y;
+  EXPECT_GT(spacing, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LongColumnTest,
+                         ::testing::Values(BoardShape{"p9x16", 540, 960, FreeCellLocation::RIGHT},
+                                           BoardShape{"p9x19_5", 540, 1170, FreeCellLocation::RIGHT},
+                                           BoardShape{"p3x4", 768, 1024, FreeCellLocation::RIGHT},
+                                           BoardShape{"p2x3", 640, 960, FreeCellLocation::RIGHT},
+                                           BoardShape{"l16x9", 960, 540, FreeCellLocation::RIGHT},
+                                           BoardShape{"l19_5x9", 1170, 540, FreeCellLocation::RIGHT},
+                                           BoardShape{"l4x3", 1024, 768, FreeCellLocation::RIGHT},
+                                           BoardShape{"l3x2", 960, 640, FreeCellLocation::RIGHT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace freecell::board::testing
