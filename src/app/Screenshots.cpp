@@ -26,6 +26,7 @@ constexpr Shape kShapes[] = {
     {"16x9", 960, 540},   {"19.5x9", 1170, 540}, {"4x3", 1024, 768},  {"3x2", 960, 640},
 };
 constexpr float kDragSeconds = 0.3f;
+constexpr std::uint32_t kHintSeed = 8;  // a first deal with a move to suggest
 constexpr float kHintSeconds = 0.5f;
 constexpr float kAutoCompleteSeconds = 1.2f;
 
@@ -114,6 +115,7 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       r.Width = shape.width;
       r.Height = shape.height;
       r.Scene = scene;
+      if (std::string(scene) == "hint") r.Seed = kHintSeed;
       r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
       ok = RenderScreenshot(r, dataFolder) && ok;
     }

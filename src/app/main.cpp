@@ -1,6 +1,6 @@
 // The game binary.
 //   freecell                         a window; the game saves on quit
-//   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME]
+//   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
 //                                    headless: render one frame after the deal and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
 #include <cstdio>
@@ -26,7 +26,7 @@ std::filesystem::path DataFolder() {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME]] "
+               "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] [--seed N]] "
                "[--screenshots DIR]\n");
   return 2;
 }
@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
       shot.Seconds = std::strtof(next().c_str(), nullptr);
     } else if (arg == "--scene") {
       shot.Scene = next();
+    } else if (arg == "--seed") {
+      shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else {
       return Usage();
     }

@@ -352,14 +352,16 @@ engine::Routine PoolManager::HintRoutine(std::vector<HintData> hints, std::funct
     objHintFx_->SetParent(context_.Screen->RectGameplay().RectDragBoard);
     objHintFx_->SetAnchor({0.5f, 0.5f});
     objHintFx_->SetPivot({0.5f, 1.0f});
-    objHintFx_->SetSizeDelta({frame.Width, frame.Height + runHeight});
+    // The frame picture glows outside the card by a fixed share of its width.
+    const float glow = 2 * CardView::kGlowBorder * cardSize.x;
+    objHintFx_->SetSizeDelta({frame.Width + glow, frame.Height + glow + runHeight});
     objHintFx_->SetActive(true);
     objHintFx_->SetAsLastSibling();
     auto* frameImage = objHintFx_->Get<ImageView>();
     frameImage->SetColor(Color::White());
     const Vec2 top = card->GetNode().LocalToWorld({0, cardSize.y / 2});
     const Vec2 lift = top - card->GetNode().WorldPosition();
-    objHintFx_->SetWorldPosition(top + (lift * ((frame.Height - cardSize.y) / cardSize.y)));
+    objHintFx_->SetWorldPosition(top + (lift * ((frame.Height + glow - cardSize.y) / cardSize.y)));
     cardHintFakeView_->GetNode().SetAsLastSibling();
 
     const Vec2 point = HintDestination(hint);

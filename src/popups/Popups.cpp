@@ -30,7 +30,7 @@ constexpr Color kNotifyText{255, 255, 255, 255};
 constexpr engine::Vec2 kPanelSize{860, 560};
 constexpr engine::Vec2 kButtonSize{300, 130};
 constexpr engine::Vec2 kNotifySize{960, 168};
-constexpr float kNotifyLift = 0.26f;  // of the screen height above the centre
+constexpr float kNotifyLift = -0.12f;  // of the screen height from the centre: over the open table
 constexpr float kTitleFont = 56.0f;
 constexpr float kButtonFont = 44.0f;
 constexpr float kNotifyFont = 46.0f;
