@@ -168,7 +168,6 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
-    if (event == engine::AppEvent::Quit) Save();
   });
 }
 
