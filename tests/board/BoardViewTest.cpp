@@ -7,6 +7,7 @@
 #include "BoardFixture.h"
 #include "core/HintSearch.h"
 #include "engine/TextView.h"
+#include "engine/XButton.h"
 
 namespace freecell::board::testing {
 namespace {
@@ -49,6 +50,21 @@ TEST(BoardTouchTest, ATapMovesTheCardByTheTapRule) {
   EXPECT_EQ(w.Deck().FindCard(eight)->CurrentPileStay, 0);
   w.ExpectViewsMatchModel("after the tap");
   EXPECT_TRUE(w.Screen().IsGameStarted()) << "the first move starts the clock";
+}
+
+TEST(BoardTouchTest, AQuickFlickIsADropNotATap) {
+  BoardWorld w;
+  w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kClubs)}}));
+  const int eight = 1;
+  const engine::Vec2 grip = w.GripWorld(w.View(eight));
+  const engine::Vec2 away = grip - engine::Vec2{0, 2.0f};  // down onto the open table
+  w.h.PressPixel(w.Pixel(grip));
+  w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(away));
+  w.h.Frames(2);
+  w.h.ReleasePixel(w.Pixel(away));
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_EQ(w.Deck().FindCard(eight)->CurrentPileStay, 1) << "a tap would have sent it to the red nine";
+  w.ExpectViewsMatchModel("after the flick");
 }
 
 TEST(BoardTouchTest, ATapWithNowhereToGoShakesAndKeepsTheCard) {
@@ -257,6 +273,46 @@ TEST(BoardFreeCellTest, CellsLeftSwapTheGroupsAndSurviveATurn) {
   w.h.Advance(0.5f);
   for (const PlaceView* s : w.Screen().SlotViews())
     EXPECT_EQ(s->GetNode().Parent(), w.Screen().RectLandscape().RectFoundation);
+}
+
+TEST(BoardUndoTest, TheUndoButtonFliesEachMoveBack) {
+  BoardWorld w;
+  w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(13, kClubs), W::Number(8, kSpades)},
+                         {W::Number(12, kDiamonds), W::Number(5, kClubs)}}));
+  w.Drag(2, CardLocation::InPile, 0);        // the black eight onto the red nine
+  w.Drag(4, CardLocation::InEmptySlot, 1);   // the five into a free cell
+  w.ExpectViewsMatchModel("after two moves");
+  engine::Node* undo = &w.Screen().RectGameplay().BtnUndo->GetNode();
+  w.h.Tap(undo);
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_EQ(w.Deck().FindCard(4)->CurrentPileStay, 2) << "the five is back on its column";
+  w.ExpectViewsMatchModel("after the first undo");
+  w.h.Tap(undo);
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_EQ(w.Deck().FindCard(2)->CurrentPileStay, 1) << "the eight is back on the king";
+  w.ExpectViewsMatchModel("after the second undo");
+}
+
+TEST(BoardAutoCompleteTest, ThePlayButtonRunsTheOfferedAutoCompleteToAWin) {
+  BoardWorld w;
+  // Every suit in its own column from king down to ace: the rest plays itself.
+  std::vector<std::vector<int>> columns;
+  for (int suit = 0; suit < 4; ++suit) {
+    columns.emplace_back();
+    for (int rank = 13; rank >= 1; --rank) columns.back().push_back(W::Number(rank, suit));
+  }
+  w.DealDeck(W::Columns(columns));
+  w.C().RequestCheckAutoComplete();
+  w.h.Advance(0.1f);
+  if (!w.C().IsCancelAutoComplete) w.C().RequestCancelAutoComplete();  // the offer declined: Play completes
+  ASSERT_TRUE(w.C().IsCancelAutoComplete);
+  w.h.Tap(&w.Screen().RectGameplay().BtnPlay->GetNode());
+  EXPECT_TRUE(w.C().Board().IsActiveAutoComplete);
+  w.h.Advance(52 * (w.tuning.TimeMoveCard + 0.1f));
+  EXPECT_TRUE(w.C().IsWinGame());
+  w.ExpectViewsMatchModel("after auto-complete");
+  EXPECT_EQ(w.sound.Count(TypeSound::enter_foundation), 52);
+  EXPECT_EQ(w.Pool().CreatedWhilePlaying(), 0u);
 }
 
 // A column of nineteen cards (six blocked ones under a run from king to ace)
