@@ -29,6 +29,7 @@ constexpr float kDragSeconds = 0.3f;
 constexpr std::uint32_t kHintSeed = 8;  // a first deal with a move to suggest
 constexpr float kHintSeconds = 0.5f;
 constexpr float kAutoCompleteSeconds = 1.2f;
+constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
 
 // Every column descends by rank within one suit, so the rest plays itself.
 DeckData SortedDeck() {
@@ -79,7 +80,7 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     GameApp game(h.GetEngine(), appOptions);
     game.Start();
     if (request.Scene == "freecells-left") game.Board().Controller().RequestChangeFreeCellLocation(FreeCellLocation::LEFT);
-    if (request.Scene == "autocomplete") {
+    if (request.Scene == "autocomplete" || request.Scene == "win") {
       h.Advance(request.Seconds);
       game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
     }
@@ -98,6 +99,9 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     } else if (request.Scene == "autocomplete") {
       game.Board().Controller().ShowAutoCompleteAnim();
       h.Advance(kAutoCompleteSeconds);
+    } else if (request.Scene == "win") {
+      game.Board().Controller().ShowAutoCompleteAnim();
+      h.Advance(kWinSeconds);
     }
     ok = h.SaveScreenshot(request.Path);
   }
@@ -110,7 +114,7 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   std::filesystem::create_directories(folder);
   bool ok = true;
   for (const Shape& shape : kShapes) {
-    for (const char* scene : {"board", "drag", "hint", "autocomplete"}) {
+    for (const char* scene : {"board", "drag", "hint", "autocomplete", "win"}) {
       ShotRequest r;
       r.Width = shape.width;
       r.Height = shape.height;
