@@ -7,7 +7,10 @@
 
 #include "content/ContentCache.h"
 #include "content/ContentCatalog.h"
+#include "content/ContentProviders.h"
 #include "content/audio/SoundBank.h"
+#include "engine/FrameLoop.h"
+#include "engine/Resources.h"
 
 using namespace freecell;
 using Clock = std::chrono::steady_clock;
@@ -15,6 +18,29 @@ using Clock = std::chrono::steady_clock;
 namespace {
 double Ms(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// The first screen through the engine's store as the game starts it: the
+// face atlas, the backs and the interface at once, the background in the
+// background (ready a frame or more later). Returns the time until all of
+// it is ready, packed into atlases.
+double FirstScreenThroughTheStore(const std::filesystem::path& root) {
+  content::ContentCache cache(root);
+  engine::ManualTimeSource time;
+  engine::FrameLoop loop(time);
+  engine::Resources resources(loop.Delays(), std::filesystem::temp_directory_path() / "freecell-no-data-here");
+  content::RegisterContentProviders(resources, cache);
+  const auto t = Clock::now();
+  const engine::ResourceRequest background = resources.LoadAsync("Background/0", engine::ResourceKind::Picture);
+  bool ok = resources.LoadAtlas("Atlast/CardFaceType0") && resources.LoadAtlas("Atlast/CardBack") &&
+            resources.LoadAtlas("Atlast/Ui");
+  while (!background.IsDone()) {
+    time.Advance(1.0 / 60.0);
+    loop.RunFrame();
+  }
+  const double ms = Ms(t);
+  if (!ok || !background.Succeeded()) std::printf("(the first-screen set did not load)\n");
+  return ms;
 }
 }  // namespace
 
@@ -76,6 +102,14 @@ int main() {
     for (int i = 0; i < kTypeSoundCount; ++i) warm.SoundWav(static_cast<TypeSound>(i));
     std::printf("from cache: %.1f ms\n", Ms(t));
   }
+  // Through the engine's store, as the game starts: a first start (empty
+  // cache) and a later one (the files from the first).
+  std::filesystem::remove_all(root);
+  const double cold = FirstScreenThroughTheStore(root);
+  const double warm = FirstScreenThroughTheStore(root);
+  const double warmAgain = FirstScreenThroughTheStore(root);
+  std::printf("first screen through the engine store: cold cache %.0f ms, warm cache %.0f ms (again %.0f ms)\n", cold,
+              warm, warmAgain);
   std::filesystem::remove_all(root);
   return 0;
 }

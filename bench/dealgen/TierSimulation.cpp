@@ -15,9 +15,14 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
+#include "config/TableCatalog.h"
+#include "config/TableConverters.h"
+#include "core/headless/DataSources.h"
+#include "model/ProfileData.h"
+#include "model/TierRules.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/FileUtil.h"
-#include "tools/dealgen/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
 using namespace freecell;
@@ -39,36 +44,38 @@ struct Outcome {
 
 class Deals {
  public:
-  Deals(std::string data, const std::vector<MapRow>& rows) : data_(std::move(data)) {
-    for (const MapRow& r : rows) byTier_[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
+  Deals(std::string data, const std::vector<MapData>& rows) : folder_(std::move(data)) {
+    for (const MapData& r : rows) byTier_[static_cast<std::size_t>(r.LevelTier - 1)].push_back(&r);
   }
-  const std::vector<const MapRow*>& Tier(int tier) const {
+  const std::vector<const MapData*>& Tier(int tier) const {
     return byTier_[static_cast<std::size_t>(tier - 1)];
   }
-  std::optional<LevelData> Load(const MapRow& row) const {
-    const std::string path = data_ + "/Data/RandomDeal/" + row.MapId + ".txt";
-    const auto text = ReadFile(path);
+  std::optional<LevelData> Load(const MapData& row) const {
+    const std::string resource = "Data/RandomDeal/" + row.MapId;
+    const auto text = folder_.ReadText(resource);
     if (!text) return std::nullopt;
     LevelDataParse parsed = ParseLevelData(*text);
-    if (!parsed.level) Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
+    if (!parsed.level) Log::Error("Deal file " + folder_.Describe(resource) + " is not a deal: " + parsed.error);
     return std::move(parsed.level);
   }
 
  private:
-  std::string data_;
-  std::array<std::vector<const MapRow*>, kTierCount> byTier_;
+  ResourceFolder folder_;
+  std::array<std::vector<const MapData*>, kTierCount> byTier_;
 };
 
 Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t seed) {
   Outcome out;
-  PlayerTiers player;
+  // A new player, moved by the model's tier rules after every game.
+  std::vector<TierData> tiers = NewTierList();
+  int tier = HighestTier(tiers).value_or(1);
   DealRandom pick(seed, 0);
   tools::ToolsCheat tool;
   tool._timeMaxStepCanSolve = 500;
   for (int g = 0; g < games; ++g) {
     const double skill = (s.SwitchAt >= 0 && g >= s.SwitchAt) ? s.SkillAfter : s.SkillBefore;
-    const auto& pool = deals.Tier(player.Tier());
-    const MapRow& row = *pool[static_cast<std::size_t>(pick.NextIndex(static_cast<int>(pool.size())))];
+    const auto& pool = deals.Tier(tier);
+    const MapData& row = *pool[static_cast<std::size_t>(pick.NextIndex(static_cast<int>(pool.size())))];
     const auto level = deals.Load(row);
     bool won = false;
     if (level) {
@@ -79,8 +86,9 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
         won = tool.SolveMapOneTime(tool.Board);
       }
     }
-    player.Leave(row, won);
-    out.Tiers.push_back(player.Tier());
+    AddTierRow(tiers, TierRowOnLeave(row, won));
+    tier = HighestTier(tiers).value_or(tier);
+    out.Tiers.push_back(tier);
     out.Wins.push_back(won);
   }
   return out;
@@ -105,12 +113,12 @@ int main(int argc, char** argv) {
   });
   const std::string data = argc > 1 ? argv[1] : "data";
   const int games = argc > 2 ? std::atoi(argv[2]) : 300;
-  const auto csv = ReadFile(data + "/Config/MapConfig.csv");
-  if (!csv) {
-    std::fprintf(stderr, "no deal table at %s/Config/MapConfig.csv\n", data.c_str());
+  // The deal table as the game loads it.
+  std::vector<MapData> rows;
+  if (!ConfigManager::InitData(rows, FileTextSource(data + "/Config"), table_files::kDeals, ToMapData)) {
+    std::fprintf(stderr, "no readable deal table at %s/Config/MapConfig.csv\n", data.c_str());
     return 1;
   }
-  const std::vector<MapRow> rows = ParseMapTableCsv(*csv);
   const Deals deals(data, rows);
 
   std::vector<Scenario> scenarios = {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "content/audio/SoundBank.h"
 
@@ -23,9 +24,17 @@ bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 }  // namespace
 
 ContentCache::ContentCache(std::filesystem::path root)
-    : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {}
+    : folder_(std::move(root) / ("content-v" + std::to_string(kContentVersion))) {
+  link_->cache_ = this;
+}
 
-ContentCache::~ContentCache() { Flush(); }
+ContentCache::~ContentCache() {
+  {
+    std::unique_lock lock(link_->mutex_);
+    link_->cache_ = nullptr;
+  }
+  Flush();
+}
 
 void ContentCache::Flush() {
   std::vector<std::future<void>> writes;
@@ -49,8 +58,15 @@ bool ContentCache::IsCached(std::string_view path) const {
   return std::filesystem::exists(folder_ / path / kIndexFile, ec);
 }
 
+std::mutex& ContentCache::PathMutex(std::string_view path) {
+  std::lock_guard lock(pathsMutex_);
+  auto it = pathMutexes_.find(path);
+  if (it == pathMutexes_.end()) it = pathMutexes_.emplace(std::string(path), std::make_unique<std::mutex>()).first;
+  return *it->second;
+}
+
 std::optional<ContentResource> ContentCache::Get(std::string_view path) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(PathMutex(path));
   if (!InCatalog(path)) {
     Log::Warning("No generated content at \"" + std::string(path) + "\"");
     return std::nullopt;
@@ -67,7 +83,7 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
 void ContentCache::WarmUp(const std::vector<std::string>& paths) {
   // Already on a worker: write as it goes rather than queueing every picture.
   for (const std::string& path : paths) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(PathMutex(path));
     if (IsCached(path) || !InCatalog(path)) continue;
     if (std::optional<ContentResource> made = GenerateResource(path)) Store(*made);
   }
@@ -110,13 +126,17 @@ void ContentCache::Store(const ContentResource& resource) const {
     if (!engine::SavePng(p.image, (dir / (p.name + ".png")).string())) return;
     index << p.name << '\n';
   }
-  // The index goes last: a folder without one is an interrupted write.
-  std::ofstream(dir / kIndexFile) << index.str();
+  // The index goes last, whole or not at all: a folder without one is an
+  // interrupted write, and a reader never sees half a list.
+  std::string error;
+  if (!WriteFileAtomically(dir / kIndexFile, index.str(), &error)) {
+    Log::Warning("Cannot cache content in " + dir.string() + ": " + error);
+  }
 }
 
 std::vector<std::uint8_t> ContentCache::SoundWav(TypeSound type) {
   if (type == TypeSound::none || NameOf(type).empty()) return {};
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(PathMutex("Sound/" + std::string(NameOf(type))));
   const std::filesystem::path file = folder_ / "Sound" / (std::string(NameOf(type)) + ".wav");
   if (std::ifstream in{file, std::ios::binary}) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

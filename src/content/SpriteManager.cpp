@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "content/ContentCatalog.h"
 #include "content/art/TutorialArt.h"
+#include "engine/Ref.h"
 
 namespace freecell::content {
 namespace {
@@ -28,7 +29,7 @@ SpritePtr FindByName(const std::vector<SpritePtr>& list, const std::string& name
 
 }  // namespace
 
-SpriteManager::SpriteManager(ResourceSource& resources, const ThemeSelection& selection)
+SpriteManager::SpriteManager(engine::Resources& resources, const ThemeSelection& selection)
     : resources_(resources), selection_(selection) {
   if (gInstance) {
     Log::Warning("A second SpriteManager was made; SpriteManager::Instance() stays the first");
@@ -55,8 +56,7 @@ SpritePtr SpriteManager::GetSpriteCardFace(int numberId) {
     const std::string path = paths::CardFaceAtlas(selection_.CardFaceSelected());
     SpirteCardFaceSelected = FindCardFaceAtlas(path);
     if (!SpirteCardFaceSelected) {
-      const ResourcePtr r = resources_.Load(path);
-      SpirteCardFaceSelected = r ? r->atlas : nullptr;
+      SpirteCardFaceSelected = resources_.LoadAtlas(path);
       if (SpirteCardFaceSelected) _listAtlastCardFace.push_back(SpirteCardFaceSelected);
     }
   }
@@ -66,8 +66,7 @@ SpritePtr SpriteManager::GetSpriteCardFace(int numberId) {
 AtlasPtr SpriteManager::LoadAtlasOnce(const std::string& path, AtlasPtr& slot, bool& tried) {
   if (!tried) {
     tried = true;
-    const ResourcePtr r = resources_.Load(path);
-    slot = r ? r->atlas : nullptr;
+    slot = resources_.LoadAtlas(path);
     if (!slot) Log::Error("The atlas \"" + path + "\" could not be loaded");
   }
   return slot;
@@ -97,23 +96,31 @@ SpritePtr SpriteManager::GetSpriteBackground(ImageTarget image, int id) {
       return nullptr;
     }
   }
-  Pending p{path, resources_.LoadInBackground(path), {}, false};
+  Pending p{path, {}, false};
   if (image) p.targets.push_back(std::move(image));
-  pending_.push_back(std::move(p));
+  StartLoad(std::move(p), engine::ResourceKind::Picture);
   return nullptr;
+}
+
+SpritePtr SpriteManager::GetSpriteBackground(engine::ImageView& image, int id) {
+  return GetSpriteBackground(
+      [view = engine::Ref<engine::ImageView>(&image)](const SpritePtr& sprite) {
+        if (engine::ImageView* v = view.Get()) v->SetSprite(sprite);
+      },
+      id);
 }
 
 SpritePtr SpriteManager::GetSpriteIconBackground(int id) {
   const std::string name = std::to_string(id);
   if (SpritePtr loaded = FindByName(_listSprIconBackground, name)) return loaded;
   const std::string path = paths::BackgroundIcon(id);
-  const ResourcePtr r = resources_.Load(path);
-  if (!r || !r->picture) {
+  SpritePtr icon = resources_.LoadSprite(path);
+  if (!icon) {
     Log::Warning("No picture at \"" + path + "\"");
     return nullptr;
   }
-  _listSprIconBackground.push_back(r->picture);
-  return r->picture;
+  _listSprIconBackground.push_back(icon);
+  return icon;
 }
 
 void SpriteManager::LoadAtlastCardFace() {
@@ -126,7 +133,7 @@ void SpriteManager::LoadAtlastCardFace() {
   for (const Pending& p : pending_) {
     if (p.path == path && p.cardFace) return;  // already on its way
   }
-  pending_.push_back(Pending{path, resources_.LoadInBackground(path), {}, true});
+  StartLoad(Pending{path, {}, true}, engine::ResourceKind::Atlas);
 }
 
 void SpriteManager::OnSelectItemTheme(int id, ThemeType type) {
@@ -138,29 +145,26 @@ void SpriteManager::Listen(Event<int, ThemeType>& onSelectItemTheme) {
   selectItemTheme_ = ScopedSubscription(onSelectItemTheme, [this](int id, ThemeType type) { OnSelectItemTheme(id, type); });
 }
 
-void SpriteManager::Attach(Event<float>& onUpdate) {
-  frame_ = ScopedSubscription(onUpdate, [this](float) { Update(); });
+void SpriteManager::StartLoad(Pending pending, engine::ResourceKind kind) {
+  const std::string path = pending.path;
+  pending_.push_back(std::move(pending));
+  resources_.LoadAsync(path, kind, [this, life = std::weak_ptr<char>(life_)](const engine::ResourceRequest& request) {
+    if (!life.expired()) Finish(request);
+  });
 }
 
-void SpriteManager::Update() {
-  // Completions may start new loads or be re-entered through the events, so
-  // take the finished ones out before running them.
-  std::vector<Pending> done;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->load && it->load->IsDone()) {
-      done.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Pending& p : done) Finish(p);
-}
+void SpriteManager::Finish(const engine::ResourceRequest& request) {
+  // Take the load out before running its completion: handlers may start new
+  // loads or come back in through the events.
+  const bool cardFace = request.Kind() == engine::ResourceKind::Atlas;
+  auto it = std::find_if(pending_.begin(), pending_.end(),
+                         [&](const Pending& p) { return p.path == request.Path() && p.cardFace == cardFace; });
+  if (it == pending_.end()) return;
+  Pending done = std::move(*it);
+  pending_.erase(it);
 
-void SpriteManager::Finish(Pending& done) {
-  const ResourcePtr r = done.load->Result();
   if (done.cardFace) {
-    const AtlasPtr atlas = r ? r->atlas : nullptr;
+    const AtlasPtr atlas = request.Atlas();
     if (!atlas) Log::Error("\"" + done.path + "\" is not a picture atlas");
     if (atlas && !FindCardFaceAtlas(done.path)) _listAtlastCardFace.push_back(atlas);
     // A theme chosen meanwhile wins over an older request that ends late.
@@ -169,9 +173,9 @@ void SpriteManager::Finish(Pending& done) {
     OnAtlastLoadCompleted.Raise(ThemeType::CardFace);
     return;
   }
-  const SpritePtr picture = r ? r->picture : nullptr;
+  const SpritePtr picture = request.Sprite();
   if (!picture) Log::Error("\"" + done.path + "\" is not a picture");
-  if (picture) _listSprBackground.push_back(picture);
+  if (picture && !FindByName(_listSprBackground, picture->Name())) _listSprBackground.push_back(picture);
   for (ImageTarget& target : done.targets) target(picture);
 }
 

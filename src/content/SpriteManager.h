@@ -9,8 +9,9 @@
 //   icon of card-face t      atlas "Atlast/CardFaceIcon", "theme_card_" + t
 //   background g             picture "Background/" + g, named g
 //   icon of background g     picture "IconBG/theme_background_" + g, named g
-// Everything loaded is kept. A name that does not exist gives null (logged).
-// Call Update() once a frame: it finishes background loads.
+// Everything loaded is kept (and the store caches it too). A name that does
+// not exist gives null (logged). Background loads go through the engine's
+// store and finish on a later frame, in the loop's delayed-call phase.
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,10 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "content/ResourceSource.h"
 #include "content/SpriteTypes.h"
 #include "content/ThemeSelection.h"
+#include "engine/ImageView.h"
+#include "engine/Resources.h"
 
 namespace freecell::content {
 
@@ -30,7 +32,7 @@ class SpriteManager {
   // picture); the board's or the popup's image.
   using ImageTarget = std::function<void(const SpritePtr&)>;
 
-  SpriteManager(ResourceSource& resources, const ThemeSelection& selection);
+  SpriteManager(engine::Resources& resources, const ThemeSelection& selection);
   ~SpriteManager();
   SpriteManager(const SpriteManager&) = delete;
   SpriteManager& operator=(const SpriteManager&) = delete;
@@ -49,6 +51,8 @@ class SpriteManager {
   // The background if loaded (also given to `image`); else null, and a
   // background load that gives it to `image` when done.
   SpritePtr GetSpriteBackground(ImageTarget image, int id);
+  // The same, put on the view (skipped if the view is gone by then).
+  SpritePtr GetSpriteBackground(engine::ImageView& image, int id);
   SpritePtr GetSpriteIconBackground(int id);
 
   // Selects the atlas of the selected card-face theme: at once when loaded
@@ -60,12 +64,6 @@ class SpriteManager {
   // manager's lifetime.
   void Listen(Event<int, ThemeType>& onSelectItemTheme);
 
-  // Polls background loads; completions run here.
-  void Update();
-  // Runs Update every frame from the frame loop's OnUpdate, for this
-  // manager's lifetime (the loop must outlive the manager, as must the
-  // controller's event given to Listen).
-  void Attach(Event<float>& onUpdate);
   bool HasPendingLoads() const { return !pending_.empty(); }
 
   // Designed pictures.
@@ -93,16 +91,16 @@ class SpriteManager {
  private:
   struct Pending {
     std::string path;
-    std::shared_ptr<PendingResource> load;
     std::vector<ImageTarget> targets;  // backgrounds only
     bool cardFace = false;
   };
 
   AtlasPtr LoadAtlasOnce(const std::string& path, AtlasPtr& slot, bool& tried);
   AtlasPtr FindCardFaceAtlas(const std::string& path) const;
-  void Finish(Pending& done);
+  void StartLoad(Pending pending, engine::ResourceKind kind);
+  void Finish(const engine::ResourceRequest& request);
 
-  ResourceSource& resources_;
+  engine::Resources& resources_;
   const ThemeSelection& selection_;
 
   std::vector<AtlasPtr> _listAtlastCardFace;
@@ -112,7 +110,8 @@ class SpriteManager {
   std::vector<SpritePtr> tutorialPages_;
   std::vector<Pending> pending_;
   ScopedSubscription selectItemTheme_;
-  ScopedSubscription frame_;
+  // Completions that arrive after the manager is gone do nothing.
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 }  // namespace freecell::content

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "base/Log.h"
 #include "engine/Image.h"
@@ -34,9 +35,18 @@ Image FromSurface(SDL_Surface* surface) {
   return image;
 }
 
+// SDL_image sets up its PNG support lazily on first use, unguarded; doing it
+// once here lets the resource worker and cache writers read and write PNGs
+// beside the main thread.
+void EnsurePngSupport() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
 }  // namespace
 
 bool SavePng(const Image& image, const std::string& path) {
+  EnsurePngSupport();
   if (image.Empty()) {
     Log::Error("SavePng: empty image for " + path);
     return false;
@@ -57,6 +67,7 @@ bool SavePng(const Image& image, const std::string& path) {
 }
 
 std::optional<Image> LoadPng(const std::string& path) {
+  EnsurePngSupport();
   SurfacePtr surface(IMG_Load(path.c_str()));
   if (!surface) {
     Log::Error("LoadPng: cannot read " + path + ": " + IMG_GetError());

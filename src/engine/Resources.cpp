@@ -205,8 +205,13 @@ Resources::Loaded Resources::Produce(const std::string& path, ResourceKind kind)
           else fits = false;
           break;
         case ResourceKind::Picture:
-          if (auto* image = std::get_if<Image>(&provided.value)) loaded.sprite = Sprite::FromImage(std::move(*image), name);
-          else fits = false;
+          if (auto* image = std::get_if<Image>(&provided.value)) {
+            loaded.sprite = Sprite::FromImage(std::move(*image), name);
+          } else if (auto* named = std::get_if<NamedImage>(&provided.value)) {
+            loaded.sprite = Sprite::FromImage(std::move(named->image), named->name, named->borders);
+          } else {
+            fits = false;
+          }
           break;
         case ResourceKind::Atlas:
           if (auto* pictures = std::get_if<std::vector<NamedImage>>(&provided.value)) loaded.atlas = PackAtlas(path, *pictures);

@@ -51,12 +51,15 @@ struct NamedImage {
   Borders borders{};
 };
 
-// What a provider hands back.
+// What a provider hands back. A plain picture is named after the path's last
+// component; a NamedImage keeps its own name and borders ("IconBG/
+// theme_background_5" holds a picture named "5").
 struct ProvidedResource {
-  std::variant<std::monostate, std::string, Image, std::vector<NamedImage>, SoundClipPtr> value;
+  std::variant<std::monostate, std::string, Image, std::vector<NamedImage>, SoundClipPtr, NamedImage> value;
 
   static ProvidedResource Text(std::string text) { return {std::move(text)}; }
   static ProvidedResource Picture(Image image) { return {std::move(image)}; }
+  static ProvidedResource Picture(NamedImage picture) { return {std::move(picture)}; }
   static ProvidedResource AtlasOf(std::vector<NamedImage> pictures) { return {std::move(pictures)}; }
   static ProvidedResource Sound(SoundClipPtr clip) { return {std::move(clip)}; }
   bool Empty() const { return std::holds_alternative<std::monostate>(value); }

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/TierRules.h"
 
 namespace freecell {
 
@@ -34,12 +35,9 @@ bool GameModel::CanLevelUp(std::int32_t value) const {
 
 int GameModel::CaculatePlayerTier() {
   const auto& tiers = Profile().ListTierData;
-  if (!tiers || tiers->empty()) return TierPlayer;
-  const TierData* best = &tiers->front();
-  for (const TierData& entry : *tiers) {
-    if (best->Score < entry.Score) best = &entry;
-  }
-  TierPlayer = best->Id;
+  if (!tiers) return TierPlayer;
+  // An empty list names no tier; the last one stays.
+  if (const std::optional<std::int32_t> tier = HighestTier(*tiers)) TierPlayer = *tier;
   return TierPlayer;
 }
 

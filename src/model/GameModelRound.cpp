@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
 #include "model/ProfileService.h"
+#include "model/TierRules.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 
@@ -61,8 +62,7 @@ void GameModel::ApplyTierRow(const MapData& map, const std::vector<TierData>& ro
     Log::Warning("Deal " + std::to_string(map.Level) + " has " + std::to_string(row.size()) +
                  " tier entries; only those are applied");
   }
-  const std::size_t n = std::min(row.size(), tiers->size());
-  for (std::size_t k = 0; k < n; ++k) (*tiers)[k].Score += row[k].Score;
+  AddTierRow(*tiers, row);
   CaculatePlayerTier();
 }
 

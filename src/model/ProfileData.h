@@ -12,10 +12,9 @@
 #include "core/ResultData.h"
 #include "core/SettingData.h"
 #include "model/ThemeProfileData.h"
+#include "model/TierRules.h"
 
 namespace freecell {
-
-inline constexpr std::int32_t kTierCount = 5;
 
 // Five tier entries, ids 1 to 5, all at 0.
 std::vector<TierData> NewTierList();

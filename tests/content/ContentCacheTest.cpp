@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "base/LogCapture.h"
 #include "content/ContentCatalog.h"
-#include "content/GeneratedResources.h"
-#include "content/art/UiArt.h"
 
 namespace freecell::content {
 namespace {
@@ -119,49 +116,6 @@ TEST_F(ContentCacheTest, SoundsAreCachedAsWavFiles) {
   EXPECT_TRUE(fs::exists(cache.Folder() / "Sound" / "tap.wav"));
   EXPECT_EQ(ContentCache(root_).SoundWav(TypeSound::tap), wav);
   EXPECT_TRUE(cache.SoundWav(TypeSound::none).empty());
-}
-
-TEST_F(ContentCacheTest, GeneratedResourcesServeAtlasesPicturesAndBackgroundLoads) {
-  ContentCache cache(root_);
-  GeneratedResources resources(cache);
-  const ResourcePtr backs = resources.Load("Atlast/CardBack");
-  ASSERT_TRUE(backs && backs->atlas);
-  EXPECT_EQ(backs->atlas->Name(), "Atlast/CardBack");
-  EXPECT_TRUE(backs->atlas->Find("3"));
-
-  const ResourcePtr missing = resources.Load("Background/99");
-  ASSERT_TRUE(missing);
-  EXPECT_FALSE(missing->atlas);
-  EXPECT_FALSE(missing->picture);
-
-  // Not on disk yet: drawn when polled.
-  auto icons = resources.LoadInBackground("Atlast/CardFaceIcon");
-  ASSERT_TRUE(icons->IsDone());
-  EXPECT_TRUE(icons->Result()->atlas->Find("theme_card_2"));
-
-  // On disk: read by a worker; polled as frames would, the cap only stops a hang.
-  cache.Flush();
-  auto pending = resources.LoadInBackground("Atlast/CardBack");
-  for (int frame = 0; frame < 6000 && !pending->IsDone(); ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_TRUE(pending->IsDone());
-  ASSERT_TRUE(pending->Result());
-  EXPECT_TRUE(pending->Result()->atlas->Find("0"));
-}
-
-TEST(GeneratedResourcesTest, PanelsAndButtonsBecomeNineSliceSprites) {
-  ContentResource ui{"Atlast/Ui", true, {{"Panel", engine::Image(4, 4)}, {"ButtonPrimary", engine::Image(4, 4)},
-                                         {"Coin", engine::Image(2, 2)}}};
-  const ResourcePtr r = ToResource(std::move(ui));
-  ASSERT_TRUE(r->atlas);
-  EXPECT_EQ(r->atlas->Find("Panel")->GetBorders().left, kPanelSlice);
-  EXPECT_EQ(r->atlas->Find("ButtonPrimary")->GetBorders().top, kButtonSlice);
-  EXPECT_FALSE(r->atlas->Find("Coin")->GetBorders().Any());
-  const ResourcePtr bg = ToResource(ContentResource{"Background/3", false, {{"3", engine::Image(2, 2)}}});
-  ASSERT_TRUE(bg->picture);
-  EXPECT_EQ(bg->picture->Name(), "3");
-  EXPECT_FALSE(bg->atlas);
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #pragma once
 // A minimal reader of the game's CSV tables, for the data tests: lines split at "\r\n", "\n\r",
 // "\n" or "\r", cells at every comma, quotes trimmed from both ends and backslashes dropped;
-// lines whose first cell is empty are skipped. Cells stay text; the tests parse numbers.
+// lines whose first cell is empty are skipped. Cells stay text; the tests parse numbers, so a
+// cell the game's reader would quietly read as 0 still fails here.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tools/dealgen/FileUtil.h"
+#include "persistence/FileIO.h"
 
 namespace freecell::testing {
 
@@ -75,8 +76,15 @@ inline std::vector<CsvRow> ReadCsvText(const std::string& text) {
   return rows;
 }
 
+// The file's bytes through the game's reader; nothing when it is missing or unreadable.
+inline std::optional<std::string> ReadWholeFile(const std::string& path) {
+  FileIO::ReadResult file = FileIO::ReadWholeFile(path);
+  if (file.status != FileIO::ReadResult::Status::Read) return std::nullopt;
+  return std::move(file.content);
+}
+
 inline std::optional<std::vector<CsvRow>> ReadCsvFile(const std::string& path) {
-  const auto text = tools::ReadFile(path);
+  const auto text = ReadWholeFile(path);
   if (!text) return std::nullopt;
   return ReadCsvText(*text);
 }

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "CsvTestReader.h"
+#include "base/AtomicFile.h"
 #include "base/LogCapture.h"
 #include "tools/dealgen/DealGenerator.h"
-#include "tools/dealgen/FileUtil.h"
 #include "tools/dealgen/ToolsClearData.h"
 
 namespace freecell::tools {
@@ -95,7 +96,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   expectedDeal.JudgeCandidate(expected);
   EXPECT_EQ(tool._deckNumberList, expectedDeal._deckNumberList);
   EXPECT_EQ(tool.strCSV.rfind("Map_40\t", 0), 0u) << tool.strCSV;
-  const auto file = ReadFile(docs.str() + "/DoduRiviVeve/Solve/Map_40.txt");
+  const auto file = testing::ReadWholeFile(docs.str() + "/DoduRiviVeve/Solve/Map_40.txt");
   ASSERT_TRUE(file.has_value());
   const LevelDataParse parsed = ParseLevelData(*file);
   ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
@@ -119,7 +120,7 @@ TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   for (std::size_t i = 0; i < generator.Deals().size(); ++i) {
     const AcceptedDeal& deal = generator.Deals()[i];
     EXPECT_EQ(deal.IdMap, static_cast<int>(i) + 1);
-    const auto text = ReadFile(tool.SolveFolderPath() + "/Map_" + std::to_string(deal.IdMap) + ".txt");
+    const auto text = testing::ReadWholeFile(tool.SolveFolderPath() + "/Map_" + std::to_string(deal.IdMap) + ".txt");
     ASSERT_TRUE(text.has_value()) << deal.IdMap;
     EXPECT_EQ(*text, LevelDataToJson(deal.Level)) << "deal and solution of " << deal.IdMap;
   }
@@ -140,7 +141,7 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
 
   const std::string folder = docs.str() + "/DoduRiviVeve/Solve";
   for (int n = 1; n <= 6; ++n) {
-    const auto text = ReadFile(folder + "/Map_" + std::to_string(n) + ".txt");
+    const auto text = testing::ReadWholeFile(folder + "/Map_" + std::to_string(n) + ".txt");
     ASSERT_TRUE(text.has_value()) << n;
     // Read back with the game's own deal-file reader.
     const LevelDataParse parsed = ParseLevelData(*text);
@@ -156,7 +157,7 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
       }
     }
   }
-  const auto table = ReadFile(folder + "/Map_1_6.csv");
+  const auto table = testing::ReadWholeFile(folder + "/Map_1_6.csv");
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(*table, generator.StrCSV());
   std::istringstream lines(*table);
@@ -170,9 +171,11 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
     EXPECT_GE(st.Wins, 1);
     EXPECT_EQ(st.Attempts, 20);
   }
-  // No temp files are left behind.
+  // No temporary files (hidden, beside their targets) are left behind.
   for (const auto& entry : fs::directory_iterator(folder)) {
-    EXPECT_NE(entry.path().extension(), ".tmp");
+    const std::string name = entry.path().filename().string();
+    EXPECT_NE(name.front(), '.') << name;
+    EXPECT_NE(entry.path().extension(), ".tmp") << name;
   }
 }
 
@@ -181,9 +184,9 @@ TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   const std::string deals = root.str() + "/Data/RandomDeal";
   LevelData level{{}, {StepData(0, 4, 2), StepData(0, 7, -1)}};
   for (int i = 0; i < 52; ++i) level.ListCard.push_back(51 - i);
-  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_1.txt", LevelDataToJson(level)));
-  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_3.txt", LevelDataToJson(level)));
-  ASSERT_TRUE(WriteFileAtomic(deals + "/Map_4.txt", "not json"));
+  ASSERT_TRUE(WriteFileAtomically(deals + "/Map_1.txt", LevelDataToJson(level)));
+  ASSERT_TRUE(WriteFileAtomically(deals + "/Map_3.txt", LevelDataToJson(level)));
+  ASSERT_TRUE(WriteFileAtomically(deals + "/Map_4.txt", "not json"));
   ToolsClearData clear;
   clear.ResourceRoot = root.str();
   clear._totalMapReplace = 5;
@@ -192,12 +195,32 @@ TEST(StripTool, EmptiesSolutionsAndKeepsCards) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "1 of the deal numbers"));  // Map_2
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_4.txt"));
   for (int n : {1, 3}) {
-    const LevelDataParse parsed = ParseLevelData(*ReadFile(deals + "/Map_" + std::to_string(n) + ".txt"));
+    const LevelDataParse parsed = ParseLevelData(*testing::ReadWholeFile(deals + "/Map_" + std::to_string(n) + ".txt"));
     ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
     EXPECT_EQ(parsed.level->ListCard, level.ListCard);
     EXPECT_TRUE(parsed.level->ListMoveData.empty());
   }
-  EXPECT_EQ(*ReadFile(deals + "/Map_4.txt"), "not json") << "an unreadable file is left alone";
+  EXPECT_EQ(*testing::ReadWholeFile(deals + "/Map_4.txt"), "not json") << "an unreadable file is left alone";
+}
+
+TEST(LoadMap, ReadsTheDealFileAsTheGameFindsIt) {
+  TempFolder root;
+  LevelData level{{}, {StepData(0, 4, 2)}};
+  for (int i = 0; i < 52; ++i) level.ListCard.push_back((i * 11) % 52);
+  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_7.txt", LevelDataToJson(level)));
+  ToolsCheat tool;
+  ASSERT_TRUE(tool.LoadMapWithTools(root.str(), 7));
+  EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard);
+  EXPECT_EQ(tool.LevelDataTest.ListMoveData.size(), 1u);
+  EXPECT_EQ(tool._deckNumberList, level.ListCard);
+
+  LogCapture log;
+  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 8));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Map_8 is missing"));
+  ASSERT_TRUE(WriteFileAtomically(root.str() + "/Data/RandomDeal/Map_9.txt", "{}"));
+  EXPECT_FALSE(tool.LoadMapWithTools(root.str(), 9));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a deal"));
+  EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard) << "a failed load keeps the loaded deal";
 }
 
 TEST(DealFileFormat, MembersInDealFileOrderAndRoundTrip) {

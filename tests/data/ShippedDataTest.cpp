@@ -13,7 +13,7 @@
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
-#include "tools/dealgen/FileUtil.h"
+#include "tools/dealgen/DealTable.h"
 
 namespace freecell {
 namespace {
@@ -68,7 +68,7 @@ int SettingInt(const std::string& key) {
 
 // A deal file: readable, 52 distinct cards, no stored solution.
 void ExpectDealFile(const std::string& path) {
-  const auto text = tools::ReadFile(path);
+  const auto text = testing::ReadWholeFile(path);
   ASSERT_TRUE(text.has_value()) << "missing deal file " << path;
   // The game's own reader: it also checks for 52 distinct cards.
   const LevelDataParse parsed = ParseLevelData(*text);
@@ -102,10 +102,20 @@ TEST(ShippedData, GameLoadersReadEveryTableCleanly) {
   }
 }
 
+TEST(ShippedData, DealTableIsWhatTheGeneratorWritesForTheRowsTheGameReads) {
+  // Written, read by the game and written again, the table does not change by one byte: the
+  // game plays exactly the numbers the generator computed.
+  const auto text = testing::ReadWholeFile(kData + "/Config/MapConfig.csv");
+  ASSERT_TRUE(text.has_value());
+  ConfigManager config;
+  config.LoadTables(FileTextSource(kData + "/Config"));
+  EXPECT_EQ(tools::MapTableCsv(config.MapConfig.ListMapData), *text);
+}
+
 TEST(ShippedData, EveryTableKeepsTheHeaderWidth) {
   // The reader splits at every comma, so a comma inside a text would shift the columns.
   for (const auto& entry : fs::directory_iterator(kData + "/Config")) {
-    const auto text = tools::ReadFile(entry.path().string());
+    const auto text = testing::ReadWholeFile(entry.path().string());
     ASSERT_TRUE(text.has_value());
     const auto lines = testing::SplitLines(*text);
     const std::size_t width = testing::SplitCells(lines[0]).size();

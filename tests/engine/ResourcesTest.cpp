@@ -81,6 +81,16 @@ TEST_F(ResourcesTest, PictureProviderNamesTheSpriteAfterThePath) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "not a atlas"));
 }
 
+TEST_F(ResourcesTest, NamedPictureKeepsItsNameAndBorders) {
+  resources_->RegisterProvider("IconBG/theme_background_", [](const std::string&) {
+    return ProvidedResource::Picture(NamedImage{"5", Image(8, 8, Color::White()), {2, 2, 3, 3}});
+  });
+  SpritePtr icon = resources_->LoadSprite("IconBG/theme_background_5");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->Name(), "5");
+  EXPECT_EQ(icon->GetBorders().right, 3);
+}
+
 TEST_F(ResourcesTest, BackgroundLoadCompletesOnALaterFrameAndSharesOneLoad) {
   resources_->RegisterProvider("Atlast/CardFaceType", Faces(3));
   int completions = 0;

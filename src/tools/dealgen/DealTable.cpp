@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "base/Log.h"
 
@@ -49,9 +48,28 @@ std::string FormatFloat(float v) {
   return s == "-0" ? "0" : s;
 }
 
+// Five entries, ids 1..5, all 0: the row's entries are then filled by tier.
+std::vector<TierData> TierRow() {
+  std::vector<TierData> row;
+  for (std::int32_t id = 1; id <= kTierCount; ++id) row.push_back({id, 0.0f});
+  return row;
+}
+
+// The five "Tier k ..." cells of a row group. Rows come from BuildMapTable or the game's reader,
+// both of which give five entries; anything else would shift the columns after it.
+void AppendTierCells(std::string& csv, const MapData& row, const std::vector<TierData>& entries) {
+  if (entries.size() != static_cast<std::size_t>(kTierCount)) {
+    Log::Error("Deal table row " + row.MapId + " has " + std::to_string(entries.size()) +
+               " tier entries where " + std::to_string(kTierCount) + " are needed; 0 written for the missing ones");
+  }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kTierCount); ++k) {
+    csv += ',' + FormatFloat(k < entries.size() ? entries[k].Score : 0.0f);
+  }
+}
+
 }  // namespace
 
-std::vector<MapRow> BuildMapTable(std::vector<DealMeasure> measures, TierDesign& design) {
+std::vector<MapData> BuildMapTable(std::vector<DealMeasure> measures, TierDesign& design) {
   std::sort(measures.begin(), measures.end(),
             [](const DealMeasure& a, const DealMeasure& b) { return a.IdMap < b.IdMap; });
   // Easiest first; equal rates keep deal-number order.
@@ -74,97 +92,65 @@ std::vector<MapRow> BuildMapTable(std::vector<DealMeasure> measures, TierDesign&
         Calibrate(tierRates[static_cast<std::size_t>(k)], design.TargetWinRate);
   }
 
-  std::vector<MapRow> rows;
+  std::vector<MapData> rows;
   rows.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const DealStatistics& s = measures[i].Statistics;
     const double p = AttemptWinRate(s);
-    MapRow row;
+    MapData row;
     row.Level = measures[i].IdMap;
     row.MapId = "Map_" + std::to_string(row.Level);
     row.WinRate = Round3(p * 100.0);
     row.LevelTier = tierOf[i];
     row.AvgTries = s.Wins > 0 ? Round3(static_cast<double>(s.Attempts) / s.Wins)
                               : static_cast<float>(s.Attempts);
-    for (int k = 0; k < kTierCount; ++k) {
-      row.TierWinrate[static_cast<std::size_t>(k)] =
-          Round3(100.0 * ModelWinChance(p, design.ModelAttempts[static_cast<std::size_t>(k)]));
+    row.ListTierWinrate = TierRow();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kTierCount); ++k) {
+      row.ListTierWinrate[k].Score = Round3(100.0 * ModelWinChance(p, design.ModelAttempts[k]));
     }
+    row.ListTierGain = TierRow();
+    row.ListTierLoss = TierRow();
     const auto t = static_cast<std::size_t>(row.LevelTier - 1);
-    const double w = row.TierWinrate[t] / 100.0;
-    if (t + 1 < kTierCount) {
-      row.TierGain[t] = Round3(-(1.0 - w));
-      row.TierGain[t + 1] = Round3(1.0 - w);
+    const double w = row.ListTierWinrate[t].Score / 100.0;
+    if (t + 1 < static_cast<std::size_t>(kTierCount)) {
+      row.ListTierGain[t].Score = Round3(-(1.0 - w));
+      row.ListTierGain[t + 1].Score = Round3(1.0 - w);
     }
     if (t > 0) {
-      row.TierLoss[t] = Round3(-w);
-      row.TierLoss[t - 1] = Round3(w);
+      row.ListTierLoss[t].Score = Round3(-w);
+      row.ListTierLoss[t - 1].Score = Round3(w);
     }
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
-std::string MapTableCsv(const std::vector<MapRow>& rows) {
+std::string MapTableCsv(const std::vector<MapData>& rows) {
   std::string csv = "Level,MapId,Winrate,Level Tier";
   for (int k = 1; k <= kTierCount; ++k) csv += ",Tier " + std::to_string(k) + " Winrate";
   csv += ",Avg Tries";
   for (int k = 1; k <= kTierCount; ++k) csv += ",Tier " + std::to_string(k) + " Gain";
   for (int k = 1; k <= kTierCount; ++k) csv += ",Tier " + std::to_string(k) + " Loss";
   csv += '\n';
-  for (const MapRow& r : rows) {
+  for (const MapData& r : rows) {
     csv += std::to_string(r.Level) + ',' + r.MapId + ',' + FormatFloat(r.WinRate) + ',' +
            std::to_string(r.LevelTier);
-    for (float v : r.TierWinrate) csv += ',' + FormatFloat(v);
+    AppendTierCells(csv, r, r.ListTierWinrate);
     csv += ',' + FormatFloat(r.AvgTries);
-    for (float v : r.TierGain) csv += ',' + FormatFloat(v);
-    for (float v : r.TierLoss) csv += ',' + FormatFloat(v);
+    AppendTierCells(csv, r, r.ListTierGain);
+    AppendTierCells(csv, r, r.ListTierLoss);
     csv += '\n';
   }
   return csv;
 }
 
-std::vector<MapRow> ParseMapTableCsv(const std::string& csv) {
-  std::vector<MapRow> rows;
-  std::istringstream lines(csv);
-  std::string line;
-  std::getline(lines, line);  // header, in MapTableCsv's column order
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    std::vector<std::string> cells;
-    std::istringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, ',')) cells.push_back(cell);
-    if (cells.size() != 20) {
-      Log::Error("Deal table line has " + std::to_string(cells.size()) + " cells, 20 expected: " +
-                 line);
-      continue;
-    }
-    try {
-      MapRow r;
-      r.Level = std::stoi(cells[0]);
-      r.MapId = cells[1];
-      r.WinRate = std::stof(cells[2]);
-      r.LevelTier = std::stoi(cells[3]);
-      for (std::size_t k = 0; k < kTierCount; ++k) {
-        r.TierWinrate[k] = std::stof(cells[4 + k]);
-        r.TierGain[k] = std::stof(cells[10 + k]);
-        r.TierLoss[k] = std::stof(cells[15 + k]);
-      }
-      r.AvgTries = std::stof(cells[9]);
-      rows.push_back(std::move(r));
-    } catch (const std::exception&) {
-      Log::Error("Deal table line has a cell that is not a number: " + line);
-    }
-  }
-  return rows;
-}
-
-std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapRow>& rows, int rowsPerPool) {
+std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapData>& rows, int rowsPerPool) {
   const int half = rows.empty() ? 0 : rows[rows.size() / 2].Level;
-  auto classOf = [](const MapRow& r) {
-    const float w = r.TierWinrate[0];
+  auto tierOneChance = [](const MapData& r) {
+    return r.ListTierWinrate.empty() ? 0.0f : r.ListTierWinrate.front().Score;
+  };
+  auto classOf = [&](const MapData& r) {
+    const float w = tierOneChance(r);
     return w <= 30.0f ? 0 : (w <= 60.0f ? 1 : 2);
   };
   static constexpr const char* kClassNames[] = {"30", "60", "100"};
@@ -174,12 +160,12 @@ std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapRow>& rows, int 
       NewDealPool pool;
       pool.Name = "Type" + std::to_string(type) + "_" + kClassNames[cls];
       pool.Csv = "ID,MapID,Winrate\n";
-      for (const MapRow& r : rows) {
+      for (const MapData& r : rows) {
         if (pool.Rows >= rowsPerPool) break;
         const bool inHalf = type == 1 ? r.Level < half : r.Level >= half;
         if (!inHalf || classOf(r) != cls) continue;
         pool.Csv += std::to_string(pool.Rows) + ',' + r.MapId + ',' +
-                    std::to_string(static_cast<int>(std::lround(r.TierWinrate[0]))) + '\n';
+                    std::to_string(static_cast<int>(std::lround(tierOneChance(r)))) + '\n';
         ++pool.Rows;
       }
       pools.push_back(std::move(pool));

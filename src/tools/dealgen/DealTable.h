@@ -16,26 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "config/MapData.h"
+#include "model/TierRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 
 namespace freecell::tools {
 
-inline constexpr int kTierCount = 5;
-
 struct DealMeasure {
   int IdMap = 0;
   DealStatistics Statistics;
-};
-
-struct MapRow {
-  int Level = 0;
-  std::string MapId;
-  float WinRate = 0;  // percent of greedy attempts won
-  int LevelTier = 1;
-  std::array<float, kTierCount> TierWinrate{};  // percent, tier-k model player
-  float AvgTries = 0;                          // attempts per win
-  std::array<float, kTierCount> TierGain{};
-  std::array<float, kTierCount> TierLoss{};
 };
 
 struct TierDesign {
@@ -46,13 +35,14 @@ struct TierDesign {
 // Chance that a player allowed `attempts` independent greedy attempts wins.
 double ModelWinChance(double attemptWinRate, double attempts);
 
-// Ranks, assigns tiers, calibrates the model players and fills every column. Rows come back in
-// deal-number order.
-std::vector<MapRow> BuildMapTable(std::vector<DealMeasure> measures, TierDesign& design);
+// Ranks, assigns tiers, calibrates the model players and fills every column of the game's deal
+// table rows: WinRate is the percent of greedy attempts won, ListTierWinrate the tier-k model
+// player's chance in percent, AvgTries the attempts per win. Rows come back in deal-number order.
+std::vector<MapData> BuildMapTable(std::vector<DealMeasure> measures, TierDesign& design);
 
-std::string MapTableCsv(const std::vector<MapRow>& rows);
-// Reads a table written by MapTableCsv back (rows that do not parse are logged and skipped).
-std::vector<MapRow> ParseMapTableCsv(const std::string& csv);
+// "MapConfig.csv" as the game's table reader (ToMapData) reads it back, every number at most
+// three decimals in its shortest form.
+std::string MapTableCsv(const std::vector<MapData>& rows);
 
 // Pool name suffixes in table order: "Type1_30", "Type1_60", "Type1_100", "Type2_30", ...
 struct NewDealPool {
@@ -62,6 +52,6 @@ struct NewDealPool {
 };
 // Win-rate classes by the tier-1 model player's chance (up to 30 %, up to 60 %, above);
 // Type1 draws from the first half of the deal numbers, Type2 from the second half.
-std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapRow>& rows, int rowsPerPool);
+std::vector<NewDealPool> BuildNewDealPools(const std::vector<MapData>& rows, int rowsPerPool);
 
 }  // namespace freecell::tools

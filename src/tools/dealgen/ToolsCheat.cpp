@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "core/BoardMoves.h"
 #include "core/BoardSearch.h"
-#include "tools/dealgen/FileUtil.h"
+#include "core/headless/DataSources.h"
 
 namespace freecell::tools {
 
@@ -234,9 +235,11 @@ void ToolsCheat::RecordAcceptedDeal() {
 // --- playing a stored solution ---------------------------------------------------------------
 
 bool ToolsCheat::LoadMapWithTools(const std::string& resourceRoot, int idMapNormal) {
-  const std::string path =
-      resourceRoot + "/Data/RandomDeal/Map_" + std::to_string(idMapNormal) + ".txt";
-  const auto text = ReadFile(path);
+  // Found as the game finds it: Map_<id>, Map_<id>.txt or Map_<id>.json.
+  const std::string resource = "Data/RandomDeal/Map_" + std::to_string(idMapNormal);
+  const ResourceFolder folder(resourceRoot);
+  const std::string path = folder.Describe(resource);
+  const auto text = folder.ReadText(resource);
   if (!text) {
     Log::Error("Deal file " + path + " is missing; regenerate or reinstall data/");
     return false;
@@ -328,13 +331,19 @@ bool ToolsCheat::RequestUndoToolsSolve() {
 bool ToolsCheat::WriteToFile(const std::string& fileName, const std::string& text) {
   const std::string path = SolveFolderPath() + "/Map_" + fileName + ".txt";
   Log::Error("Path: " + path);
-  return WriteFileAtomic(path, text);
+  std::string error;
+  if (WriteFileAtomically(path, text, &error)) return true;
+  Log::Error("Cannot write the solution file " + path + ": " + error);
+  return false;
 }
 
 bool ToolsCheat::WriteToFileCSV(const std::string& fileName, const std::string& text) {
   const std::string path = SolveFolderPath() + "/Map_" + fileName + ".csv";
   Log::Info("File csv at: " + path + "___info: " + text);
-  return WriteFileAtomic(path, text);
+  std::string error;
+  if (WriteFileAtomically(path, text, &error)) return true;
+  Log::Error("Cannot write the statistics table " + path + ": " + error);
+  return false;
 }
 
 }  // namespace freecell::tools

@@ -2,22 +2,30 @@
 
 #include <filesystem>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
-#include "tools/dealgen/FileUtil.h"
 #include "core/LevelData.h"
+#include "persistence/FileIO.h"
 
 namespace freecell::tools {
 
 bool ToolsClearData::ReplaceFile(const std::string& path) {
-  const auto text = ReadFile(path);
-  if (!text) return false;
-  LevelDataParse parsed = ParseLevelData(*text);
+  const FileIO::ReadResult file = FileIO::ReadWholeFile(path);
+  if (file.status != FileIO::ReadResult::Status::Read) {
+    Log::Error("Deal file " + path + " cannot be read: " +
+               (file.status == FileIO::ReadResult::Status::Missing ? "it is missing" : file.error));
+    return false;
+  }
+  LevelDataParse parsed = ParseLevelData(file.content);
   if (!parsed.level) {
     Log::Error("Deal file " + path + " is not a deal: " + parsed.error);
     return false;
   }
   parsed.level->ListMoveData.clear();
-  return WriteFileAtomic(path, LevelDataToJson(*parsed.level));
+  std::string error;
+  if (WriteFileAtomically(path, LevelDataToJson(*parsed.level), &error)) return true;
+  Log::Error("Cannot write the stripped deal file " + path + ": " + error);
+  return false;
 }
 
 int ToolsClearData::ReplaceAllData() {

@@ -13,10 +13,12 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "base/AtomicFile.h"
 #include "base/Log.h"
+#include "model/Date.h"
+#include "persistence/FileIO.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/FileUtil.h"
 #include "tools/dealgen/ToolsClearData.h"
 
 using namespace freecell;
@@ -174,8 +176,12 @@ int Replay(const Options& o) {
     return 2;
   }
   const std::string path = o.positional[0];
-  const auto text = ReadFile(path);
-  const LevelDataParse parsed = text ? ParseLevelData(*text) : LevelDataParse{std::nullopt, "it cannot be read"};
+  const FileIO::ReadResult file = FileIO::ReadWholeFile(path);
+  const LevelDataParse parsed =
+      file.status == FileIO::ReadResult::Status::Read ? ParseLevelData(file.content)
+      : file.status == FileIO::ReadResult::Status::Missing
+          ? LevelDataParse{std::nullopt, "there is no such file"}
+          : LevelDataParse{std::nullopt, "it cannot be read (" + file.error + ")"};
   if (!parsed.level) {
     std::fprintf(stderr, "freecell-dealgen: %s is not a deal file: %s\n", path.c_str(), parsed.error.c_str());
     return 1;
@@ -186,11 +192,15 @@ int Replay(const Options& o) {
   return won ? 0 : 1;
 }
 
+// The daily deal of day `dayOfLeapYear` (0 is 1 January) in the calendar's naming,
+// "DailyChallenge_<month>_<day - 1>". The calendar has a row for 29 February.
 std::string DailyFileName(int dayOfLeapYear) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int month = 0;
-  while (month < 11 && dayOfLeapYear >= kDays[month]) dayOfLeapYear -= kDays[month++];
-  return "DailyChallenge_" + std::to_string(month + 1) + "_" + std::to_string(dayOfLeapYear);
+  constexpr std::int32_t kLeapYear = 2024;
+  std::int32_t month = 1;
+  while (month < 12 && dayOfLeapYear >= DaysInMonth(kLeapYear, month)) {
+    dayOfLeapYear -= DaysInMonth(kLeapYear, month++);
+  }
+  return "DailyChallenge_" + std::to_string(month) + "_" + std::to_string(dayOfLeapYear);
 }
 
 int Ship(const Options& o) {
@@ -210,6 +220,13 @@ int Ship(const Options& o) {
   DealGenerator generator(s);
   if (!RunGenerator(generator, o)) return 1;
 
+  // A file that cannot be written ends the run: a partial data set must not look shipped.
+  auto write = [](const std::string& path, const std::string& text) {
+    std::string error;
+    if (WriteFileAtomically(path, text, &error)) return true;
+    Log::Error("Cannot write " + path + ": " + error + "; the data set is incomplete, run ship again");
+    return false;
+  };
   std::error_code ec;
   fs::remove_all(data + "/Data/RandomDeal", ec);
   fs::remove_all(data + "/Data/DailyChallenge", ec);
@@ -227,7 +244,7 @@ int Ship(const Options& o) {
     if (deal.IdMap <= count) {
       // Written with its solution, then stripped in place like every shipped deal.
       path = data + "/Data/RandomDeal/Map_" + std::to_string(deal.IdMap) + ".txt";
-      if (!WriteFileAtomic(path, LevelDataToJson(deal.Level))) return 1;
+      if (!write(path, LevelDataToJson(deal.Level))) return 1;
       measures.push_back({deal.IdMap, deal.Statistics});
       continue;
     }
@@ -237,7 +254,7 @@ int Ship(const Options& o) {
       path = data + "/Data/RandomDeal/Map_4_" + std::to_string(deal.IdMap - count - daily - 1) +
              ".txt";
     }
-    if (!WriteFileAtomic(path, LevelDataToJson(stripped))) return 1;
+    if (!write(path, LevelDataToJson(stripped))) return 1;
   }
   ToolsClearData clear;
   clear.ResourceRoot = data;
@@ -245,10 +262,10 @@ int Ship(const Options& o) {
   const int strippedCount = clear.ReplaceAllData();
 
   TierDesign design;
-  const std::vector<MapRow> rows = BuildMapTable(measures, design);
-  if (!WriteFileAtomic(data + "/Config/MapConfig.csv", MapTableCsv(rows))) return 1;
+  const std::vector<MapData> rows = BuildMapTable(measures, design);
+  if (!write(data + "/Config/MapConfig.csv", MapTableCsv(rows))) return 1;
   for (const NewDealPool& pool : BuildNewDealPools(rows, poolRows)) {
-    if (!WriteFileAtomic(data + "/Config/NewDealConfig" + pool.Name + ".csv", pool.Csv)) return 1;
+    if (!write(data + "/Config/NewDealConfig" + pool.Name + ".csv", pool.Csv)) return 1;
     std::printf("pool %s: %d rows\n", pool.Name.c_str(), pool.Rows);
   }
   std::printf("%d deals (%d stripped), %d daily, %d type-4 from %llu shuffles; %d never won\n",
