@@ -9,7 +9,7 @@
 #include "config/SettingConfigManager.h"
 #include "config/RandomSource.h"
 #include "content/ContentCache.h"
-#include "content/GeneratedResources.h"
+#include "content/ContentProviders.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
 #include "core/headless/DataSources.h"
@@ -95,10 +95,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                     *dates_, *random_, services_.get()});
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
-  resources_ = std::make_unique<content::GeneratedResources>(*cache_);
+  content::RegisterContentProviders(engine_.GetResources(), *cache_);
   themes_ = std::make_unique<content::SelectedThemes>();
-  sprites_ = std::make_unique<content::SpriteManager>(*resources_, *themes_);
-  sprites_->Attach(engine_.Loop().OnUpdate);
+  sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
   sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
                                                       [cache](TypeSound type) { return cache->SoundWav(type); });

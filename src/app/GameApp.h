@@ -22,7 +22,6 @@ class RequestLog;
 class HeadlessServices;
 namespace content {
 class ContentCache;
-class GeneratedResources;
 class SelectedThemes;
 class SpriteManager;
 }  // namespace content
@@ -71,7 +70,6 @@ class GameApp {
   std::unique_ptr<HeadlessServices> services_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
-  std::unique_ptr<content::GeneratedResources> resources_;
   std::unique_ptr<content::SelectedThemes> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
   std::unique_ptr<board::SoundOutput> sound_;
