@@ -317,8 +317,13 @@ void GamePlayUI::ApplyGeometry() {
   for (PlaceView* v : listFoundationView_) v->Resize(card);
   if (context_.Pool) {
     for (PileView* p : context_.Pool->ListPileViewUsing()) p->ReloadContent();
-    for (CardView* c : context_.Pool->ListCardViewUsing()) c->GetNode().SetSizeDelta(card);
-    for (CardView* c : context_.Pool->ListCardFakeViewUsing()) c->GetNode().SetSizeDelta(card);
+    // A card's stacked card takes its cell size, so both follow the new card size.
+    for (const auto* list : {&context_.Pool->ListCardViewUsing(), &context_.Pool->ListCardFakeViewUsing()}) {
+      for (CardView* c : *list) {
+        c->GetNode().SetSizeDelta(card);
+        if (auto* grid = c->GetNode().Get<engine::GridLayout>()) grid->SetCellSize(card);
+      }
+    }
   }
   if (GetScene()) GetScene()->UpdateLayout();
 }

@@ -248,9 +248,11 @@ TEST(BoardOrientationTest, TurningMidGameKeepsEveryCardInPlace) {
   w.h.Advance(0.5f);
   EXPECT_FALSE(w.Screen().IsPortraitShown());
   w.ExpectViewsMatchModel("after turning to landscape");
+  const engine::Vec2 landscapeCard = w.Screen().CardSize();
   for (const CardView* c : w.Pool().ListCardViewUsing()) {
     EXPECT_TRUE(c->GetNode().InScene() && w.Screen().RectLandscape().Root->IsAncestorOf(&c->GetNode()))
         << "card " << c->Id << " moved with the layout";
+    EXPECT_EQ(c->GetNode().Size(), landscapeCard) << "card " << c->Id << " takes the landscape card size";
   }
   // And play goes on in the new layout: the red seven, then the club six from its free cell.
   w.Drag(4, CardLocation::InPile, 0);
