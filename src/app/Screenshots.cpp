@@ -29,6 +29,8 @@ constexpr float kDragSeconds = 0.3f;
 constexpr std::uint32_t kHintSeed = 8;  // a first deal with a move to suggest
 constexpr float kHintSeconds = 0.5f;
 constexpr float kAutoCompleteSeconds = 1.2f;
+constexpr int kTurnTaps = 4;
+constexpr float kTapSeconds = 0.6f;
 constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
 
 // Every column descends by rank within one suit, so the rest plays itself.
@@ -99,6 +101,22 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     } else if (request.Scene == "autocomplete") {
       game.Board().Controller().ShowAutoCompleteAnim();
       h.Advance(kAutoCompleteSeconds);
+    } else if (request.Scene == "turn") {
+      // A few moves by tap, then the screen turns under them.
+      for (int i = 0; i < kTurnTaps; ++i) {
+        if (board::CardView* card = MovableCard(game.Board())) {
+          h.Press(card->Face());
+          h.Release();
+          h.Advance(kTapSeconds);
+        }
+      }
+      h.Resize(request.Height, request.Width);
+      game.Board().Orientations().SetCurrentOrientation(request.Width > request.Height
+                                                            ? board::OrientationDetectManager::kScreenPortrait
+                                                            : board::OrientationDetectManager::kScreenLandscape);
+      game.Board().Controller().NotifyOnOrientationChange(request.Width > request.Height ? Orientation::POTRAIT
+                                                                                         : Orientation::LANDSCAPE);
+      h.Advance(kTapSeconds);
     } else if (request.Scene == "win") {
       game.Board().Controller().ShowAutoCompleteAnim();
       h.Advance(kWinSeconds);
@@ -124,6 +142,12 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       ok = RenderScreenshot(r, dataFolder) && ok;
     }
   }
+  ShotRequest turn;
+  turn.Width = kShapes[0].width;
+  turn.Height = kShapes[0].height;
+  turn.Scene = "turn";
+  turn.Path = (folder / "9x16-turned-to-landscape.png").string();
+  ok = RenderScreenshot(turn, dataFolder) && ok;
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

@@ -12,7 +12,7 @@ struct ShotRequest {
   int Width = 1080;
   int Height = 1920;
   float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
-  std::string Scene = "board";  // board, drag, hint, autocomplete, win, freecells-left
+  std::string Scene = "board";  // board, drag, hint, autocomplete, win, turn, freecells-left
   std::uint32_t Seed = 7;
 };
 

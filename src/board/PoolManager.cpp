@@ -424,11 +424,9 @@ void PoolManager::HintEmptySlot(int idSlot) {
 void PoolManager::ShuffleHighlight(const std::vector<int>& idCards) { StartRoutine(ShuffleRoutine(idCards)); }
 
 engine::Routine PoolManager::ShuffleRoutine(std::vector<int> idCards) {
+  // Each marker is drawn with its own card, under the cards that lie on it,
+  // so the markers need no drawing order of their own.
   co_await engine::NextFrame{};
-  std::vector<Node*> markers = listHighlightUsed_;
-  std::sort(markers.begin(), markers.end(),
-            [](const Node* a, const Node* b) { return a->WorldPosition().y > b->WorldPosition().y; });
-  for (Node* m : markers) m->SetAsLastSibling();
   co_await engine::NextFrame{};
   for (int id : idCards) {
     CardView* card = GetCardViewSpawned(id);
