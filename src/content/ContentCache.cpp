@@ -1,5 +1,6 @@
 #include "content/ContentCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@ namespace freecell::content {
 namespace {
 
 constexpr const char* kIndexFile = "index.txt";
+constexpr std::size_t kDecodeStrands = 4;
 
 bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary);
@@ -98,14 +100,29 @@ std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
   std::string kind;
   std::getline(index, kind);
   r.atlas = kind == "atlas";
+  std::vector<std::string> names;
   for (std::string name; std::getline(index, name);) {
-    if (name.empty()) continue;
-    std::optional<engine::Image> image = engine::LoadPng((dir / (name + ".png")).string());
-    if (!image) {
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  // Decoding dominates a warm start (52 faces in a set), so a large atlas
+  // is decoded in a few strands side by side.
+  std::vector<std::optional<engine::Image>> images(names.size());
+  const std::size_t strands = std::min<std::size_t>(kDecodeStrands, (names.size() + 7) / 8);
+  auto decode = [&](std::size_t first) {
+    for (std::size_t i = first; i < names.size(); i += std::max<std::size_t>(strands, 1)) {
+      images[i] = engine::LoadPng((dir / (names[i] + ".png")).string());
+    }
+  };
+  std::vector<std::future<void>> others;
+  for (std::size_t k = 1; k < strands; ++k) others.push_back(std::async(std::launch::async, decode, k));
+  decode(0);
+  for (auto& f : others) f.wait();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!images[i]) {
       Log::Warning("Cached content \"" + r.path + "\" is damaged; drawing it again");
       return std::nullopt;
     }
-    r.pictures.push_back({name, std::move(*image)});
+    r.pictures.push_back({std::move(names[i]), std::move(*images[i])});
   }
   if (r.pictures.empty()) return std::nullopt;
   return r;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "content/art/BackgroundArt.h"
@@ -15,6 +16,8 @@
 
 namespace freecell::content {
 namespace {
+
+constexpr int kDrawStrands = 4;
 
 // Parses the id after `prefix`: decimal digits only, no leading zeros.
 std::optional<int> IdAfter(std::string_view path, std::string_view prefix, int count) {
@@ -114,8 +117,17 @@ bool InCatalog(std::string_view path) {
 
 std::optional<ContentResource> GenerateResource(std::string_view path) {
   if (auto t = IdAfter(path, "Atlast/CardFaceType", kCardFaceThemeCount)) {
+    // The set that a first start waits for: drawn in a few strands side by
+    // side (the art keeps no state; text shares the engine's font lock).
     ContentResource r = Atlas(path);
-    for (int n = 0; n < 52; ++n) r.pictures.push_back({std::to_string(n), DrawCardFace(*t, n)});
+    r.pictures.resize(52);
+    auto draw = [&r, theme = *t](int first) {
+      for (int n = first; n < 52; n += kDrawStrands) r.pictures[n] = {std::to_string(n), DrawCardFace(theme, n)};
+    };
+    std::vector<std::future<void>> others;
+    for (int k = 1; k < kDrawStrands; ++k) others.push_back(std::async(std::launch::async, draw, k));
+    draw(0);
+    for (auto& f : others) f.wait();
     return r;
   }
   if (path == paths::kCardBackAtlas) {

@@ -12,8 +12,9 @@
 //   "IconBG/theme_background_" + g   picture named g
 //   "Sound/" + name               sound clip, name as NameOf(TypeSound)
 //
-// Providers run on the store's worker thread. That is safe: the cache takes
-// one path at a time, the art keeps no mutable state, and its text goes
+// Providers run on the store's worker thread. That is safe: the cache locks
+// each path (two threads never make the same one), the art keeps no mutable
+// state, and its text goes
 // through the engine's font lock, which every engine text call holds too, so
 // the worker and the main thread never use the font library at once.
 

@@ -179,6 +179,7 @@ class SampleLeaderboardTest : public ::testing::Test {
   SampleLeaderboardTest() {
     settings_.listFakeLeaderboard = {{false, 1, "A", 30}, {false, 2, "B", 20}, {false, 3, "C", 10}};
   }
+  StdRandomSource seeded_{12345};  // declared first: the manager keeps a pointer to it
   SettingConfigManager settings_;
 };
 
@@ -193,8 +194,7 @@ TEST_F(SampleLeaderboardTest, SecondRowIsDrawnUntilItDiffers) {
 }
 
 TEST_F(SampleLeaderboardTest, NeverTheSameIndexTwice) {
-  StdRandomSource random(12345);
-  settings_.SetRandomSource(random);
+  settings_.SetRandomSource(seeded_);
   for (int i = 0; i < 200; ++i) {
     auto rows = settings_.GetRandom2DataFromLeaderboard();
     ASSERT_EQ(rows.size(), 2u);
