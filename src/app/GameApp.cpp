@@ -1,0 +1,190 @@
+#include "app/GameApp.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "base/Log.h"
+#include "config/MapConfigManager.h"
+#include "config/SettingConfigManager.h"
+#include "config/RandomSource.h"
+#include "content/ContentCache.h"
+#include "content/ContentProviders.h"
+#include "content/SpriteManager.h"
+#include "content/ThemeSelection.h"
+#include "core/headless/DataSources.h"
+#include "core/headless/HeadlessServices.h"
+#include "core/headless/RequestLog.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "model/GameModel.h"
+#include "model/ModelPorts.h"
+#include "model/ProgressionController.h"
+#include "model/Sources.h"
+#include "persistence/PreferencesStore.h"
+#include "popups/Popups.h"
+
+namespace freecell::app {
+
+namespace {
+// How long the board rests after a win before the next deal, while the
+// result popup is not part of this build.
+constexpr float kResultSeconds = 2.5f;
+}  // namespace
+
+// Deal files addressed without their extension ("Data/RandomDeal/Map_3").
+class GameApp::DealTexts final : public ResourceFolder {
+ public:
+  using ResourceFolder::ResourceFolder;
+};
+
+class GameApp::DealTableView final : public DealTable {
+ public:
+  explicit DealTableView(const MapConfigManager& maps) : maps_(maps) {}
+  const std::vector<MapData>& ListMapData() const override { return maps_.ListMapData; }
+
+ private:
+  const MapConfigManager& maps_;
+};
+
+class GameApp::Preferences final : public PreferencesPort {
+ public:
+  explicit Preferences(PreferencesStore& store) : store_(store) {}
+  int GetInt(const std::string& key, int fallback) const override { return store_.GetInt(key, fallback); }
+  void SetInt(const std::string& key, int value) override { store_.SetInt(key, value); }
+
+ private:
+  PreferencesStore& store_;
+};
+
+// On desktop the device is the window: its shape is how it is held, and
+// setting the screen turns the window (the rotate key does it by hand).
+class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
+ public:
+  explicit DesktopDevice(engine::Display& display) : display_(display) {}
+  board::DeviceOrientation Current() const override {
+    return display_.WindowHeight() >= display_.WindowWidth() ? board::DeviceOrientation::Portrait
+                                                              : board::DeviceOrientation::LandscapeLeft;
+  }
+  void SetScreen(board::DeviceOrientation screen) override {
+    const bool portrait = screen == board::DeviceOrientation::Portrait ||
+                          screen == board::DeviceOrientation::PortraitUpsideDown;
+    if (portrait != (Current() == board::DeviceOrientation::Portrait)) Turn();
+  }
+  board::DeviceOrientation Screen() const override { return Current(); }
+  void Turn() { display_.SetWindowSize(display_.WindowHeight(), display_.WindowWidth()); }
+
+ private:
+  engine::Display& display_;
+};
+
+GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
+  config_ = LoadConfig(options.DataFolder);
+  texts_ = std::make_unique<DealTexts>(options.DataFolder);
+  deals_ = std::make_unique<DealTableView>(MapsOf(*config_));
+  std::filesystem::create_directories(options.PrivateFolder);
+  preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
+  preferencesPort_ = std::make_unique<Preferences>(*preferences_);
+  dates_ = std::make_unique<SystemDateSource>();
+  random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
+                                    : std::make_unique<StdRandomSource>();
+  log_ = std::make_unique<RequestLog>();
+  services_ = std::make_unique<HeadlessServices>(*log_);
+  model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
+                                                    *dates_, *random_, services_.get()});
+
+  cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
+  content::RegisterContentProviders(engine_.GetResources(), *cache_);
+  themes_ = std::make_unique<content::SelectedThemes>();
+  sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
+  content::ContentCache* cache = cache_.get();
+  sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
+                                                      [cache](TypeSound type) { return cache->SoundWav(type); });
+
+  // The popups draw over the board: their canvas comes after the board's.
+  board::BoardGameSetup setup;
+  setup.Engine = &engine_;
+  setup.Tuning = &TuningOf(*config_);
+  setup.Sprites = sprites_.get();
+  setup.Deals = deals_.get();
+  setup.Texts = texts_.get();
+  setup.Board = &model_->Board;
+  setup.Progression = model_.get();
+  setup.Goals = model_.get();
+  setup.Ads = services_.get();
+  setup.Analytics = services_.get();
+  setup.Preferences = preferencesPort_.get();
+  setup.Sound = sound_.get();
+  if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
+    device_ = std::make_unique<DesktopDevice>(*engine_.GetDisplay());
+    setup.Device = device_.get();
+  }
+  setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
+  // The popup manager is the controller's popup port; its node joins the
+  // popup canvas, which is added after the board's so popups draw on top.
+  auto popupNode = std::make_unique<engine::Node>("PopupManager");
+  popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
+  setup.Popups = popups_;
+  board_ = std::make_unique<board::BoardGame>(setup);
+  sprites_->Listen(board_->Controller().OnSelectItemTheme);
+  engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
+  engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
+  popupRoot->Stretch();
+  popups_->Build();
+  popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
+
+  online_ = std::make_unique<RecordingOnlinePort>();
+  online_->Reachable = false;
+  progressionPopups_ = std::make_unique<RecordingPopups>();
+  progression_ = std::make_unique<ProgressionController>(
+      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+
+  popups_->OnResult = [this](int finalScore, const ResultData& result) {
+    progression_->RequestRecordWin(finalScore, result);
+    engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
+      progression_->RequestCloseResult();
+      board::GamePlayUI& screen = board_->Screen();
+      screen.BlockBottomBoard(false);
+      screen.ShowBottomBar(true);
+      screen.ShowBoardCard(true);
+      screen.ShowTopBar(true);
+      board_->Controller().RequestLoadNewDeal(true);
+    });
+  };
+  board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
+  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+    if (key != engine::Key::Rotate || device_ == nullptr) return;
+    SettingData& settings = model_->GetSettingData();
+    if (settings.Orientation == Orientation::AUTO) {
+      device_->Turn();  // the poll follows the window
+      return;
+    }
+    const Orientation next = settings.Orientation == Orientation::LANDSCAPE ? Orientation::POTRAIT
+                                                                            : Orientation::LANDSCAPE;
+    board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
+  });
+  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+    if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
+    if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
+  });
+}
+
+GameApp::~GameApp() {
+  // Whatever listens to the controller goes before it.
+  progression_.reset();
+  sprites_.reset();
+  board_.reset();
+}
+
+void GameApp::Start() {
+  progression_->GetProfileSynceLocal();
+  progression_->OnOnlineProfileRead(false, "", {});
+  themes_->SetCardFace(model_->IdCardFaceSelected);
+  sprites_->LoadAtlastCardFace();
+  board_->Start();
+}
+
+void GameApp::Save() { model_->OnApplicationQuit(); }
+
+}  // namespace freecell::app

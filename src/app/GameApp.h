@@ -1,0 +1,84 @@
+#pragma once
+// The game on an engine: configuration from the data folder, the player's
+// profile from the private data folder, the board screen with its popups,
+// the first deal of the player's tier, and saving on pause and quit.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ConfigSide.h"
+#include "board/BoardGame.h"
+
+namespace freecell {
+class ConfigManager;
+class GameModel;
+class PreferencesStore;
+class ProgressionController;
+class StdRandomSource;
+class SystemDateSource;
+class RecordingOnlinePort;
+class RecordingPopups;
+class RequestLog;
+class HeadlessServices;
+namespace content {
+class ContentCache;
+class SelectedThemes;
+class SpriteManager;
+}  // namespace content
+namespace popups {
+class PopupManager;
+}
+}  // namespace freecell
+
+namespace freecell::app {
+
+struct GameAppOptions {
+  std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
+  std::filesystem::path PrivateFolder;  // profile, preferences
+  std::uint32_t RandomSeed = 0;         // 0: a random seed
+};
+
+class GameApp {
+ public:
+  GameApp(engine::Engine& engine, const GameAppOptions& options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  void Start();
+  // Saves the profile (pause and quit).
+  void Save();
+  board::BoardGame& Board() { return *board_; }
+  GameModel& Model() { return *model_; }
+  popups::PopupManager& Popups() { return *popups_; }
+
+ private:
+  class DealTexts;
+  class DealTableView;
+  class Preferences;
+  class DesktopDevice;
+
+  engine::Engine& engine_;
+  ConfigPtr config_;
+  std::unique_ptr<DealTexts> texts_;
+  std::unique_ptr<DealTableView> deals_;
+  std::unique_ptr<PreferencesStore> preferences_;
+  std::unique_ptr<Preferences> preferencesPort_;
+  std::unique_ptr<SystemDateSource> dates_;
+  std::unique_ptr<StdRandomSource> random_;
+  std::unique_ptr<RequestLog> log_;
+  std::unique_ptr<HeadlessServices> services_;
+  std::unique_ptr<GameModel> model_;
+  std::unique_ptr<content::ContentCache> cache_;
+  std::unique_ptr<content::SelectedThemes> themes_;
+  std::unique_ptr<content::SpriteManager> sprites_;
+  std::unique_ptr<board::SoundOutput> sound_;
+  std::unique_ptr<DesktopDevice> device_;
+  popups::PopupManager* popups_ = nullptr;
+  std::unique_ptr<board::BoardGame> board_;
+  std::unique_ptr<RecordingOnlinePort> online_;
+  std::unique_ptr<RecordingPopups> progressionPopups_;
+  std::unique_ptr<ProgressionController> progression_;
+};
+
+}  // namespace freecell::app

@@ -1,0 +1,22 @@
+#pragma once
+// Reference pictures of the board, rendered headless on the manual clock:
+// the dealt board, a card mid-drag, a hint showing and auto-complete running,
+// on the phone and tablet shapes in both orientations.
+#include <filesystem>
+#include <string>
+
+namespace freecell::app {
+
+struct ShotRequest {
+  std::string Path;
+  int Width = 1080;
+  int Height = 1920;
+  float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
+  std::string Scene = "board";  // board, drag, hint, autocomplete, win, turn, freecells-left
+  std::uint32_t Seed = 7;
+};
+
+bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder);
+bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesystem::path& dataFolder);
+
+}  // namespace freecell::app

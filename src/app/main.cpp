@@ -1,0 +1,72 @@
+// The game binary.
+//   freecell                         a window; the game saves on quit
+//   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
+//                                    headless: render one frame after the deal and exit
+//   freecell --screenshots DIR       every reference picture (see Screenshots.h)
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/Screenshots.h"
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+
+#ifndef FREECELL_DATA_DIR
+#define FREECELL_DATA_DIR "data"
+#endif
+
+namespace {
+
+std::filesystem::path DataFolder() {
+  if (const char* env = std::getenv("FREECELL_DATA_DIR")) return env;
+  return FREECELL_DATA_DIR;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] [--seed N]] "
+               "[--screenshots DIR]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace freecell;
+  app::ShotRequest shot;
+  std::string shotsFolder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (arg == "--screenshot") {
+      shot.Path = next();
+    } else if (arg == "--screenshots") {
+      shotsFolder = next();
+    } else if (arg == "--size") {
+      if (std::sscanf(next().c_str(), "%dx%d", &shot.Width, &shot.Height) != 2) return Usage();
+    } else if (arg == "--seconds") {
+      shot.Seconds = std::strtof(next().c_str(), nullptr);
+    } else if (arg == "--scene") {
+      shot.Scene = next();
+    } else if (arg == "--seed") {
+      shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
+    } else {
+      return Usage();
+    }
+  }
+  if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
+  if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;
+
+  engine::Engine engine{engine::EngineOptions{}};
+  app::GameAppOptions options;
+  options.DataFolder = DataFolder();
+  options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");
+  if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
+  app::GameApp game(engine, options);
+  game.Start();
+  const int code = engine.Run();
+  game.Save();
+  return code;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The board screen put together: the node tree on the engine's scene, the
+// pools, the managers, and the rules' controller wired to them. The game
+// binary, the headless tests and the benchmarks all build the board this
+// way; what differs is the progression (the player model or a recording),
+// the popups and where sounds go.
+#include <cstdint>
+#include <memory>
+
+#include "board/BoardContext.h"
+#include "board/BoardServices.h"
+#include "board/GamePlayUI.h"
+#include "board/OrientationDetectManager.h"
+#include "board/PoolManager.h"
+#include "core/BoardState.h"
+#include "core/CardGestures.h"
+#include "core/GameController.h"
+
+namespace freecell::engine {
+class Engine;
+}
+
+namespace freecell::board {
+
+struct BoardGameSetup {
+  engine::Engine* Engine = nullptr;
+  const SettingConfigManager* Tuning = nullptr;
+  content::SpriteManager* Sprites = nullptr;  // null: cards without pictures (logic tests)
+  const DealTable* Deals = nullptr;
+  const TextSource* Texts = nullptr;
+  BoardState* Board = nullptr;  // the model's live board
+  ProgressionPort* Progression = nullptr;
+  GoalCounterPort* Goals = nullptr;
+  PopupPort* Popups = nullptr;
+  AdsPort* Ads = nullptr;
+  AnalyticsPort* Analytics = nullptr;
+  PreferencesPort* Preferences = nullptr;
+  SoundOutput* Sound = nullptr;
+  DeviceOrientationSource* Device = nullptr;
+  std::uint32_t RandomSeed = 1;
+};
+
+class BoardGame {
+ public:
+  explicit BoardGame(const BoardGameSetup& setup);
+  ~BoardGame();
+  BoardGame(const BoardGame&) = delete;
+  BoardGame& operator=(const BoardGame&) = delete;
+
+  // Settings, the background and the first deal of the player's tier, dealt.
+  void Start();
+
+  GameController& Controller() { return *controller_; }
+  GamePlayUI& Screen() { return *screen_; }
+  PoolManager& Pool() { return *pool_; }
+  SoundManager& Sound() { return *sound_; }
+  TimerManager& Timer() { return *timer_; }
+  OrientationDetectManager& Orientations() { return *orientation_; }
+  BoardContext& Context() { return context_; }
+  engine::Node* Canvas() const { return canvas_; }
+
+ private:
+  class Tuning final : public TuningPort {
+   public:
+    explicit Tuning(const SettingConfigManager& t) : t_(t) {}
+    float TimeMoveCard() const override;
+
+   private:
+    const SettingConfigManager& t_;
+  };
+
+  BoardContext context_;
+  Tuning tuning_;
+  engine::Node* canvas_ = nullptr;
+  std::unique_ptr<EngineScheduler> scheduler_;
+  std::unique_ptr<TimerManager> timer_;
+  std::unique_ptr<SoundManager> sound_;
+  std::unique_ptr<OrientationDetectManager> orientation_;
+  GamePlayUI* screen_ = nullptr;  // components live on their nodes
+  PoolManager* pool_ = nullptr;
+  std::unique_ptr<GameController> controller_;
+  std::unique_ptr<CardGestures> gestures_;
+};
+
+}  // namespace freecell::board

@@ -1,0 +1,131 @@
+#pragma once
+// Pure layout arithmetic of the board screen, in layout units: the canvas a
+// screen shape gets, where bars, cells and columns sit in each orientation,
+// and the vertical spacing of cards in a column. No views, no engine: the
+// views read these numbers and the tests pin them for every screen shape.
+//
+// Coordinates: origin at the canvas' top-left corner, x to the right, y down.
+
+#include <array>
+#include <string>
+
+namespace freecell::board {
+
+struct Size {
+  float w = 0, h = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Point {
+  float x = 0, y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  float Right() const { return x + w; }
+  float Bottom() const { return y + h; }
+  Point Center() const { return {x + w / 2, y + h / 2}; }
+  bool Contains(Rect o) const {
+    return o.x >= x && o.y >= y && o.Right() <= Right() && o.Bottom() <= Bottom();
+  }
+  bool Overlaps(Rect o) const {
+    return o.x < Right() && x < o.Right() && o.y < Bottom() && y < o.Bottom();
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class BoardOrientation { Portrait, Landscape };
+enum class CellSide { Left, Right };  // where the free cells sit
+
+// Reference rectangles; a screen shows the whole of its orientation's one
+// ("expand"): a longer screen gains length, a squarer one gains width.
+inline constexpr Size kReferencePortrait{1080, 1920};
+inline constexpr Size kReferenceLandscape{1920, 1080};
+
+Size CanvasSize(int screenWidth, int screenHeight);
+inline BoardOrientation OrientationOf(int screenWidth, int screenHeight) {
+  return screenWidth > screenHeight ? BoardOrientation::Landscape : BoardOrientation::Portrait;
+}
+
+// The screen's long side over its short side (always >= 1).
+float ScreenAspect(int screenWidth, int screenHeight);
+// True on exactly 4:3 and 3:2 screens, which get their own landscape sizes.
+bool IsSquarishAspect(float aspect);
+
+// Designed geometry of the two layouts that the tuning table does not hold.
+struct BoardStyle {
+  float TopBarPotrait = 130;
+  float BottomBarPotrait = 200;
+  float TopBarLandscape = 96;
+  float BottomBarLandscape = 124;
+  float RowGapPotrait = 18;      // between the bars, the cell row and the columns
+  float ColumnGapMin = 8;        // between columns, and at the screen edges
+  float ColumnGapMax = 28;       // spare width beyond this margin goes to the sides
+  float SideGapLandscape = 14;   // between stacked cells of a side column
+  float SideGapLandscape4x3 = 22;
+  float SideMarginLandscape = 24;  // screen edge to side column, side column to columns
+  float ColumnTopGapLandscape = 12;
+  float BottomBarHiddenPotrait = -600;   // bar offsets when slid away
+  float BottomBarHiddenLandscape = -150;
+  float TopBarHidden = 600;
+};
+
+inline constexpr int kColumnCount = 8;
+inline constexpr int kCellCount = 4;
+
+struct BoardGeometry {
+  BoardOrientation orientation = BoardOrientation::Portrait;
+  Size canvas;
+  Size card;
+  Rect topBar, bottomBar;
+  Rect playArea;  // the board between the bars; its height drives the landscape spacing
+  // Designed containers: RectFoundation (left group / left side column) and
+  // RectEmptySlot (right group / right side column). The cells are the four
+  // places inside each, in order.
+  std::array<Rect, kCellCount> foundationGroup;
+  std::array<Rect, kCellCount> emptySlotGroup;
+  std::array<Rect, kColumnCount> columns;  // full column height, first card at the top
+  Point dealStart;  // where dealt cards fly from
+};
+
+BoardGeometry ComputeBoardGeometry(Size canvas, Size card, float aspect, const BoardStyle& style);
+// The layout of one orientation on any canvas (a layout shown before the
+// screen has turned still fits where it is).
+BoardGeometry ComputeBoardGeometry(Size canvas, Size card, float aspect, const BoardStyle& style,
+                                   BoardOrientation orientation);
+
+// --- Card spacing -----------------------------------------------------------
+
+enum class SpacingCategory { Close, CanMove, CantMove };
+
+struct SpacingValues {  // one orientation's table values
+  int CloseNormal = 0, CloseScaled = 0, CantMoveNormal = 0, CantMoveScaled = 0, CanMoveNormal = 0;
+};
+
+struct SpacingInput {
+  SpacingCategory category = SpacingCategory::CanMove;
+  bool scaled = false;
+  BoardOrientation orientation = BoardOrientation::Portrait;
+  bool squarish = false;        // 4:3 or 3:2 screen
+  int landscapeBase4x3 = 0;     // PaddingTopCardCanMoveNormalLandscape4x3
+  int maxCardAutoScale = 0;     // m
+  int openCount = 0;            // k as last told (0 before the first count)
+  float boardHeight = 0;        // playArea height
+};
+
+int CardSpacing(const SpacingInput& in, const SpacingValues& portrait, const SpacingValues& landscape);
+
+// Picks MaxCardAutoScale_4x3/_3x2/_2x1 by the view's width over height.
+int PickMaxCardAutoScale(float aspect, int for4x3, int for3x2, int for2x1);
+
+// --- Labels and counters ------------------------------------------------------
+
+// Cards that may move into an empty column: (F + 1) * floor(2^(E - 1)), capped.
+int EmptyColumnCapacity(int emptyFreeCells, int emptyColumns);
+inline constexpr int kEmptyColumnCapacityCap = 13;
+
+std::string FormatThousands(long long value);  // "N0": 12345 -> "12,345"
+std::string FormatClock(double seconds);        // "MM:SS", hours dropped
+
+}  // namespace freecell::board

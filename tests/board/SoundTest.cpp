@@ -1,0 +1,53 @@
+// The sound player: the rules' card sounds by name, the sound setting mutes
+// and unmutes the effects, and a type with no clip plays nothing.
+#include <gtest/gtest.h>
+
+#include "board/BoardServices.h"
+
+namespace freecell::board {
+namespace {
+
+TEST(SoundManagerTest, CardSoundsPlayTheirClipsAndTheSettingMutes) {
+  RecordingSoundOutput out;
+  Event<bool> onSoundEffChange;  // outlives the player's subscription
+  SoundManager sound(out);
+  sound.Listen(onSoundEffChange);
+  const struct {
+    CardSound card;
+    TypeSound type;
+  } cases[] = {{CardSound::EndDrag, TypeSound::end_drag},
+               {CardSound::EnterFoundation, TypeSound::enter_foundation},
+               {CardSound::NoMove, TypeSound::no_move}};
+  for (const auto& c : cases) {
+    sound.PlaySoundFx(c.card);
+    ASSERT_FALSE(out.Played.empty());
+    EXPECT_EQ(out.Played.back(), c.type);
+    EXPECT_TRUE(sound.IsSoundPlaying(c.type));
+  }
+  onSoundEffChange.Raise(false);
+  sound.PlaySoundFx(TypeSound::share_card);
+  EXPECT_EQ(out.Count(TypeSound::share_card), 0) << "muted";
+  onSoundEffChange.Raise(true);
+  sound.PlaySoundFx(TypeSound::share_card);
+  EXPECT_EQ(out.Count(TypeSound::share_card), 1);
+  sound.PlaySoundFx(TypeSound::none);
+  EXPECT_EQ(out.Count(TypeSound::none), 0);
+  sound.PlayMusicBg();
+  EXPECT_EQ(out.Played.back(), TypeSound::bgm_ingame);
+}
+
+TEST(SoundManagerTest, TheEngineOutputBuildsOneClipPerTypeAndRunsSilentWithoutADevice) {
+  engine::Audio silent(false);
+  int asked = 0;
+  EngineSoundOutput out(silent, [&asked](TypeSound) {
+    ++asked;
+    return std::vector<std::uint8_t>{1, 2, 3};
+  });
+  EXPECT_EQ(asked, kTypeSoundCount - 1) << "every type but none";
+  out.PlayEffect(TypeSound::end_drag);
+  out.PlayEffect(TypeSound::end_drag);
+  EXPECT_FALSE(out.IsEffectPlaying(TypeSound::end_drag)) << "nothing sounds without a device";
+}
+
+}  // namespace
+}  // namespace freecell::board
