@@ -254,7 +254,6 @@ BoardGeometry GamePlayUI::ComputeGeometry(bool portrait) const {
 }
 
 void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
-  const BoardStyle style;
   const bool portrait = rect.Orientation == Orientation::POTRAIT;
   const Vec2 card{g.card.w, g.card.h};
 
@@ -304,7 +303,6 @@ void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
       n->Get<TextView>()->SetFontSize(captionFont);
     }
   }
-  (void)style;
 }
 
 void GamePlayUI::ApplyGeometry() {
@@ -369,17 +367,18 @@ void GamePlayUI::RenewUI() {
   ShowBottomBar(isShowingBottomBar_);
 }
 
-void GamePlayUI::RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) {
+void GamePlayUI::RenewGamePlayUI(const DeckData& /*deck: the controller's live board is built*/,
+                                 std::function<void()> onDealAnimationEnded) {
   RenewUI();
   DisableInput(true);
   // A deal still being laid out or flying in is cut short: its build stops
   // and every flight lands at once before the views go back to the pool.
   StopAllRoutines();
   if (Loop()) Tweens().CompleteAll();
-  StartRoutine(BuildBoard(deck, std::move(onDealAnimationEnded)));
+  StartRoutine(BuildBoard(std::move(onDealAnimationEnded)));
 }
 
-engine::Routine GamePlayUI::BuildBoard(DeckData deck, std::function<void()> onDealAnimationEnded) {
+engine::Routine GamePlayUI::BuildBoard(std::function<void()> onDealAnimationEnded) {
   co_await engine::NextFrame{};
   GameController& c = *context_.Controller;
   PoolManager& pool = *context_.Pool;
@@ -410,7 +409,6 @@ engine::Routine GamePlayUI::BuildBoard(DeckData deck, std::function<void()> onDe
   if (onDealAnimationEnded) onDealAnimationEnded();
   if (OnBoardReady) OnBoardReady();
   c.RequestRecaculatePile();
-  (void)deck;
 }
 
 void GamePlayUI::DisableInput(bool isDisabled) {

@@ -162,7 +162,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void MoveViews(RectGamePlay& from, RectGamePlay& to);
   void OnOrientationChange(Orientation orientation);
   void RenewUI();
-  engine::Routine BuildBoard(DeckData deck, std::function<void()> onDealAnimationEnded);
+  engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);
   engine::Node* FlightDestination(const CardFlight& flight) const;
   BoardGeometry ComputeGeometry(bool portrait) const;
   void ForEachLayout(const std::function<void(RectGamePlay&)>& fn);

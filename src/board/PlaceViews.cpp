@@ -24,7 +24,6 @@ using engine::Vec2;
 
 namespace {
 constexpr Color kPlaceColor{255, 255, 255, 150};  // empty places read as faint outlines
-constexpr Color kLabelColor{255, 255, 255, 120};
 constexpr Color kGlowColor{255, 236, 140, 255};
 constexpr Color kFlashColor{255, 250, 210, 255};
 constexpr float kGlowGrow = 16.0f;  // layout units the glow reaches past the place
@@ -138,7 +137,6 @@ void PlaceView::Build(Vec2 cardSize) {
   flash_ = &flash->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr,
                                   kFlashColor.WithAlpha(0));
   n.Add<engine::HitBox>(kLayerCard);
-  (void)kLabelColor;
 }
 
 void PlaceView::Resize(Vec2 cardSize) {

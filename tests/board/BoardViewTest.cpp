@@ -67,6 +67,21 @@ TEST(BoardTouchTest, AQuickFlickIsADropNotATap) {
   w.ExpectViewsMatchModel("after the flick");
 }
 
+TEST(BoardTouchTest, ALongPressThatDoesNotMoveIsADropOnItsOwnColumnAndFliesBack) {
+  BoardWorld w;
+  w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kClubs)}}));
+  const int eight = 1;
+  const engine::Vec2 grip = w.GripWorld(w.View(eight));
+  w.h.PressPixel(w.Pixel(grip));
+  w.h.Advance(CardView::kClickThreshold * 2);
+  w.h.ReleasePixel(w.Pixel(grip));
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_EQ(w.Deck().FindCard(eight)->CurrentPileStay, 1) << "not moved by the tap rule";
+  EXPECT_TRUE(w.C().Tools().ListStepData().empty());
+  EXPECT_EQ(w.sound.Count(TypeSound::end_drag), 1);
+  w.ExpectViewsMatchModel("after the long press");
+}
+
 TEST(BoardTouchTest, ATapWithNowhereToGoShakesAndKeepsTheCard) {
   BoardWorld w;
   // Nothing fits anywhere; four taps fill the free cells from the last column.
