@@ -203,8 +203,8 @@ void GamePlayUI::BuildBottomBar(RectGamePlay& rect) {
       {"BtnGoals", "GOALS", "IconGoals", &rect.BtnGoals, &GamePlayUI::ClickGoal},
   };
   for (int i = 0; i < kBottomBarItems; ++i) {
-    const ButtonSpec& spec = specs[i];
-    Node* b = rect.RectBottomBar->CreateChild(spec.name);
+    const ButtonSpec& entry = specs[i];
+    Node* b = rect.RectBottomBar->CreateChild(entry.name);
     b->SetAnchors({static_cast<float>(i) / kBottomBarItems, 0}, {static_cast<float>(i + 1) / kBottomBarItems, 1});
     b->SetSizeDelta({0, 0});
     b->SetTouchable(true);
@@ -212,21 +212,21 @@ void GamePlayUI::BuildBottomBar(RectGamePlay& rect) {
     Node* icon = b->CreateChild("Icon");
     icon->SetAnchor({0.5f, 0.62f});
     icon->SetSizeDelta({kIconSize, kIconSize});
-    auto& iconImage = icon->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui(spec.icon) : nullptr, kIconColor);
+    auto& iconImage = icon->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui(entry.icon) : nullptr, kIconColor);
     iconImage.SetFit(ImageView::Fit::PreserveAspect);
     Node* caption = b->CreateChild("Caption");
     caption->SetAnchors({0, 0.04f}, {1, 0.04f});
     caption->SetPivot({0.5f, 0});
     caption->SetSizeDelta({0, kCaptionHeight});
-    auto& text = AddText(caption, spec.caption, kButtonCaptionFont, kNumberColor);
-    if (spec.slot == &rect.BtnPlay) rect.TxtBtnPlay = &text;
-    *spec.slot = &button;
-    auto click = spec.click;
+    auto& text = AddText(caption, entry.caption, kButtonCaptionFont, kNumberColor);
+    if (entry.slot == &rect.BtnPlay) rect.TxtBtnPlay = &text;
+    *entry.slot = &button;
+    auto click = entry.click;
     button.AddListener([this, click](engine::XButton&) {
       showBottomBarDuration_ = kShowBottomBarCd;
       (this->*click)();
     });
-    if (spec.slot == &rect.BtnGoals) {
+    if (entry.slot == &rect.BtnGoals) {
       rect.ObjNotifyGoal = icon->CreateChild("NotifyGoal");
       rect.ObjNotifyGoal->SetAnchor({1, 1});
       rect.ObjNotifyGoal->SetSizeDelta({kBadgeSize, kBadgeSize});
