@@ -203,6 +203,10 @@ class GameController : public ControllerEvents {
   std::mt19937 random_;
   bool autoCompleteRunning_ = false;
   int autoCompleteRun_ = 0;  // a new board invalidates the waits of a run in progress
+  // Cards flying home that have not landed yet: a card is counted when it
+  // lands, so the win waits for them. A new board disowns those in the air.
+  int foundationFlights_ = 0;
+  int foundationFlightsBoard_ = 0;
 };
 
 }  // namespace freecell

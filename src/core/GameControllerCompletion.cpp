@@ -26,7 +26,10 @@ std::string DecimalText(double value) {
 
 bool GameController::RequestCheckCompletedGame() {
   if (board_.IsCompletedGame) return true;
-  board_.IsCompletedGame = IsWinGame();
+  // Auto-complete sends the next card before the previous one lands, and a
+  // card's move and score are counted at its landing: the win waits for the
+  // last flight so the result includes every card.
+  board_.IsCompletedGame = IsWinGame() && foundationFlights_ == 0;
   if (!board_.IsCompletedGame) {
     IsCanRedo = true;
     return false;

@@ -138,6 +138,8 @@ DeckData GameController::LoadMapDataWithLevel(int level) {
 void GameController::LoadGamePlay(const DeckData& deck) {
   StopHintDisplay();
   StopAutoCompleteRun();
+  foundationFlights_ = 0;
+  ++foundationFlightsBoard_;
   board_.RenewGamePlay();
   ports_.Goals->RenewGoalCounters();
   board_.SetDeskData(deck, true);

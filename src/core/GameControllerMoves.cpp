@@ -221,8 +221,12 @@ void GameController::MoveToEmtpySlot(int idCard, int idTargetSlot, bool isDraggi
 
 void GameController::MoveToFoundation(int idCard, int idFoundation, bool isDraging, Action onCompleted) {
   ports_.Screen->SetGameStarted(true);
+  ++foundationFlights_;
   ports_.Flights->FlyCard({FlightKind::ToFoundation, idCard, idFoundation, isDraging},
-                          [this, onCompleted = std::move(onCompleted)] { LandOnFoundation(onCompleted); });
+                          [this, board = foundationFlightsBoard_, onCompleted = std::move(onCompleted)] {
+                            if (board == foundationFlightsBoard_) --foundationFlights_;
+                            LandOnFoundation(onCompleted);
+                          });
 }
 
 void GameController::LandOnPile(int idCard, bool fromColumn) {
@@ -260,7 +264,8 @@ void GameController::LandOnFoundation(const Action& onCompleted) {
   RequestReloadPaddingAllPile();
   OnRecaculateCardOnPile.Raise();
   RequestIncreaseMove();
-  if (!RequestCheckCompletedGame()) RequestCheckAutoComplete();
+  // With every card home but one still in the air, its landing wins; there is nothing to offer.
+  if (!RequestCheckCompletedGame() && !IsWinGame()) RequestCheckAutoComplete();
 }
 
 }  // namespace freecell

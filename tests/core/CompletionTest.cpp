@@ -102,6 +102,101 @@ TEST(AutoCompleteRun, ColumnCardsGoHomeBeforeFreeCellCardsAndTheGameIsWon) {
   EXPECT_EQ(game.Requests().Count("popup", "Popup_Result"), 1);
 }
 
+// Flights last a frame longer than the gap between auto-complete moves, so
+// the last two are in the air together; the win must still wait for the last.
+TEST(AutoCompleteRun, TheWinWaitsForTheLastCardAndCountsIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> piles;
+    std::vector<std::string> slots;
+    std::vector<std::string> foundations;
+    float timeMoveCard;
+  };
+  const std::vector<std::string> kingsOut = {SuitUpTo('S', 12), SuitUpTo('C', 12), SuitUpTo('H', 12),
+                                             SuitUpTo('D', 12)};
+  const std::vector<std::string> queenAndKingsOut = {SuitUpTo('S', 12), SuitUpTo('C', 12), SuitUpTo('H', 12),
+                                                     SuitUpTo('D', 11)};
+  const Case cases[] = {
+      {"one card", {"KS"}, {}, {SuitUpTo('S', 12), SuitUpTo('C', 13), SuitUpTo('H', 13), SuitUpTo('D', 13)}, 0.3f},
+      {"four kings", {"KS", "KH", "KC", "KD"}, {}, kingsOut, 0.3f},
+      {"column and free cells", {"KC QD", "KS"}, {"KH", "", "KD"}, queenAndKingsOut, 0.3f},
+      {"quick flights", {"KC QD", "KS"}, {"KH", "", "KD"}, queenAndKingsOut, 0.05f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessGame game(nullptr, nullptr, 1, c.timeMoveCard);
+    PutOnTable(game, MakeDeck(c.piles, c.slots, c.foundations));
+    GameController& controller = game.Controller();
+    int cardsLeft = 52;
+    for (const FoundationData& f : game.Deck().ListFoundation) cardsLeft -= static_cast<int>(f.ListCard.size());
+
+    int wins = 0;
+    int movesAtWin = -1;
+    int scoreAtWin = -1;
+    float goalMovesAtWin = -1.0f;
+    std::size_t flightsAtWin = 0;
+    int landingsAtWin = 0;
+    double winTime = -1.0;
+    double lastLanding = -1.0;
+    int countedAfterWin = 0;
+    controller.OnBlockPannel.Subscribe([&](bool isBlock) {
+      if (!isBlock) return;
+      ++wins;
+      movesAtWin = game.Board().MyResult.Moves;
+      scoreAtWin = game.Board().RealScore;
+      goalMovesAtWin = game.Progression().GetGoalCounter(GoalCounter::Moves);
+      flightsAtWin = game.View().Flights().size();
+      landingsAtWin = game.Requests().Count("sound", ToString(CardSound::EnterFoundation));
+      winTime = game.Scheduler().Now();
+    });
+    controller.OnMoveChange.Subscribe([&](int) {
+      lastLanding = game.Scheduler().Now();
+      if (wins > 0) ++countedAfterWin;
+    });
+    controller.OnScoreChange.Subscribe([&](int) {
+      if (wins > 0) ++countedAfterWin;
+    });
+
+    controller.ShowAutoCompleteAnim();
+    game.Settle();
+
+    ASSERT_TRUE(game.Board().IsCompletedGame);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(std::count(game.Progression().Calls.begin(), game.Progression().Calls.end(), "UpdateWinStreak"), 1);
+    EXPECT_EQ(FoundationFlights(game).size(), static_cast<std::size_t>(cardsLeft));
+    // Every card had flown and landed, and was counted, when the win ran ...
+    EXPECT_EQ(flightsAtWin, static_cast<std::size_t>(cardsLeft));
+    EXPECT_EQ(landingsAtWin, cardsLeft);
+    EXPECT_EQ(movesAtWin, cardsLeft);
+    EXPECT_EQ(scoreAtWin, 10 * cardsLeft);
+    EXPECT_FLOAT_EQ(goalMovesAtWin, static_cast<float>(cardsLeft));
+    EXPECT_GE(winTime, lastLanding);
+    // ... and nothing flew or was counted after it.
+    EXPECT_EQ(game.View().Flights().size(), flightsAtWin);
+    EXPECT_EQ(countedAfterWin, 0);
+    EXPECT_EQ(game.Board().MyResult.Moves, cardsLeft);
+    EXPECT_EQ(game.Board().RealScore, 10 * cardsLeft);
+
+    const int seconds = std::max(1, static_cast<int>(game.Board().TotalSecondsPlayed));
+    EXPECT_EQ(game.Board().FinalScore, 1000000 / seconds + 10 * cardsLeft);
+    int endLevels = 0;
+    int results = 0;
+    for (const Notice& n : game.Requests().Notices()) {
+      if (n.Kind == "analytics" && n.Text == "end_level") {
+        ++endLevels;
+        EXPECT_EQ(n.Params.at(2), (std::pair<std::string, std::string>{"move", std::to_string(cardsLeft)}));
+      }
+      if (n.Kind == "popup" && n.Text == "Popup_Result") {
+        ++results;
+        EXPECT_EQ(n.Params.at(0).second, std::to_string(game.Board().FinalScore));
+        EXPECT_EQ(n.Params.at(1).second, std::to_string(cardsLeft));
+      }
+    }
+    EXPECT_EQ(endLevels, 1);
+    EXPECT_EQ(results, 1);
+  }
+}
+
 TEST(AutoCompleteRun, ABoardWithNothingToSendHomeIsHandedBack) {
   HeadlessGame game;
   PutOnTable(game, MakeDeck({"KS QH", "9C 5D"}));
