@@ -17,11 +17,25 @@
 // including routines they are waiting on. Stopping destroys the coroutine,
 // so its locals are destroyed; a routine that stops itself ends at its next
 // wait.
+//
+// GCC 12 copies aggregate and lambda temporaries of a statement that contains
+// a co_await into the coroutine frame bit for bit and then destroys both
+// copies (clang does not). Trivially destructible temporaries survive that;
+// anything owning memory is freed twice. So Until is not an aggregate, and a
+// predicate that owns something (a captured shared_ptr, string, function)
+// must be passed by name, not as a temporary:
+//   auto landed = [done] { return *done; };   // its own statement
+//   co_await Until{landed};                   // copied, nothing to double-free
+// Capturing by reference or pointer is fine as a temporary:
+//   co_await Until{[&done] { return *done; }};
+// The same goes for any owning lambda or aggregate temporary elsewhere in a
+// statement with a co_await, e.g. an argument of an awaited routine.
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,8 +54,24 @@ struct Seconds {
 struct RealSeconds {
   float seconds;
 };
-struct Until {
-  std::function<bool()> condition;
+namespace detail {
+// A predicate Until may take: a named one (copied), or a temporary whose
+// double destruction under GCC 12 is harmless (see the top of this file).
+template <class F>
+concept UntilPredicate = std::is_invocable_r_v<bool, std::remove_cvref_t<F>&> &&
+                         (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+}  // namespace detail
+
+// Waits until the predicate is true. Has a constructor on purpose: GCC 12
+// would double-destroy an aggregate Until{...} and the function it holds.
+class Until {
+ public:
+  template <detail::UntilPredicate F>
+  explicit Until(F&& condition) : condition_(std::forward<F>(condition)) {}
+
+ private:
+  friend class Routine;  // its promise takes the predicate
+  std::function<bool()> condition_;
 };
 
 namespace detail {
@@ -197,7 +227,8 @@ struct Routine::promise_type {
   SimpleWait await_transform(NextFrame) { return {this, detail::Wait::Frame, 0.0}; }
   SimpleWait await_transform(Seconds s) { return {this, detail::Wait::Seconds, s.seconds}; }
   SimpleWait await_transform(RealSeconds s) { return {this, detail::Wait::RealSeconds, s.seconds}; }
-  ConditionWait await_transform(Until u) { return {this, std::move(u.condition)}; }
+  ConditionWait await_transform(Until&& u) { return {this, std::move(u.condition_)}; }
+  ConditionWait await_transform(const Until& u) { return {this, u.condition_}; }
   ChildWait await_transform(Routine&& child) { return {this, std::move(child)}; }
 };
 

@@ -1,7 +1,10 @@
 #include "engine/Routine.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "LoopFixture.h"
@@ -73,6 +76,238 @@ TEST_F(RoutineTest, UntilIsCheckedAtOnceThenEveryFrame) {
   later = true;
   Step(0.1f);
   EXPECT_EQ(resumedLater, 1);
+}
+
+// ---- Until with predicates that own something -----------------------------
+// GCC 12 destroys aggregate and lambda temporaries of a co_await statement
+// twice. These predicates own heap memory (directly or through
+// std::function's storage), so a predicate copied or destroyed once too
+// often shows up under the address sanitizer.
+
+// What Until takes: an owning predicate only by name; a temporary only if it
+// owns nothing.
+using OwningPredicate = decltype([p = std::shared_ptr<int>()] { return p != nullptr; });
+using PlainPredicate = decltype([] { return true; });
+static_assert(!std::is_constructible_v<Until, OwningPredicate>);
+static_assert(std::is_constructible_v<Until, OwningPredicate&>);
+static_assert(std::is_constructible_v<Until, const OwningPredicate&>);
+static_assert(std::is_constructible_v<Until, PlainPredicate>);
+static_assert(!std::is_constructible_v<Until, std::function<bool()>>);
+static_assert(std::is_constructible_v<Until, std::function<bool()>&>);
+static_assert(!std::is_constructible_v<Until, int>);
+
+Routine UntilNamedSharedPointer(bool& flag, int& resumed) {
+  auto ready = [p = std::make_shared<int>(1), &flag] { return flag && *p == 1; };
+  co_await Until{ready};
+  ++resumed;
+}
+
+Routine UntilNamedCopiedSharedPointer(std::shared_ptr<bool> done, int& resumed) {
+  auto ready = [done] { return *done; };
+  co_await Until{ready};
+  ++resumed;
+}
+
+Routine UntilNamedString(bool& flag, int& resumed) {
+  auto ready = [s = std::string(64, 'x'), &flag] { return flag && s.size() == 64; };
+  co_await Until{ready};
+  ++resumed;
+}
+
+// Trivially destructible, but too big for std::function's inline storage.
+Routine UntilManyReferences(bool& a, bool& b, bool& c, int& resumed) {
+  co_await Until{[&a, &b, &c] { return a && b && c; }};
+  ++resumed;
+}
+
+// The wait is only part of a longer statement with temporaries of its own.
+Routine UntilInLongerExpression(bool& flag, int& resumed, std::vector<std::string>& log) {
+  auto ready = [p = std::make_shared<int>(2), &flag] { return flag && *p == 2; };
+  log.push_back(std::string("before ") + (co_await Until{ready}, std::string(32, 'y')));
+  ++resumed;
+}
+
+Routine UntilInALoop(bool& flag, int& resumed) {
+  for (int i = 0; i < 3; ++i) {
+    auto token = std::make_shared<int>(i);
+    auto ready = [token, &flag] { return flag || *token < 0; };
+    co_await Until{ready};
+    ++resumed;
+  }
+}
+
+Routine UntilAwaitedByName(std::shared_ptr<bool> done, int& resumed) {
+  auto ready = [done] { return *done; };
+  const Until wait{ready};
+  co_await wait;
+  ++resumed;
+  *done = false;
+  co_await wait;  // the same wait again
+  ++resumed;
+}
+
+TEST_F(RoutineTest, UntilWithAPredicateOwningASharedPointer) {
+  bool flag = false;
+  int resumed = 0;
+  Scheduler().Start(UntilNamedSharedPointer(flag, resumed));
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+  flag = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(RoutineTest, UntilReleasesTheSharedPointerItsPredicateCopied) {
+  auto done = std::make_shared<bool>(false);
+  int resumed = 0;
+  Scheduler().Start(UntilNamedCopiedSharedPointer(done, resumed));
+  Step(0.1f);
+  *done = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(done.use_count(), 1);  // neither kept nor released twice
+}
+
+TEST_F(RoutineTest, UntilWithAPredicateOwningAString) {
+  bool flag = false;
+  int resumed = 0;
+  Scheduler().Start(UntilNamedString(flag, resumed));
+  Step(0.1f);
+  flag = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(RoutineTest, UntilWithALargeTemporaryPredicate) {
+  bool a = true, b = true, c = false;
+  int resumed = 0;
+  Scheduler().Start(UntilManyReferences(a, b, c, resumed));
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+  c = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(RoutineTest, UntilAlreadyTrueDoesNotSuspendAndFreesThePredicateOnce) {
+  bool flag = true, a = true;
+  int resumed = 0;
+  Scheduler().Start(UntilNamedSharedPointer(flag, resumed));
+  Scheduler().Start(UntilNamedString(flag, resumed));
+  Scheduler().Start(UntilManyReferences(a, a, a, resumed));
+  EXPECT_EQ(resumed, 3);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, UntilInsideALongerExpression) {
+  bool flag = false;
+  int resumed = 0;
+  Scheduler().Start(UntilInLongerExpression(flag, resumed, log_));
+  Step(0.1f);
+  flag = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"before " + std::string(32, 'y')}));
+}
+
+TEST_F(RoutineTest, UntilAgainAndAgainInALoop) {
+  bool flag = false;
+  int resumed = 0;
+  Scheduler().Start(UntilInALoop(flag, resumed));
+  Step(0.1f);
+  flag = true;
+  Steps(4, 0.1f);
+  EXPECT_EQ(resumed, 3);
+}
+
+TEST_F(RoutineTest, ANamedUntilCanBeAwaitedTwice) {
+  auto done = std::make_shared<bool>(true);
+  int resumed = 0;
+  Scheduler().Start(UntilAwaitedByName(done, resumed));
+  EXPECT_EQ(resumed, 1);
+  Step(0.1f);
+  EXPECT_EQ(resumed, 1);
+  *done = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 2);
+  EXPECT_EQ(done.use_count(), 1);
+}
+
+TEST_F(RoutineTest, StoppingTheOwnerWhileWaitingOnUntilFreesThePredicateOnce) {
+  auto done = std::make_shared<bool>(false);
+  bool flag = false;
+  int resumed = 0;
+  RoutineOwner owner(&Scheduler());
+  owner.Start(UntilNamedSharedPointer(flag, resumed));
+  owner.Start(UntilNamedCopiedSharedPointer(done, resumed));
+  owner.Start(UntilNamedString(flag, resumed));
+  owner.Start(UntilManyReferences(flag, flag, flag, resumed));
+  owner.Start(UntilInLongerExpression(flag, resumed, log_));
+  Step(0.1f);
+  owner.StopAll();
+  EXPECT_EQ(owner.RunningCount(), 0u);
+  EXPECT_EQ(done.use_count(), 1);
+  flag = true;
+  *done = true;
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerWhileWaitingOnUntilFreesThePredicateOnce) {
+  auto done = std::make_shared<bool>(false);
+  int resumed = 0;
+  {
+    RoutineOwner owner(&Scheduler());
+    owner.Start(UntilNamedCopiedSharedPointer(done, resumed));
+    Step(0.1f);
+  }
+  EXPECT_EQ(done.use_count(), 1);
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+}
+
+Routine StopsItselfFromItsPredicate(RoutineOwner& owner, std::shared_ptr<bool> done, int& resumed) {
+  auto ready = [&owner, done] {
+    owner.StopAll();
+    return *done;
+  };
+  co_await Until{ready};
+  ++resumed;
+}
+
+TEST_F(RoutineTest, APredicateThatStopsItsOwnRoutine) {
+  auto done = std::make_shared<bool>(false);
+  RoutineOwner owner(&Scheduler());
+  int resumed = 0;
+  owner.Start(StopsItselfFromItsPredicate(owner, done, resumed));  // stops itself at once, before waiting
+  EXPECT_EQ(owner.RunningCount(), 0u);
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+  EXPECT_EQ(done.use_count(), 1);
+}
+
+Routine StopsItselfOnTheSecondCheck(RoutineOwner& owner, std::shared_ptr<bool> done, int& resumed) {
+  auto checks = std::make_shared<int>(0);
+  auto ready = [&owner, done, checks] {
+    if (++*checks == 2) owner.StopAll();
+    return *done;
+  };
+  co_await Until{ready};
+  ++resumed;
+}
+
+TEST_F(RoutineTest, APredicateThatStopsItsRoutineWhileItWaits) {
+  auto done = std::make_shared<bool>(false);
+  RoutineOwner owner(&Scheduler());
+  int resumed = 0;
+  owner.Start(StopsItselfOnTheSecondCheck(owner, done, resumed));
+  EXPECT_EQ(owner.RunningCount(), 1u);
+  Step(0.1f);  // the second check stops it
+  EXPECT_EQ(owner.RunningCount(), 0u);
+  Step(0.1f);
+  EXPECT_EQ(resumed, 0);
+  EXPECT_EQ(done.use_count(), 1);
 }
 
 Routine Forever(int& alive, int& ticks) {
