@@ -430,7 +430,7 @@ engine::Routine CardView::ShakeRoutine(std::function<void()> onEnded) {
             .PunchPosition(&GetNode(), {-kShakePunch, 0}, kShakeSeconds, kShakeVibrato, 0.0f)
             .OnComplete([done] { *done = true; });
       });
-  while (!*done) co_await engine::NextFrame{};
+  co_await engine::Until{[&done] { return *done; }};
   if (parent_) GetNode().SetParent(parent_);
   if (parent_ && parent_->Tag() == kTagFoundation) {
     GetNode().SetPosition({0, 0});

@@ -403,7 +403,7 @@ engine::Routine GamePlayUI::BuildBoard(std::function<void()> onDealAnimationEnde
   co_await engine::NextFrame{};
   bool dealt = false;
   co_await pool.IAppearCard([&dealt] { dealt = true; });
-  while (!dealt) co_await engine::NextFrame{};
+  co_await engine::Until{[&dealt] { return dealt; }};
   co_await engine::Seconds{kReadyDelay};
   isSharingCard_ = false;
   if (onDealAnimationEnded) onDealAnimationEnded();

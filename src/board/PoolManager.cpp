@@ -389,7 +389,7 @@ engine::Routine PoolManager::HintRoutine(std::vector<HintData> hints, std::funct
     if (PopupPort* popups = Popups()) {
       popups->ShowHint(i + 1, "MOVE " + std::to_string(i + 1) + " OF " + std::to_string(total));
     }
-    while (!hintStepCompleted_) co_await engine::NextFrame{};
+    co_await engine::Until{[this] { return hintStepCompleted_; }};
   }
   if (PopupPort* popups = Popups(); popups != nullptr && total > kHintsShown) {
     popups->ShowHint(total, "ADDITIONAL MOVES NOT SHOWN");
