@@ -1,0 +1,116 @@
+#include "cinematics/CinematicLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace freecell::cinematics {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kMargin = 30.0f;  // between any resting card and the screen's edge
+
+// ---- win circle (canvas units at its portrait size; landscape tablets grow it)
+constexpr float kLandscapeContainerScale = 1.5f;
+constexpr float kPortraitInnerScale = 0.7f, kPortraitOuterScale = 0.8f;
+constexpr float kPhoneInnerScale = 1.4f, kPhoneOuterScale = 1.7f;
+constexpr float kTabletInnerScale = 1.6f, kTabletOuterScale = 2.0f;
+constexpr float kPortraitCardWidth = 126.0f;
+constexpr float kCardAspect = 176.0f / 126.0f;
+// Outer cards keep this on-screen width on phones in both orientations.
+constexpr float kOuterCardOnScreen = kPortraitCardWidth * kPortraitOuterScale;
+constexpr float kFirstCircleRadius = 290.0f;   // centres of the 17 inner cards
+constexpr float kSecondCircleRadius = 430.0f;  // centres of the 35 outer cards
+constexpr float kLogoWidth = 400.0f;
+constexpr float kLogoAspect = 440.0f / 1000.0f;  // the WinLogo picture
+constexpr float kRingLine = 94.0f / 256.0f;      // the Ring picture's line, as a share of its size
+constexpr float kFirstRingInset = 16.0f;         // the gold ring runs this far inside the inner cards
+constexpr Vec2 kStreakBoardSize{420.0f, 110.0f};
+constexpr float kStreakBoardGap = 60.0f;
+constexpr float kTabletAspectTolerance = 0.01f;
+
+// ---- the other cinematics
+constexpr float kRotateSpeed = -45.0f;  // clockwise
+constexpr float kRotateMargin = 40.0f;
+constexpr float kSquareShare = 0.85f;    // of the largest square that fits
+constexpr float kTriangleShare = 0.9f;   // of the largest triangle that fits
+
+WinCircleLayout LayOutWinCircle(Vec2 canvas, bool portrait) {
+  WinCircleLayout w;
+  const bool tablet = !portrait && IsTabletLandscape(canvas);
+  w.ContainerScale = portrait ? 1.0f : kLandscapeContainerScale;
+  w.InnerCardScale = portrait ? kPortraitInnerScale : tablet ? kTabletInnerScale : kPhoneInnerScale;
+  w.OuterCardScale = portrait ? kPortraitOuterScale : tablet ? kTabletOuterScale : kPhoneOuterScale;
+  w.CardWidth = portrait ? kPortraitCardWidth : kOuterCardOnScreen / (kLandscapeContainerScale * kPhoneOuterScale);
+  // Everything below is worked out on screen, then put in container units.
+  const float k = w.ContainerScale;
+  const float grow = w.CardWidth * k * w.OuterCardScale / kOuterCardOnScreen;
+  const float innerHeight = w.CardWidth * k * w.InnerCardScale * kCardAspect;
+  const float outerHeight = w.CardWidth * k * w.OuterCardScale * kCardAspect;
+  const float r1 = kFirstCircleRadius * grow, r2 = kSecondCircleRadius * grow;
+  w.MidPos = {0, 0};
+  w.PosStartFirstCircle = w.MidPos + Vec2{0, r1 / k};
+  w.PosStartSecondCircle = w.MidPos + Vec2{0, r2 / k};
+  w.LogoSize = Vec2{kLogoWidth, kLogoWidth * kLogoAspect} * (grow / k);
+  const float firstLine = r1 - innerHeight / 2 - kFirstRingInset * grow;
+  const float secondLine = ((r1 + innerHeight / 2) + (r2 - outerHeight / 2)) / 2;  // between the two circles
+  w.FirstRingDiameter = 2 * firstLine / kRingLine / k;
+  w.SecondRingDiameter = 2 * secondLine / kRingLine / k;
+  w.StreakBoardSize = kStreakBoardSize;
+  if (portrait) {
+    w.StreakBoardPos = {0, -(r2 + outerHeight / 2 + kStreakBoardGap + kStreakBoardSize.y / 2)};
+  } else {
+    // No room under the circle: the lower right corner.
+    w.StreakBoardPos = {canvas.x / 2 - kMargin - kStreakBoardSize.x / 2, -canvas.y / 2 + kMargin + kStreakBoardSize.y / 2};
+  }
+  return w;
+}
+
+}  // namespace
+
+bool IsTabletLandscape(Vec2 canvas) {
+  if (canvas.y <= 0.0f) return false;
+  const float aspect = canvas.x / canvas.y;
+  return std::abs(aspect - 1.5f) < kTabletAspectTolerance || std::abs(aspect - 4.0f / 3.0f) < kTabletAspectTolerance;
+}
+
+CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card) {
+  CinematicLayout l;
+  l.Canvas = canvas;
+  l.IsPortrait = canvas.y >= canvas.x;
+  l.WinCircle = LayOutWinCircle(canvas, l.IsPortrait);
+  const Vec2 half = canvas / 2;
+  const Vec2 halfCard = card / 2;
+  const float shortHalf = std::min(half.x, half.y);
+
+  // Line: two streams from the top corners, crossing in the middle and
+  // leaving past the opposite bottom corners.
+  const float top = half.y - halfCard.y - kMargin;
+  l.CardStartPos = {Vec2{-half.x + halfCard.x + kMargin, top}, Vec2{half.x - halfCard.x - kMargin, top}};
+  l.CardEndPos = {Vec2{half.x + card.x, -half.y - card.y}, Vec2{-half.x - card.x, -half.y - card.y}};
+
+  // Rotate: the cards point outwards, so the short side holds the pivot's
+  // distance plus half a card's height.
+  l.RotateCenter = {0, 0};
+  l.MoveDistance = shortHalf - halfCard.y - kRotateMargin;
+  l.RotateSpeed = kRotateSpeed;
+
+  // Shapes: upright cards, limited by the short side (a card's width across
+  // a portrait screen, its height across a landscape one).
+  const Vec2 room = half - halfCard - Vec2{kMargin, kMargin};
+  const float clockRadius = std::min(room.x, room.y);
+  l.Clock = {{0, clockRadius}, {0, 0}};
+  const float squareHalfSide = kSquareShare * std::min(room.x, room.y);
+  l.Square = {{-squareHalfSide, squareHalfSide}, {0, 0}};
+  // A triangle with its top on the circle spans sin 60 of the radius each
+  // way across and one and a half radii up and down; centred on the screen.
+  const float sin60 = std::numbers::sqrt3_v<float> / 2;
+  const float triangleRadius = kTriangleShare * std::min(room.x / sin60, 2 * room.y / 1.5f);
+  const Vec2 triangleMid{0, -triangleRadius / 4};
+  l.Triangle = {triangleMid + Vec2{0, triangleRadius}, triangleMid};
+  return l;
+}
+
+}  // namespace freecell::cinematics
