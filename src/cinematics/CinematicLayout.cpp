@@ -21,13 +21,13 @@ constexpr float kPortraitCardWidth = 126.0f;
 constexpr float kCardAspect = 176.0f / 126.0f;
 // Outer cards keep this on-screen width on phones in both orientations.
 constexpr float kOuterCardOnScreen = kPortraitCardWidth * kPortraitOuterScale;
-constexpr float kFirstCircleRadius = 290.0f;   // centres of the 17 inner cards
-constexpr float kSecondCircleRadius = 430.0f;  // centres of the 35 outer cards
+constexpr float kFirstCircleRadius = 280.0f;   // centres of the 17 inner cards
+constexpr float kSecondCircleRadius = 415.0f;  // centres of the 35 outer cards
 constexpr float kLogoWidth = 400.0f;
 constexpr float kLogoAspect = 440.0f / 1000.0f;  // the WinLogo picture
 constexpr float kRingLine = 94.0f / 256.0f;      // the Ring picture's line, as a share of its size
 constexpr float kFirstRingInset = 16.0f;         // the gold ring runs this far inside the inner cards
-constexpr Vec2 kStreakBoardSize{420.0f, 110.0f};
+constexpr Vec2 kStreakBoardSize{520.0f, 110.0f};
 constexpr float kStreakBoardGap = 60.0f;
 constexpr float kTabletAspectTolerance = 0.01f;
 
@@ -56,8 +56,8 @@ WinCircleLayout LayOutWinCircle(Vec2 canvas, bool portrait) {
   w.LogoSize = Vec2{kLogoWidth, kLogoWidth * kLogoAspect} * (grow / k);
   const float firstLine = r1 - innerHeight / 2 - kFirstRingInset * grow;
   const float secondLine = ((r1 + innerHeight / 2) + (r2 - outerHeight / 2)) / 2;  // between the two circles
-  w.FirstRingDiameter = 2 * firstLine / kRingLine / k;
-  w.SecondRingDiameter = 2 * secondLine / kRingLine / k;
+  w.FirstRingDiameter = firstLine / kRingLine / k;
+  w.SecondRingDiameter = secondLine / kRingLine / k;
   w.StreakBoardSize = kStreakBoardSize;
   if (portrait) {
     w.StreakBoardPos = {0, -(r2 + outerHeight / 2 + kStreakBoardGap + kStreakBoardSize.y / 2)};

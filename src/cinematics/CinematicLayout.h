@@ -28,7 +28,7 @@ struct WinCircleLayout {
   engine::Vec2 PosStartFirstCircle;
   engine::Vec2 PosStartSecondCircle;
   engine::Vec2 LogoSize;
-  float FirstRingDiameter = 0.0f;  // of the ring picture, whose line lies at 94/256 of it
+  float FirstRingDiameter = 0.0f;  // of the ring picture, whose line runs at 94/256 of it from its centre
   float SecondRingDiameter = 0.0f;
   engine::Vec2 StreakBoardPos;   // canvas units: the board is not in the container
   engine::Vec2 StreakBoardSize;  // canvas units
