@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "cinematics/BoardCinematics.h"
 #include "config/MapConfigManager.h"
 #include "config/SettingConfigManager.h"
 #include "config/RandomSource.h"
@@ -127,6 +128,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
   setup.Popups = popups_;
   board_ = std::make_unique<board::BoardGame>(setup);
+  cinematics::BoardCinematicsSetup cinematicSetup;
+  GameModel* model = model_.get();
+  cinematicSetup.WinStreak = [model] { return model->Profile().WinStreak; };
+  cinematicSetup.RandomSeed = setup.RandomSeed;
+  cinematicSetup.TestIndex = options.CinematicIndex.value_or(preferences_->GetInt(kDevCinematicIndexKey, -1));
+  cinematics_ = std::make_unique<cinematics::BoardCinematics>(*board_, cinematicSetup);
   sprites_->Listen(board_->Controller().OnSelectItemTheme);
   engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
   engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
@@ -174,6 +181,7 @@ GameApp::~GameApp() {
   // Whatever listens to the controller goes before it.
   progression_.reset();
   sprites_.reset();
+  cinematics_.reset();
   board_.reset();
 }
 

@@ -4,6 +4,7 @@
 // the first deal of the player's tier, and saving on pause and quit.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ConfigSide.h"
@@ -28,6 +29,9 @@ class SpriteManager;
 namespace popups {
 class PopupManager;
 }
+namespace cinematics {
+class BoardCinematics;
+}
 }  // namespace freecell
 
 namespace freecell::app {
@@ -36,7 +40,14 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The win cinematic every win plays (-1 a random one); unset: the
+  // developer preference kDevCinematicIndexKey, else random.
+  std::optional<int> CinematicIndex;
 };
+
+// The developer setting that picks the win cinematic (an integer in the
+// preferences file, -1 or absent for a random one each win).
+inline constexpr const char* kDevCinematicIndexKey = "DevCinematicIndex";
 
 class GameApp {
  public:
@@ -51,6 +62,7 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
 
  private:
   class DealTexts;
@@ -76,6 +88,7 @@ class GameApp {
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
   std::unique_ptr<board::BoardGame> board_;
+  std::unique_ptr<cinematics::BoardCinematics> cinematics_;
   std::unique_ptr<RecordingOnlinePort> online_;
   std::unique_ptr<RecordingPopups> progressionPopups_;
   std::unique_ptr<ProgressionController> progression_;

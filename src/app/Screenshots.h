@@ -1,8 +1,11 @@
 #pragma once
 // Reference pictures of the board, rendered headless on the manual clock:
-// the dealt board, a card mid-drag, a hint showing and auto-complete running,
-// on the phone and tablet shapes in both orientations.
+// the dealt board, a card mid-drag, a hint showing, auto-complete running and
+// each win cinematic mid-way and at its peak, on the phone and tablet shapes
+// in both orientations; and recordings of a cinematic as an animated PNG.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace freecell::app {
@@ -12,11 +15,18 @@ struct ShotRequest {
   int Width = 1080;
   int Height = 1920;
   float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
-  std::string Scene = "board";  // board, drag, hint, autocomplete, win, turn, freecells-left
+  // board, drag, hint, autocomplete, win, turn, freecells-left, cinematic-mid, cinematic-peak
+  std::string Scene = "board";
   std::uint32_t Seed = 7;
+  std::optional<int> Cinematic;  // the win cinematic to play (the cinematic scenes: 0 when unset)
+  // Recording (RecordCinematic): from the win on, this long at this rate.
+  float RecordSeconds = 6.0f;
+  int Fps = 15;
 };
 
 bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder);
 bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesystem::path& dataFolder);
+// The won deal's cinematic from the win on, as an animated PNG at request.Path.
+bool RecordCinematic(const ShotRequest& request, const std::filesystem::path& dataFolder);
 
 }  // namespace freecell::app

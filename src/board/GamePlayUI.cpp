@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "board/BoardViews.h"
+#include "board/CinematicPlayer.h"
 #include "board/OrientationDetectManager.h"
 #include "board/PoolManager.h"
 #include "config/SettingConfigManager.h"
@@ -369,6 +370,7 @@ void GamePlayUI::RenewUI() {
 
 void GamePlayUI::RenewGamePlayUI(const DeckData& /*deck: the controller's live board is built*/,
                                  std::function<void()> onDealAnimationEnded) {
+  ++boardsLaid_;
   RenewUI();
   DisableInput(true);
   // A deal still being laid out or flying in is cut short: its build stops
@@ -439,10 +441,30 @@ void GamePlayUI::ChangeBg(int idBackground) {
 void GamePlayUI::PlayCinematicWin(std::function<void()> onEnded) {
   isGameStarted_ = false;
   ShowBoardCard(false);
-  // The win cinematic is a later screen; the board fades and the game goes on.
-  Delays().DelayAction(kBoardFadeSeconds, [onEnded = std::move(onEnded)] {
-    if (onEnded) onEnded();
+  if (cinematicPlayer_ == nullptr) {
+    Delays().DelayAction(kBoardFadeSeconds, [onEnded = std::move(onEnded)] {
+      if (onEnded) onEnded();
+    });
+    return;
+  }
+  // A cinematic cut short by a new deal reports too; a frame later the new
+  // board is laid, and the result must not open over it.
+  const int board = boardsLaid_;
+  cinematicPlayer_->Play(FoundationCards(), [this, board, onEnded = std::move(onEnded)] {
+    Delays().DelayAction(0.0f, [this, board, onEnded] {
+      if (board == boardsLaid_ && onEnded) onEnded();
+    });
   });
+}
+
+std::vector<Node*> GamePlayUI::FoundationCards() const {
+  std::vector<Node*> cards;
+  for (const FoundationData& foundation : context_.Controller->Board().DeckData.ListFoundation) {
+    for (const CardData* card : foundation.ListCard) {
+      if (CardView* view = context_.Pool->GetCardViewSpawned(card->ID)) cards.push_back(&view->GetNode());
+    }
+  }
+  return cards;
 }
 
 // ---- spacing ------------------------------------------------------------------

@@ -36,6 +36,7 @@ class Node;
 namespace freecell::board {
 
 class CardView;
+class CinematicPlayer;
 class PileView;
 class PlaceView;
 
@@ -90,6 +91,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
 
   // Runs when a dealt board opens for play (the goal check of the player model).
   std::function<void()> OnBoardReady;
+  // Plays the win cinematic; null: the board fades and reports the win.
+  void SetCinematicPlayer(CinematicPlayer* player) { cinematicPlayer_ = player; }
 
   // ---- BoardScreenPort
   void RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) override;
@@ -163,6 +166,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void OnOrientationChange(Orientation orientation);
   void RenewUI();
   engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);
+  std::vector<engine::Node*> FoundationCards() const;
   engine::Node* FlightDestination(const CardFlight& flight) const;
   BoardGeometry ComputeGeometry(bool portrait) const;
   void ForEachLayout(const std::function<void(RectGamePlay&)>& fn);
@@ -185,6 +189,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   bool isShowingBottomBar_ = true;
   float showBottomBarDuration_ = kShowBottomBarCd;
   float timePlaying_ = 0.0f;
+  CinematicPlayer* cinematicPlayer_ = nullptr;
+  int boardsLaid_ = 0;  // a win's completion is dropped once a new board is laid
   engine::Vec2 lastCanvasSize_{};
   engine::TweenHandle tweenMoveTopBar_;
   engine::TweenHandle tweenMoveBottom_;

@@ -117,12 +117,14 @@ void CinematicManager::HideCard(Node* card) {
   ShowCard(card, false);
 }
 
-void CinematicManager::OnDisable() {
-  // Leaving the scene mid-show: nothing may finish later on cards we no
-  // longer drive, and no completion runs for a screen that is going away.
+void CinematicManager::Cancel() {
   if (!IsPlaying()) return;
   OnCompleteCinematic = {};
   EndCinematic();
 }
+
+// Leaving the scene mid-show: nothing may finish later on cards no longer
+// driven, and no completion runs for a screen that is going away.
+void CinematicManager::OnDisable() { Cancel(); }
 
 }  // namespace freecell::cinematics

@@ -61,6 +61,8 @@ class CinematicManager final : public engine::Behaviour {
   // Ends the running cinematic (the controller's OnEndCinematic).
   void OnEndCinematic() { RaiseEnd(); }
   void OnOrientationChange(Orientation) { RaiseEnd(); }
+  // Ends what plays without reporting (the screen is going away).
+  void Cancel();
 
   int TestIndex() const { return testindex_; }
   // -1 or 0..5; anything else is refused (logged) and leaves it as it was.
