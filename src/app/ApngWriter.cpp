@@ -18,6 +18,7 @@ constexpr std::uint32_t kCrcPolynomial = 0xEDB88320u;  // the PNG (and zlib) CRC
 constexpr std::uint32_t kLoopForEver = 0;
 constexpr std::uint8_t kDisposeNone = 0;
 constexpr std::uint8_t kBlendSource = 0;
+constexpr std::size_t kFrameControlSize = 26;
 
 struct Chunk {
   std::string type;
@@ -41,8 +42,14 @@ std::uint32_t Crc(const std::string& type, const std::vector<std::uint8_t>& data
   return c ^ 0xFFFFFFFFu;
 }
 
+std::array<std::uint8_t, 4> BigEndian(std::uint32_t v) {
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+          static_cast<std::uint8_t>(v)};
+}
+
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+  const std::array<std::uint8_t, 4> bytes = BigEndian(v);
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 std::uint32_t GetU32(const std::uint8_t* p) {
@@ -82,18 +89,17 @@ void PutChunk(std::vector<std::uint8_t>& out, const std::string& type, const std
 }
 
 std::vector<std::uint8_t> FrameControl(std::uint32_t sequence, const std::vector<std::uint8_t>& ihdr, int fps) {
-  std::vector<std::uint8_t> d;
-  PutU32(d, sequence);
-  d.insert(d.end(), ihdr.begin(), ihdr.begin() + 8);  // width and height
-  PutU32(d, 0);                                        // x offset
-  PutU32(d, 0);                                        // y offset
-  d.push_back(0);                                      // delay: 1 / fps seconds
-  d.push_back(1);
-  d.push_back(static_cast<std::uint8_t>(fps >> 8));
-  d.push_back(static_cast<std::uint8_t>(fps));
-  d.push_back(kDisposeNone);
-  d.push_back(kBlendSource);
-  return d;
+  // sequence, width, height, x and y offsets, delay (1 / fps s), dispose, blend
+  std::array<std::uint8_t, kFrameControlSize> d{};
+  const std::array<std::uint8_t, 4> number = BigEndian(sequence);
+  std::copy(number.begin(), number.end(), d.begin());
+  std::copy_n(ihdr.begin(), 8, d.begin() + 4);  // the header starts with width and height
+  d[21] = 1;
+  d[22] = static_cast<std::uint8_t>(fps >> 8);
+  d[23] = static_cast<std::uint8_t>(fps);
+  d[24] = kDisposeNone;
+  d[25] = kBlendSource;
+  return {d.begin(), d.end()};
 }
 
 }  // namespace

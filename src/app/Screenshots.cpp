@@ -111,21 +111,6 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   return ok;
 }
 
-// From a dealt board: the sorted deal plays itself home, up to the frame
-// the win hands the cards to the cinematic.
-bool PlayToCinematic(engine::HeadlessHarness& h, GameApp& game, float dealSeconds) {
-  game.Model().Profile().WinStreak = kStreakBeforeWin;
-  game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
-  h.Advance(dealSeconds);
-  game.Board().Controller().ShowAutoCompleteAnim();
-  const cinematics::CinematicManager& cinematic = game.Cinematics().Manager();
-  for (float waited = 0.0f; waited < kAutoCompleteLimit; waited += engine::HeadlessHarness::kFrame) {
-    if (cinematic.IsPlaying()) return true;
-    h.Frame();
-  }
-  Log::Error("The sorted deal was not won; no cinematic to show");
-  return false;
-}
 
 // Brings the started game to the request's scene.
 bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& request) {
@@ -181,6 +166,20 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
 }
 
 }  // namespace
+
+bool PlayToCinematic(engine::HeadlessHarness& h, GameApp& game, float dealSeconds, float step) {
+  game.Model().Profile().WinStreak = kStreakBeforeWin;
+  game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
+  h.Advance(dealSeconds, step);
+  game.Board().Controller().ShowAutoCompleteAnim();
+  const cinematics::CinematicManager& cinematic = game.Cinematics().Manager();
+  for (float waited = 0.0f; waited < kAutoCompleteLimit; waited += step) {
+    if (cinematic.IsPlaying()) return true;
+    h.Frame(step);
+  }
+  Log::Error("The sorted deal was not won; no cinematic to show");
+  return false;
+}
 
 bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder) {
   ShotRequest shot = request;

@@ -8,7 +8,13 @@
 #include <optional>
 #include <string>
 
+namespace freecell::engine {
+class HeadlessHarness;
+}
+
 namespace freecell::app {
+
+class GameApp;
 
 struct ShotRequest {
   std::string Path;
@@ -25,6 +31,10 @@ struct ShotRequest {
 };
 
 bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder);
+// From a dealt board (a fresh profile with a streak of 2): a sorted deal
+// plays itself home, up to the frame the win hands its cards to the
+// cinematic, in frames of `step` seconds. False if the win never came.
+bool PlayToCinematic(engine::HeadlessHarness& h, GameApp& game, float dealSeconds, float step = 1.0f / 60.0f);
 bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesystem::path& dataFolder);
 // The won deal's cinematic from the win on, as an animated PNG at request.Path.
 bool RecordCinematic(const ShotRequest& request, const std::filesystem::path& dataFolder);
