@@ -2,7 +2,7 @@
 // What every view of the board reaches: the rules, the tuning record, the
 // pictures and the board's managers. One per board screen; the views hold
 // it by reference.
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell {
 class GameController;

@@ -91,7 +91,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   CardView* DragClone() const { return cardViewFake_; }
 
   // The deal flight from the deal start marker.
-  void AppearCard(engine::Node* dragBoard, engine::Vec2 fromWorld);
+  void AppearCard(engine::Node* dragBoard, Vec2 fromWorld);
   // The flight of a move the controller has made in the model.
   void Fly(const CardFlight& flight, engine::Node* destination, std::function<void()> onArrived);
   void Shake(std::function<void()> onEnded);
@@ -114,11 +114,11 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   const CardData* Data() const;
   void CloneGroupCard();
   void DespawnGroupClone();
-  void Release(engine::Vec2 pointerWorld);
+  void Release(Vec2 pointerWorld);
   void FlyBack(bool anyHit);
   void ApplySpacing(int spacing, bool animate);
   engine::Routine ShakeRoutine(std::function<void()> onEnded);
-  engine::Routine AppearRoutine(engine::Node* dragBoard, engine::Vec2 fromWorld);
+  engine::Routine AppearRoutine(engine::Node* dragBoard, Vec2 fromWorld);
 
   BoardContext& context_;
   engine::Node* face_ = nullptr;
@@ -133,9 +133,9 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   bool isCardScaled_ = false;
   bool isShowHighlightNextCard_ = false;
   float clickDetect_ = 0.0f;
-  engine::Vec2 localPos_{};
-  engine::Vec2 offset_{};
-  engine::Vec2 originalPos_{};
+  Vec2 localPos_{};
+  Vec2 offset_{};
+  Vec2 originalPos_{};
   engine::TweenHandle tweenMoveCard_;
   engine::TweenHandle tweenScaleCardNow_;
   engine::TweenHandle tweenAppearCard_;
@@ -162,7 +162,7 @@ class PileView final : public engine::Behaviour {
   void RefreshLabel();
   void ShowLabel(bool show);
   void ShowHintGlow();
-  engine::Vec2 DropPoint() const;  // where the drop distance is measured from
+  Vec2 DropPoint() const;  // where the drop distance is measured from
 
  protected:
   void OnReady() override;
@@ -187,8 +187,8 @@ class PlaceView : public engine::Behaviour {
   Kind GetKind() const { return kind_; }
   int Id() const { return id_; }
   engine::Node* Content() const { return content_; }
-  void Build(engine::Vec2 cardSize);
-  void Resize(engine::Vec2 cardSize);
+  void Build(Vec2 cardSize);
+  void Resize(Vec2 cardSize);
   void ShowHintGlow();
   void ShowEffectEnterFoundation();
 

@@ -26,13 +26,7 @@
 
 namespace freecell::board {
 
-using engine::Color;
 using engine::Node;
-using engine::Vec2;
-
-namespace {
-Color ToColor(const Rgba& c) { return {c.R, c.G, c.B, c.A}; }
-}  // namespace
 
 const CardData* CardView::Data() const { return context_.Controller->Board().DeckData.FindCard(Id); }
 
@@ -178,7 +172,7 @@ void CardView::Tint(bool canMove) {
   const CardData* d = Data();
   const bool active = !context_.Controller->IsCardHighlight() || canMove ||
                       (d != nullptr && d->Status == CardStatus::Close);
-  const Color tint = ToColor(active ? t.activeCardColor : t.blockCardColor);
+  const Color tint = active ? t.activeCardColor : t.blockCardColor;
   imgCard_->SetColor(tint.WithAlpha(imgCard_->GetColor().a));
 }
 
@@ -295,7 +289,7 @@ void CardView::Release(Vec2) {
   Node& clone = cardViewFake_->GetNode();
   const Vec2 c = clone.WorldPosition();
   const Vec2 r = GetNode().WorldPosition();
-  if (IsTap(clickDetect_, kClickThreshold, {c.x, c.y}, {r.x, r.y})) {
+  if (IsTap(clickDetect_, kClickThreshold, c, r)) {
     DespawnGroupClone();
     context_.Gestures->Tap(Id);
     return;
@@ -305,8 +299,7 @@ void CardView::Release(Vec2) {
   std::vector<HitBox> boxes;
   for (engine::HitBox* box : GetScene()->OverlapBox(c, size, kLayerCard)) {
     HitBox hit;
-    const engine::Rect wb = box->WorldBox();
-    hit.box = {wb.x, wb.y, wb.width, wb.height};
+    hit.box = box->WorldBox();
     Vec2 at = box->WorldCenter();
     const std::string& tag = box->Tag();
     if (tag == kTagPile) {
@@ -323,7 +316,7 @@ void CardView::Release(Vec2) {
     } else {
       continue;
     }
-    hit.position = {at.x, at.y};
+    hit.position = at;
     boxes.push_back(hit);
   }
   const Rect probe{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};

@@ -15,7 +15,7 @@ const char* HitTagName(HitTag tag) {
   return "";
 }
 
-bool IsTap(float pressSeconds, float clickThreshold, Point clone, Point card) {
+bool IsTap(float pressSeconds, float clickThreshold, Vec2 clone, Vec2 card) {
   const float d = std::hypot(clone.x - card.x, clone.y - card.y);
   return pressSeconds < clickThreshold && d <= kTapDistanceWorld;
 }
@@ -24,9 +24,9 @@ std::vector<HitBox> HitsByDistance(const std::vector<HitBox>& boxes, Rect probe)
   std::vector<HitBox> hits;
   for (const HitBox& b : boxes)
     if (b.box.Overlaps(probe)) hits.push_back(b);
-  const Point c = probe.Center();
+  const Vec2 c = probe.Center();
   auto dist2 = [&](const HitBox& b) {
-    const Point p = b.position;
+    const Vec2 p = b.position;
     return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
   };
   std::stable_sort(hits.begin(), hits.end(),

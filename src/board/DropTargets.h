@@ -18,12 +18,12 @@ struct HitBox {
   HitTag tag = HitTag::Other;
   int id = -1;    // free-cell, foundation or column id
   Rect box;       // world units
-  Point position; // the box's own position, which the distance is measured from
+  Vec2 position; // the box's own position, which the distance is measured from
 };
 
 // A release is a tap when the press was short and the clone has barely moved.
 inline constexpr float kTapDistanceWorld = 0.15f;
-bool IsTap(float pressSeconds, float clickThreshold, Point clone, Point card);
+bool IsTap(float pressSeconds, float clickThreshold, Vec2 clone, Vec2 card);
 
 // Hit boxes overlapping `probe`, nearest position to the probe's centre first. Equal
 // distances keep the given order (stable).

@@ -21,11 +21,9 @@
 
 namespace freecell::board {
 
-using engine::Color;
 using engine::ImageView;
 using engine::Node;
 using engine::TextView;
-using engine::Vec2;
 
 namespace {
 
@@ -53,7 +51,7 @@ constexpr int kBottomBarItems = 5;
 void PlaceTopLeft(Node* node, const Rect& r) {
   node->SetAnchor({0, 1});
   node->SetPivot({0, 1});
-  node->SetSizeDelta({r.w, r.h});
+  node->SetSizeDelta({r.width, r.height});
   node->SetPosition({r.x, -r.y});
 }
 
@@ -63,14 +61,9 @@ TextView& AddText(Node* node, const std::string& text, float size, Color color) 
 }
 
 Rect Union(const std::array<Rect, kCellCount>& cells) {
-  float x0 = cells[0].x, y0 = cells[0].y, x1 = cells[0].Right(), y1 = cells[0].Bottom();
-  for (const Rect& c : cells) {
-    x0 = std::min(x0, c.x);
-    y0 = std::min(y0, c.y);
-    x1 = std::max(x1, c.Right());
-    y1 = std::max(y1, c.Bottom());
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  Rect all = cells[0];
+  for (const Rect& c : cells) all = all.Union(c);
+  return all;
 }
 
 }  // namespace
@@ -247,22 +240,20 @@ void GamePlayUI::BuildBottomBar(RectGamePlay& rect) {
 // ---- geometry ---------------------------------------------------------------
 
 BoardGeometry GamePlayUI::ComputeGeometry(bool portrait) const {
-  const Vec2 c = canvas_->Size();
-  const Size2D card = context_.Tuning->GetSizeCard(portrait, Aspect());
-  return ComputeBoardGeometry({c.x, c.y}, {card.Width, card.Height}, Aspect(), BoardStyle{},
+  return ComputeBoardGeometry(canvas_->Size(), context_.Tuning->GetSizeCard(portrait, Aspect()), Aspect(), BoardStyle{},
                               portrait ? BoardOrientation::Portrait : BoardOrientation::Landscape);
 }
 
 void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
   const bool portrait = rect.Orientation == Orientation::POTRAIT;
-  const Vec2 card{g.card.w, g.card.h};
+  const Vec2 card = g.card;
 
   rect.RectTopBar->SetAnchors({0, 1}, {1, 1});
   rect.RectTopBar->SetPivot({0.5f, 1});
-  rect.RectTopBar->SetSizeDelta({0, g.topBar.h});
+  rect.RectTopBar->SetSizeDelta({0, g.topBar.height});
   rect.RectBottomBar->SetAnchors({0, 0}, {1, 0});
   rect.RectBottomBar->SetPivot({0.5f, 0});
-  rect.RectBottomBar->SetSizeDelta({0, g.bottomBar.h});
+  rect.RectBottomBar->SetSizeDelta({0, g.bottomBar.height});
   rect.RectBottomBar->SetPosition({0, isShowingBottomBar_ ? 0.0f
                                                           : (portrait ? kBottomBarHiddenPotrait
                                                                       : kBottomBarHiddenLandscape)});
@@ -278,23 +269,23 @@ void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
     grid->SetCellSize(card);
     if (portrait) {
       grid->SetConstraint(engine::GridLayout::Constraint::FixedColumns, kCellCount);
-      grid->SetSpacing({g.foundationGroup[1].x - g.foundationGroup[0].Right(), 0});
+      grid->SetSpacing({g.foundationGroup[1].x - g.foundationGroup[0].MaxX(), 0});
     } else {
       grid->SetConstraint(engine::GridLayout::Constraint::FixedColumns, 1);
-      grid->SetSpacing({0, g.foundationGroup[1].y - g.foundationGroup[0].Bottom()});
+      grid->SetSpacing({0, g.foundationGroup[1].y - g.foundationGroup[0].MaxY()});
     }
   }
   const Rect& c0 = g.columns[0];
   const Rect& c7 = g.columns[kColumnCount - 1];
-  PlaceTopLeft(rect.RectContentPile, {c0.x, c0.y, c7.Right() - c0.x, c0.h});
+  PlaceTopLeft(rect.RectContentPile, {c0.x, c0.y, c7.MaxX() - c0.x, c0.height});
   auto* piles = rect.RectContentPile->Get<engine::GridLayout>();
-  piles->SetCellSize({c0.w, c0.h});
-  piles->SetSpacing({g.columns[1].x - c0.Right(), 0});
+  piles->SetCellSize(c0.Size());
+  piles->SetSpacing({g.columns[1].x - c0.MaxX(), 0});
   piles->SetConstraint(engine::GridLayout::Constraint::FixedColumns, kColumnCount);
 
   PlaceTopLeft(rect.PosStartTrans, {g.dealStart.x, g.dealStart.y, 0, 0});
-  const float icon = std::min(kIconSize, g.bottomBar.h * kIconShareOfBar);
-  const float captionFont = std::min(kButtonCaptionFont, g.bottomBar.h * kCaptionShareOfBar);
+  const float icon = std::min(kIconSize, g.bottomBar.height * kIconShareOfBar);
+  const float captionFont = std::min(kButtonCaptionFont, g.bottomBar.height * kCaptionShareOfBar);
   for (std::size_t i = 0; i < rect.RectBottomBar->ChildCount(); ++i) {
     Node* button = rect.RectBottomBar->Child(i);
     if (Node* n = button->Find("Icon")) n->SetSizeDelta({icon, icon});

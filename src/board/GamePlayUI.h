@@ -121,8 +121,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   const RectGamePlay& RectLandscape() const { return rectLandscape_; }
   bool IsPortraitShown() const { return rectGameplay_ == &rectPotrait_; }
   const BoardGeometry& Geometry() const { return geometry_; }
-  engine::Vec2 CardSize() const { return {geometry_.card.w, geometry_.card.h}; }
-  float BoardHeight() const { return geometry_.playArea.h; }
+  Vec2 CardSize() const { return geometry_.card; }
+  float BoardHeight() const { return geometry_.playArea.height; }
   float Aspect() const;
   bool IsSquarish() const;
 
@@ -185,7 +185,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   bool isShowingBottomBar_ = true;
   float showBottomBarDuration_ = kShowBottomBarCd;
   float timePlaying_ = 0.0f;
-  engine::Vec2 lastCanvasSize_{};
+  Vec2 lastCanvasSize_{};
   engine::TweenHandle tweenMoveTopBar_;
   engine::TweenHandle tweenMoveBottom_;
   std::vector<ScopedSubscription> subscriptions_;

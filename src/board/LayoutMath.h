@@ -9,41 +9,19 @@
 #include <array>
 #include <string>
 
+#include "base/Geometry.h"
+
 namespace freecell::board {
-
-struct Size {
-  float w = 0, h = 0;
-  friend bool operator==(const Size&, const Size&) = default;
-};
-
-struct Point {
-  float x = 0, y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-  float Right() const { return x + w; }
-  float Bottom() const { return y + h; }
-  Point Center() const { return {x + w / 2, y + h / 2}; }
-  bool Contains(Rect o) const {
-    return o.x >= x && o.y >= y && o.Right() <= Right() && o.Bottom() <= Bottom();
-  }
-  bool Overlaps(Rect o) const {
-    return o.x < Right() && x < o.Right() && o.y < Bottom() && y < o.Bottom();
-  }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 enum class BoardOrientation { Portrait, Landscape };
 enum class CellSide { Left, Right };  // where the free cells sit
 
 // Reference rectangles; a screen shows the whole of its orientation's one
 // ("expand"): a longer screen gains length, a squarer one gains width.
-inline constexpr Size kReferencePortrait{1080, 1920};
-inline constexpr Size kReferenceLandscape{1920, 1080};
+inline constexpr Vec2 kReferencePortrait{1080, 1920};
+inline constexpr Vec2 kReferenceLandscape{1920, 1080};
 
-Size CanvasSize(int screenWidth, int screenHeight);
+Vec2 CanvasSize(int screenWidth, int screenHeight);
 inline BoardOrientation OrientationOf(int screenWidth, int screenHeight) {
   return screenWidth > screenHeight ? BoardOrientation::Landscape : BoardOrientation::Portrait;
 }
@@ -76,8 +54,8 @@ inline constexpr int kCellCount = 4;
 
 struct BoardGeometry {
   BoardOrientation orientation = BoardOrientation::Portrait;
-  Size canvas;
-  Size card;
+  Vec2 canvas;
+  Vec2 card;
   Rect topBar, bottomBar;
   Rect playArea;  // the board between the bars; its height drives the landscape spacing
   // Designed containers: RectFoundation (left group / left side column) and
@@ -86,13 +64,13 @@ struct BoardGeometry {
   std::array<Rect, kCellCount> foundationGroup;
   std::array<Rect, kCellCount> emptySlotGroup;
   std::array<Rect, kColumnCount> columns;  // full column height, first card at the top
-  Point dealStart;  // where dealt cards fly from
+  Vec2 dealStart;  // where dealt cards fly from
 };
 
-BoardGeometry ComputeBoardGeometry(Size canvas, Size card, float aspect, const BoardStyle& style);
+BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& style);
 // The layout of one orientation on any canvas (a layout shown before the
 // screen has turned still fits where it is).
-BoardGeometry ComputeBoardGeometry(Size canvas, Size card, float aspect, const BoardStyle& style,
+BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& style,
                                    BoardOrientation orientation);
 
 // --- Card spacing -----------------------------------------------------------

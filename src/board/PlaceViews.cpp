@@ -17,10 +17,8 @@
 
 namespace freecell::board {
 
-using engine::Color;
 using engine::ImageView;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 constexpr Color kPlaceColor{255, 255, 255, 150};  // empty places read as faint outlines

@@ -26,10 +26,8 @@
 
 namespace freecell::board {
 
-using engine::Color;
 using engine::ImageView;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
@@ -348,20 +346,20 @@ engine::Routine PoolManager::HintRoutine(std::vector<HintData> hints, std::funct
     for (CardView* c = card->StackedCard(); c != nullptr; c = c->StackedCard()) {
       runHeight += c->GetNode().Parent()->Get<CardView>()->PaddingTop();
     }
-    const freecell::Size2D frame = context_.Tuning->GetSizeHint(context_.Screen->IsPortraitShown(), context_.Screen->Aspect());
+    const Vec2 frame = context_.Tuning->GetSizeHint(context_.Screen->IsPortraitShown(), context_.Screen->Aspect());
     objHintFx_->SetParent(context_.Screen->RectGameplay().RectDragBoard);
     objHintFx_->SetAnchor({0.5f, 0.5f});
     objHintFx_->SetPivot({0.5f, 1.0f});
     // The frame picture glows outside the card by a fixed share of its width.
     const float glow = 2 * CardView::kGlowBorder * cardSize.x;
-    objHintFx_->SetSizeDelta({frame.Width + glow, frame.Height + glow + runHeight});
+    objHintFx_->SetSizeDelta({frame.x + glow, frame.y + glow + runHeight});
     objHintFx_->SetActive(true);
     objHintFx_->SetAsLastSibling();
     auto* frameImage = objHintFx_->Get<ImageView>();
     frameImage->SetColor(Color::White());
     const Vec2 top = card->GetNode().LocalToWorld({0, cardSize.y / 2});
     const Vec2 lift = top - card->GetNode().WorldPosition();
-    objHintFx_->SetWorldPosition(top + (lift * ((frame.Height + glow - cardSize.y) / cardSize.y)));
+    objHintFx_->SetWorldPosition(top + (lift * ((frame.y + glow - cardSize.y) / cardSize.y)));
     cardHintFakeView_->GetNode().SetAsLastSibling();
 
     const Vec2 point = HintDestination(hint);

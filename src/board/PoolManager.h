@@ -81,7 +81,7 @@ class PoolManager final : public engine::Behaviour, public PoolEffectsPort {
   void StopHintDisplay();
   engine::Routine HintRoutine(std::vector<HintData> hints, std::function<void()> onEnded);
   engine::Routine ShuffleRoutine(std::vector<int> idCards);
-  engine::Vec2 HintDestination(const HintData& hint);
+  Vec2 HintDestination(const HintData& hint);
   void CloneGroupHint(CardView* target);
   void DespawnGroupHint();
   void DespawnHintFx();

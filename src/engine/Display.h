@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Image.h"
 
 namespace freecell::engine {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 

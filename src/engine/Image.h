@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 
 namespace freecell::engine {
 

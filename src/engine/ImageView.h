@@ -5,7 +5,7 @@
 // (panels, buttons); filled pictures show a fraction (progress bars). With no
 // sprite the rectangle is painted in the colour (blockers, dimming).
 
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 

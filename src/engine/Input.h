@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Ref.h"
 
 namespace freecell::engine {

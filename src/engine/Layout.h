@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 

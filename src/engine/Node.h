@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Ref.h"
 
 namespace freecell::engine {

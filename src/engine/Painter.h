@@ -2,8 +2,8 @@
 // What drawing components paint through. The SDL renderer implements it;
 // tests may record the calls. Coordinates are pixels.
 
-#include "engine/Color.h"
-#include "engine/Geometry.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
 #include "engine/Units.h"
 
 namespace freecell::engine {

@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Component.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Sprite.h"
 
 namespace freecell::engine {

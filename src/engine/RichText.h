@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 
 namespace freecell::engine {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Units.h"
 

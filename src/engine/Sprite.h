@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Image.h"
 #include "engine/Texture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
-#include "engine/Geometry.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
 #include "engine/Image.h"
 
 namespace freecell::engine {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Component.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/TextRaster.h"
 #include "engine/Texture.h"
 

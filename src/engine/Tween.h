@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Ease.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Ref.h"
 
 namespace freecell::engine {

@@ -8,7 +8,7 @@
 //    landscape) fits entirely on screen ("expand"): a taller phone gets
 //    extra height, a tablet extra width, nothing is cut off.
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 

@@ -20,7 +20,7 @@
 
 #include "base/Event.h"
 #include "engine/Behaviour.h"
-#include "engine/Color.h"
+#include "base/Color.h"
 #include "engine/Input.h"
 #include "engine/Tween.h"
 

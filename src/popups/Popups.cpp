@@ -16,7 +16,6 @@
 
 namespace freecell::popups {
 
-using engine::Color;
 using engine::ImageView;
 using engine::Node;
 using engine::TextView;
@@ -27,9 +26,9 @@ PopupManager* instance = nullptr;
 constexpr Color kDim{0, 0, 0, 150};
 constexpr Color kTitleColor{60, 40, 20, 255};
 constexpr Color kNotifyText{255, 255, 255, 255};
-constexpr engine::Vec2 kPanelSize{860, 560};
-constexpr engine::Vec2 kButtonSize{300, 130};
-constexpr engine::Vec2 kNotifySize{960, 168};
+constexpr Vec2 kPanelSize{860, 560};
+constexpr Vec2 kButtonSize{300, 130};
+constexpr Vec2 kNotifySize{960, 168};
 constexpr float kNotifyLift = -0.12f;  // of the screen height from the centre: over the open table
 constexpr float kTitleFont = 56.0f;
 constexpr float kButtonFont = 44.0f;
@@ -43,7 +42,7 @@ constexpr std::array<const char*, 24> kNames = {
     "Popup_SelectLevel", "Popup_Goal", "Popup_Exit"};
 
 engine::XButton& MakeButton(Node* parent, const std::string& name, const std::string& caption,
-                            content::SpriteManager* sprites, const char* picture, engine::Vec2 at) {
+                            content::SpriteManager* sprites, const char* picture, Vec2 at) {
   Node* b = parent->CreateChild(name);
   b->SetSizeDelta(kButtonSize);
   b->SetPosition(at);

@@ -9,7 +9,7 @@ namespace {
 
 struct Shape {
   const char* name;
-  int w, h;
+  int width, height;
 };
 
 // Phone and tablet shapes in both orientations.
@@ -20,9 +20,8 @@ const Shape kShapes[] = {
 
 using Tuning = SettingConfigManager;
 
-Size CardFor(const Tuning& t, const Shape& s) {
-  const Size2D c = t.GetSizeCard(OrientationOf(s.w, s.h) == BoardOrientation::Portrait, ScreenAspect(s.w, s.h));
-  return {c.Width, c.Height};
+Vec2 CardFor(const Tuning& t, const Shape& s) {
+  return t.GetSizeCard(OrientationOf(s.width, s.height) == BoardOrientation::Portrait, ScreenAspect(s.width, s.height));
 }
 
 SpacingValues PortraitValues(const Tuning& t) {
@@ -36,12 +35,12 @@ SpacingValues LandscapeValues(const Tuning& t) {
 }
 
 TEST(CanvasSizeTest, ExpandsAlongTheLongerSideOnly) {
-  EXPECT_EQ(CanvasSize(1080, 1920), (Size{1080, 1920}));
-  EXPECT_EQ(CanvasSize(540, 960), (Size{1080, 1920}));
-  EXPECT_EQ(CanvasSize(1080, 2340), (Size{1080, 2340}));   // tall phone: extra height
-  EXPECT_EQ(CanvasSize(1536, 2048), (Size{1440, 1920}));   // tablet: extra width
-  EXPECT_EQ(CanvasSize(1920, 1080), (Size{1920, 1080}));
-  EXPECT_EQ(CanvasSize(2048, 1536), (Size{1920, 1440}));
+  EXPECT_EQ(CanvasSize(1080, 1920), (Vec2{1080, 1920}));
+  EXPECT_EQ(CanvasSize(540, 960), (Vec2{1080, 1920}));
+  EXPECT_EQ(CanvasSize(1080, 2340), (Vec2{1080, 2340}));   // tall phone: extra height
+  EXPECT_EQ(CanvasSize(1536, 2048), (Vec2{1440, 1920}));   // tablet: extra width
+  EXPECT_EQ(CanvasSize(1920, 1080), (Vec2{1920, 1080}));
+  EXPECT_EQ(CanvasSize(2048, 1536), (Vec2{1920, 1440}));
   EXPECT_FLOAT_EQ(ScreenAspect(1080, 1440), 4.0f / 3.0f);
   EXPECT_TRUE(IsSquarishAspect(ScreenAspect(1440, 1080)));
   EXPECT_TRUE(IsSquarishAspect(ScreenAspect(1920, 1280)));
@@ -57,15 +56,15 @@ TEST_P(GeometryTest, EverythingFitsAndNothingOverlaps) {
   const Shape s = GetParam();
   const Tuning t;
   const BoardStyle style;
-  const float aspect = ScreenAspect(s.w, s.h);
-  const Size canvas = CanvasSize(s.w, s.h);
+  const float aspect = ScreenAspect(s.width, s.height);
+  const Vec2 canvas = CanvasSize(s.width, s.height);
   const BoardGeometry g = ComputeBoardGeometry(canvas, CardFor(t, s), aspect, style);
-  const Rect screen{0, 0, canvas.w, canvas.h};
+  const Rect screen{0, 0, canvas.x, canvas.y};
 
   std::vector<Rect> places;
   for (const Rect& r : g.foundationGroup) places.push_back(r);
   for (const Rect& r : g.emptySlotGroup) places.push_back(r);
-  for (const Rect& c : g.columns) places.push_back({c.x, c.y, c.w, g.card.h});
+  for (const Rect& c : g.columns) places.push_back({c.x, c.y, c.width, g.card.y});
   for (const Rect& r : places) {
     EXPECT_TRUE(g.playArea.Contains(r)) << s.name;
     EXPECT_TRUE(screen.Contains(r)) << s.name;
@@ -85,11 +84,11 @@ TEST_P(GeometryTest, EverythingFitsAndNothingOverlaps) {
   in.squarish = IsSquarishAspect(aspect);
   in.landscapeBase4x3 = t.PaddingTopCardCanMoveNormalLandscape4x3;
   in.openCount = kLongest;
-  in.boardHeight = g.playArea.h;
+  in.boardHeight = g.playArea.height;
   in.maxCardAutoScale = t.MaxCardAutoScale_2x1;
   in.category = SpacingCategory::CanMove;  // the widest category
   const int p = CardSpacing(in, PortraitValues(t), LandscapeValues(t));
-  const float bottom = g.columns[0].y + (kLongest - 1) * p + g.card.h;
+  const float bottom = g.columns[0].y + (kLongest - 1) * p + g.card.y;
   EXPECT_LE(bottom, g.bottomBar.y) << s.name << " spacing " << p;
   EXPECT_GE(p, 30) << s.name << ": cards too close to read";
 }
@@ -105,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GeometryTest, ::testing::ValuesIn(kShapes),
 TEST(GeometryTest, PortraitCellsShareTheColumnGrid) {
   const Tuning t;
   const BoardGeometry g =
-      ComputeBoardGeometry(CanvasSize(1080, 1920), Size{t.CardSizePotrait.Width, t.CardSizePotrait.Height}, 16.f / 9.f, BoardStyle{});
+      ComputeBoardGeometry(CanvasSize(1080, 1920), t.CardSizePotrait, 16.f / 9.f, BoardStyle{});
   for (int i = 0; i < kCellCount; ++i) {
     EXPECT_EQ(g.foundationGroup[i].x, g.columns[i].x);
     EXPECT_EQ(g.emptySlotGroup[i].x, g.columns[kCellCount + i].x);
   }
-  EXPECT_LT(g.foundationGroup[0].Bottom(), g.columns[0].y);
+  EXPECT_LT(g.foundationGroup[0].MaxY(), g.columns[0].y);
 }
 
 struct SpacingCase {

@@ -42,7 +42,7 @@ engine::Image CardSizedGlow(Color glow, Color line, float fillAlpha) {
   const Mask inside = Rasterize(card.Flatten(at), img.Width(), img.Height());
   for (int y = 0; y < img.Height(); ++y) {
     for (int x = 0; x < img.Width(); ++x) {
-      engine::Color p = img.At(x, y);
+      Color p = img.At(x, y);
       p.a = static_cast<std::uint8_t>(p.a * (1.0f - inside.At(x, y)));
       img.Set(x, y, p);
     }

@@ -8,7 +8,6 @@
 
 namespace freecell::content {
 
-using engine::Color;
 
 struct GradientStop {
   float at;  // 0..1 along the gradient

@@ -28,7 +28,7 @@ struct Tile {
 };
 
 // Lays tiles out in rows no wider than maxWidth, on a backdrop.
-engine::Image Sheet(const std::vector<Tile>& tiles, int maxWidth, engine::Color backdrop) {
+engine::Image Sheet(const std::vector<Tile>& tiles, int maxWidth, Color backdrop) {
   const int gap = 16;
   int x = gap, y = gap, rowHeight = 0, width = 0;
   std::vector<std::pair<int, int>> at;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::create_directories(out);
-  const engine::Color felt{38, 112, 66, 255};
+  const Color felt{38, 112, 66, 255};
   const int cw = content::kCardWidth, gap = 16;
 
   // Every card of every theme, suits in rows, at full size.

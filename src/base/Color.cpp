@@ -1,6 +1,6 @@
-#include "engine/Color.h"
+#include "base/Color.h"
 
-namespace freecell::engine {
+namespace freecell {
 
 std::optional<Color> ParseHexColor(std::string_view text) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);
@@ -22,4 +22,4 @@ std::optional<Color> ParseHexColor(std::string_view text) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-}  // namespace freecell::engine
+}  // namespace freecell

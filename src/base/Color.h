@@ -1,6 +1,7 @@
 #pragma once
-// An RGBA colour, 8 bits a channel, straight alpha. Pictures store it per
-// pixel; tints, text colours and colour tweens use it too.
+// The game's one colour type: RGBA, 8 bits a channel, straight alpha.
+// Pictures store it per pixel; tints, text colours, colour tweens and the
+// tuning table's card tints use it too.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace freecell::engine {
+namespace freecell {
 
 struct Color {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -42,4 +43,4 @@ inline Color Multiply(Color x, Color y) {
 // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); nothing when malformed.
 std::optional<Color> ParseHexColor(std::string_view text);
 
-}  // namespace freecell::engine
+}  // namespace freecell
