@@ -19,7 +19,7 @@
 #include "config/FileTextSource.h"
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
-#include "core/headless/DataSources.h"
+#include "config/ResourceFolder.h"
 #include "model/ProfileData.h"
 #include "model/TierRules.h"
 #include "tools/dealgen/DealTable.h"

@@ -44,10 +44,6 @@ void TimerManager::Tick(float deltaTime) {
 
 // ---- SoundManager -----------------------------------------------------------
 
-int RecordingSoundOutput::Count(TypeSound type) const {
-  return static_cast<int>(std::count(Played.begin(), Played.end(), type));
-}
-
 EngineSoundOutput::EngineSoundOutput(engine::Audio& audio, const Bank& bank) : audio_(audio) {
   for (int t = 0; t < kTypeSoundCount; ++t) {
     const auto type = static_cast<TypeSound>(t);

@@ -67,7 +67,8 @@ class TimerManager final : public IdleHintClockPort {
   ScopedSubscription tick_;
 };
 
-// Where sounds go: the engine's mixer in the game, a recorder in tests.
+// Where sounds go: the engine's mixer in the game, a recorder in tests
+// (src/testing).
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
@@ -76,22 +77,6 @@ class SoundOutput {
   virtual void MuteEffects(bool muted) = 0;
   virtual void MuteMusic(bool muted) = 0;
   virtual bool IsEffectPlaying(TypeSound type) const = 0;
-};
-
-// Keeps what was asked, for tests and for runs without an audio device.
-class RecordingSoundOutput final : public SoundOutput {
- public:
-  std::vector<TypeSound> Played;
-  bool EffectsMuted = false;
-  bool MusicMuted = false;
-  void PlayEffect(TypeSound type) override {
-    if (!EffectsMuted) Played.push_back(type);
-  }
-  void PlayMusic(TypeSound type, float) override { Played.push_back(type); }
-  void MuteEffects(bool muted) override { EffectsMuted = muted; }
-  void MuteMusic(bool muted) override { MusicMuted = muted; }
-  bool IsEffectPlaying(TypeSound type) const override { return !Played.empty() && Played.back() == type; }
-  int Count(TypeSound type) const;
 };
 
 // The engine's two players with the generated sound bank, one clip a type.

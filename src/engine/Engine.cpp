@@ -69,8 +69,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
       options_.privateFolder.empty() ? DeviceInfo::DefaultPrivateFolder() : options_.privateFolder;
   std::error_code ec;
   std::filesystem::create_directories(privateFolder, ec);
-  preferenceStore_ = std::make_unique<PreferencesStore>(privateFolder);
-  preferences_ = std::make_unique<StoredPreferences>(*preferenceStore_);
   device_ = std::make_unique<DeviceInfo>(privateFolder, display_ ? display_->Dpi() : 0.0f);
   orientation_ = MakePlatformOrientation(GetScene(), display_.get(), GetInput());
   loop_->SetDrawer([this](Scene& scene) {
@@ -84,16 +82,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
   // The resource worker stops before the loop it posts to; then the scene
-  // (views unsubscribe and stop their work, possibly still playing a sound
-  // or writing a preference); then sound, the window and the libraries.
+  // (views unsubscribe and stop their work, possibly still playing a
+  // sound); then sound, the window and the libraries.
   orientation_.reset();
   resources_.reset();
   loop_.reset();
   audio_.reset();
-  if (preferences_) preferences_->Save();
-  preferences_.reset();
-  if (preferenceStore_) preferenceStore_->Save();
-  preferenceStore_.reset();
   device_.reset();
   display_.reset();
   CloseCachedFonts();
@@ -107,10 +101,6 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Instance() { return CurrentEngine(); }
-
-void Engine::SetPreferences(std::unique_ptr<Preferences> preferences) {
-  if (preferences) preferences_ = std::move(preferences);
-}
 
 void Engine::SetOrientationSource(std::unique_ptr<OrientationSource> source) {
   if (source) orientation_ = std::move(source);

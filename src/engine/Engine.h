@@ -23,9 +23,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Image.h"
 #include "engine/Orientation.h"
-#include "engine/Preferences.h"
 #include "engine/Resources.h"
-#include "persistence/PreferencesStore.h"
 
 namespace freecell::engine {
 
@@ -43,7 +41,7 @@ struct EngineOptions {
   bool backgroundThreads = true;
   // Empty: Resources::DefaultDataFolder().
   std::filesystem::path dataFolder;
-  // Empty: DeviceInfo::DefaultPrivateFolder() (preferences, the device id).
+  // Empty: DeviceInfo::DefaultPrivateFolder() (the device id).
   std::filesystem::path privateFolder;
 };
 
@@ -67,12 +65,6 @@ class Engine {
   Display* GetDisplay() const { return display_.get(); }
   Resources& GetResources() { return *resources_; }
   Audio& GetAudio() { return *audio_; }
-  Preferences& Prefs() { return *preferences_; }
-  // The one preferences store of the private folder, for code that takes
-  // the store itself (the model); Prefs() reads and writes the same values.
-  PreferencesStore& PreferenceStore() { return *preferenceStore_; }
-  // Replaces what Prefs() answers with (tests: MemoryPreferences).
-  void SetPreferences(std::unique_ptr<Preferences> preferences);
   DeviceInfo& Device() { return *device_; }
   OrientationSource& Orientation() { return *orientation_; }
   void SetOrientationSource(std::unique_ptr<OrientationSource> source);
@@ -103,8 +95,6 @@ class Engine {
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Resources> resources_;
-  std::unique_ptr<PreferencesStore> preferenceStore_;
-  std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<DeviceInfo> device_;
   std::unique_ptr<OrientationSource> orientation_;
   bool quit_ = false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "BoardFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "core/LevelData.h"
 #include "tools/dealgen/ToolsCheat.h"
 

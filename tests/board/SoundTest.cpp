@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardServices.h"
+#include "testing/RecordingSoundOutput.h"
 
 namespace freecell::board {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "config/TableChecks.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "support/TempFolder.h"
 #include "config/ConfigManager.h"
 #include "config/DownloadSettings.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "config/DailyChallengeConfigManager.h"
 #include "config/GoalConfigManager.h"
 #include "config/NewDealConfigManager.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/SettingSheet.h"
 #include "config/TableReader.h"

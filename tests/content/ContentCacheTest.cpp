@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "content/ContentCatalog.h"
 
 namespace freecell::content {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "content/art/CardFaceArt.h"
 #include "content/art/UiArt.h"
 #include "engine/FrameLoop.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "engine/FrameLoop.h"
 
 namespace freecell::content {

@@ -4,7 +4,8 @@
 #include <numeric>
 
 #include "TestBoards.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
+#include "config/ResourceFolder.h"
 #include "core/LevelData.h"
 
 namespace freecell {

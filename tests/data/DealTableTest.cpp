@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
 #include "config/TableReader.h"

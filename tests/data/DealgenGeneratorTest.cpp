@@ -8,7 +8,7 @@
 
 #include "CsvTestReader.h"
 #include "base/AtomicFile.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "support/TempFolder.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/ToolsClearData.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/TestBoards.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "core/MoveRules.h"
 #include "tools/dealgen/ToolsCheat.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"

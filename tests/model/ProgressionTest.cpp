@@ -3,7 +3,7 @@
 
 #include "ModelTestSupport.h"
 #include "config/ConfigManager.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "persistence/PreferenceKeys.h"
 
 namespace freecell {

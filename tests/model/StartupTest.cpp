@@ -7,7 +7,7 @@
 
 #include "ModelTestSupport.h"
 #include "config/ConfigManager.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "model/ProfileJson.h"
 #include "model/ProfileService.h"
 #include "persistence/FilePaths.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "persistence/DelaySaver.h"
 
 namespace freecell {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "persistence/FileIO.h"
 #include "support/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "persistence/Base64.h"
 #include "persistence/EncryptionUtil.h"
 #include "persistence/FilePaths.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "persistence/FilePaths.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"

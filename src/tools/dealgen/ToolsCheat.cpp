@@ -7,7 +7,7 @@
 #include "base/Log.h"
 #include "core/BoardMoves.h"
 #include "core/BoardSearch.h"
-#include "core/headless/DataSources.h"
+#include "config/ResourceFolder.h"
 
 namespace freecell::tools {
 

@@ -5,20 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/MapConfigManager.h"
-#include "model/headless/ProfileBinding.h"
+#include "testing/ProfileBinding.h"
 
 namespace freecell {
-
-// The deal table of the configuration, as the rules read it.
-class ConfigDealTable final : public DealTable {
- public:
-  explicit ConfigDealTable(const MapConfigManager& maps) : maps_(maps) {}
-  const std::vector<MapData>& ListMapData() const override { return maps_.ListMapData; }
-
- private:
-  const MapConfigManager& maps_;
-};
 
 class ProfiledGame {
  public:

@@ -1,4 +1,4 @@
-#include "model/headless/ProfileTables.h"
+#include "testing/ProfileTables.h"
 
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"

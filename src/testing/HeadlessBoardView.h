@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/headless/ManualScheduler.h"
-#include "core/headless/RequestLog.h"
+#include "testing/ManualScheduler.h"
+#include "testing/RequestLog.h"
 #include "core/ports/BoardViewPorts.h"
 #include "core/ports/DataPorts.h"
 

@@ -1,4 +1,4 @@
-#include "core/headless/ManualScheduler.h"
+#include "testing/ManualScheduler.h"
 
 #include <algorithm>
 

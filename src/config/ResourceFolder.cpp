@@ -1,4 +1,4 @@
-#include "core/headless/DataSources.h"
+#include "config/ResourceFolder.h"
 
 #include <fstream>
 #include <sstream>

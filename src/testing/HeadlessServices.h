@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/headless/RequestLog.h"
+#include "testing/RequestLog.h"
 #include "core/ports/ServicePorts.h"
 
 namespace freecell {

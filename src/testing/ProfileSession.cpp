@@ -1,4 +1,4 @@
-#include "model/headless/ProfileSession.h"
+#include "testing/ProfileSession.h"
 
 #include "base/Log.h"
 #include "config/GoalConfigManager.h"

@@ -1,4 +1,4 @@
-#include "core/headless/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace freecell {
 

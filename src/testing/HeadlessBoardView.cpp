@@ -1,4 +1,4 @@
-#include "core/headless/HeadlessBoardView.h"
+#include "testing/HeadlessBoardView.h"
 
 #include <string>
 

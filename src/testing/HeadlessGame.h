@@ -8,12 +8,14 @@
 #include "core/BoardState.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessBoardView.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/ManualScheduler.h"
-#include "core/headless/RecordingProgression.h"
-#include "core/headless/RequestLog.h"
+#include "testing/FixedTuning.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/HeadlessBoardView.h"
+#include "testing/HeadlessServices.h"
+#include "testing/ManualScheduler.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RequestLog.h"
 
 namespace freecell {
 

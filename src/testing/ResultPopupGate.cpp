@@ -1,4 +1,4 @@
-#include "model/headless/ProfileBinding.h"
+#include "testing/ResultPopupGate.h"
 
 namespace freecell {
 
@@ -12,12 +12,6 @@ std::optional<RankData> ResultPopupGate::CloseResult() {
   if (!resultOpen_ || !progression_) return std::nullopt;
   resultOpen_ = false;
   return progression_->RequestCloseResult();
-}
-
-void ProfileBinding::Attach(HeadlessGame& game) {
-  progression_ = std::make_unique<ProgressionController>(
-      model_, game.Controller(), ProgressionController::Ports{progressionPopups_, online_});
-  popups_.Attach(game.Services(), *progression_);
 }
 
 }  // namespace freecell

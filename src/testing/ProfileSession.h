@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/GameModel.h"
-#include "model/headless/ProfileBinding.h"
-#include "model/headless/ProfileTables.h"
+#include "testing/ProfileBinding.h"
+#include "testing/ProfileTables.h"
 #include "persistence/PreferencesStore.h"
 
 namespace freecell {
