@@ -51,7 +51,6 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   ports.Texts = setup.Texts;
   ports.Tuning = &tuning_;
   controller_ = std::make_unique<GameController>(*setup.Board, ports, setup.RandomSeed);
-  GameController::RegisterInstance(controller_.get());
   gestures_ = std::make_unique<CardGestures>(*controller_);
   context_.Controller = controller_.get();
   context_.Gestures = gestures_.get();
@@ -73,7 +72,6 @@ BoardGame::~BoardGame() {
   orientation_.reset();
   screen_->Stop();
   if (canvas_ != nullptr) canvas_->Destroy();
-  if (GameController::Instance() == controller_.get()) GameController::RegisterInstance(nullptr);
 }
 
 void BoardGame::Start() {

@@ -8,24 +8,14 @@
 
 namespace freecell::board {
 
-namespace {
-TimerManager* timerInstance = nullptr;
-SoundManager* soundInstance = nullptr;
-}  // namespace
-
 // ---- TimerManager -----------------------------------------------------------
 
 TimerManager::TimerManager(engine::FrameLoop& loop, float timeWaitNextHint)
     : clock_(loop.GetClock()), timeWaitNextHint_(timeWaitNextHint) {
-  if (timerInstance == nullptr) timerInstance = this;
   tick_ = ScopedSubscription(loop.OnUpdate, [this](float dt) { Tick(dt); });
 }
 
-TimerManager::~TimerManager() {
-  if (timerInstance == this) timerInstance = nullptr;
-}
-
-TimerManager* TimerManager::Instance() { return timerInstance; }
+TimerManager::~TimerManager() = default;
 
 float TimerManager::ScaledDeltaTime() const { return clock_.DeltaTime() * static_cast<float>(timeScale_); }
 
@@ -75,15 +65,9 @@ bool EngineSoundOutput::IsEffectPlaying(TypeSound type) const {
   return effects.IsPlaying() && effects.CurrentClip() && effects.CurrentClip()->Name() == NameOf(type);
 }
 
-SoundManager::SoundManager(SoundOutput& output) : output_(output) {
-  if (soundInstance == nullptr) soundInstance = this;
-}
+SoundManager::SoundManager(SoundOutput& output) : output_(output) {}
 
-SoundManager::~SoundManager() {
-  if (soundInstance == this) soundInstance = nullptr;
-}
-
-SoundManager* SoundManager::Instance() { return soundInstance; }
+SoundManager::~SoundManager() = default;
 
 void SoundManager::Listen(Event<bool>& onSoundEffChange) {
   soundSetting_ = ScopedSubscription(onSoundEffChange, [this](bool isOn) { OnSoundEffChange(isOn); });

@@ -29,7 +29,6 @@ class GamePlayUI;
 class TimerManager final : public IdleHintClockPort {
  public:
   TimerManager(engine::FrameLoop& loop, float timeWaitNextHint);
-  static TimerManager* Instance();
   ~TimerManager() override;
   // The rules and the screen it looks at; the clock waits until both are set.
   void Bind(GameController* controller, const GamePlayUI* screen) {
@@ -101,7 +100,6 @@ class SoundManager final : public SoundPort {
   static constexpr float kMusicVolume = 0.75f;
   explicit SoundManager(SoundOutput& output);
   ~SoundManager() override;
-  static SoundManager* Instance();
   // Mutes and unmutes the effects with the sound setting for its lifetime.
   void Listen(Event<bool>& onSoundEffChange);
 

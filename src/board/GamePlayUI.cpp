@@ -27,8 +27,6 @@ using engine::TextView;
 
 namespace {
 
-GamePlayUI* instance = nullptr;
-
 // Designed colours and sizes of the bars.
 constexpr Color kBarColor{8, 32, 22, 170};
 constexpr Color kCaptionColor{190, 220, 200, 255};
@@ -68,16 +66,9 @@ Rect Union(const std::array<Rect, kCellCount>& cells) {
 
 }  // namespace
 
-GamePlayUI::GamePlayUI(BoardContext& context) : context_(context) {
-  if (instance == nullptr) instance = this;
-  SetWantsUpdate(true);
-}
+GamePlayUI::GamePlayUI(BoardContext& context) : context_(context) { SetWantsUpdate(true); }
 
-GamePlayUI::~GamePlayUI() {
-  if (instance == this) instance = nullptr;
-}
-
-GamePlayUI* GamePlayUI::Instance() { return instance; }
+GamePlayUI::~GamePlayUI() = default;
 
 float GamePlayUI::Aspect() const {
   return context_.Orientation ? context_.Orientation->CameraAspect() : 16.0f / 9.0f;

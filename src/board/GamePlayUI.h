@@ -80,7 +80,6 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
 
   explicit GamePlayUI(BoardContext& context);
   ~GamePlayUI() override;
-  static GamePlayUI* Instance();
 
   // Builds both layouts under the canvas and the background under its own.
   void Build(engine::Node* canvas, engine::Node* backgroundCanvas);

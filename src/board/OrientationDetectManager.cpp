@@ -6,8 +6,6 @@
 namespace freecell::board {
 
 namespace {
-OrientationDetectManager* instance = nullptr;
-
 bool IsLandscape(DeviceOrientation o) {
   return o == DeviceOrientation::LandscapeLeft || o == DeviceOrientation::LandscapeRight;
 }
@@ -19,14 +17,9 @@ bool IsPortrait(DeviceOrientation o) {
 OrientationDetectManager::OrientationDetectManager(float cameraAspect, DeviceOrientationSource* device)
     : aspect_(1.0f), device_(device) {
   SetAspect(cameraAspect);
-  if (instance == nullptr) instance = this;
 }
 
-OrientationDetectManager::~OrientationDetectManager() {
-  if (instance == this) instance = nullptr;
-}
-
-OrientationDetectManager* OrientationDetectManager::Instance() { return instance; }
+OrientationDetectManager::~OrientationDetectManager() = default;
 
 void OrientationDetectManager::SetAspect(float cameraAspect) {
   aspect_ = cameraAspect >= 1.0f ? cameraAspect : 1.0f / cameraAspect;

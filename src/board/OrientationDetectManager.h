@@ -43,7 +43,6 @@ class OrientationDetectManager {
 
   // `aspect` is the camera's width over height; it is kept as at least 1.
   OrientationDetectManager(float cameraAspect, DeviceOrientationSource* device = nullptr);
-  static OrientationDetectManager* Instance();
   ~OrientationDetectManager();
 
   void Bind(GameController* controller, IdleHintClockPort* idleClock, engine::FrameLoop* loop);

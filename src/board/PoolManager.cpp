@@ -31,8 +31,6 @@ using engine::Node;
 
 namespace {
 
-PoolManager* instance = nullptr;
-
 constexpr Vec2 kDesignCard{126, 176};
 // The shadow picture is the card plus 24 of its 280 pixels on every side.
 constexpr float kShadowBorder = 24.0f / 280.0f;
@@ -112,15 +110,9 @@ std::unique_ptr<Node> MakeMarkerNode(BoardContext& context) {
 
 
 
-PoolManager::PoolManager(BoardContext& context) : context_(context) {
-  if (instance == nullptr) instance = this;
-}
+PoolManager::PoolManager(BoardContext& context) : context_(context) {}
 
-PoolManager::~PoolManager() {
-  if (instance == this) instance = nullptr;
-}
-
-PoolManager* PoolManager::Instance() { return instance; }
+PoolManager::~PoolManager() = default;
 
 void PoolManager::Build(Node* holder) {
   pool_ = std::make_unique<engine::Pool>(holder);

@@ -38,7 +38,6 @@ class PoolManager final : public engine::Behaviour, public PoolEffectsPort {
 
   explicit PoolManager(BoardContext& context);
   ~PoolManager() override;
-  static PoolManager* Instance();
 
   // Makes the pool's holder and warms every template; call before play.
   void Build(engine::Node* holder);

@@ -5,24 +5,13 @@
 namespace freecell::engine {
 namespace {
 
-DelayCall*& CurrentInstance() {
-  static DelayCall* instance = nullptr;
-  return instance;
-}
-
 constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
 DelayCall::DelayCall(const Clock& clock) : clock_(clock) {}
 
-DelayCall::~DelayCall() {
-  if (CurrentInstance() == this) CurrentInstance() = nullptr;
-}
-
-DelayCall* DelayCall::Instance() { return CurrentInstance(); }
-
-void DelayCall::MakeInstance() { CurrentInstance() = this; }
+DelayCall::~DelayCall() = default;
 
 void DelayCall::DelayAction(float seconds, std::function<void()> action) {
   pending_.push_back({clock_.Frame(), seconds > 0 ? seconds : 0.0f, false, 0.0, std::move(action)});

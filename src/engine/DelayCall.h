@@ -2,8 +2,7 @@
 // Delayed calls: DelayAction(seconds, fn) waits one frame, then `seconds` of
 // game time, then calls fn, in the loop's delayed-call phase. A zero delay
 // runs on the next frame, never at once. Calls due on the same frame run in
-// the order they were made; they cannot be cancelled. The loop's instance is
-// reachable as DelayCall::Instance() while the loop lives.
+// the order they were made; they cannot be cancelled.
 //
 // Post(fn) is the thread-safe sibling: any thread may hand the main thread a
 // call, which runs in the next delayed-call phase (never inside Post).
@@ -23,11 +22,6 @@ class DelayCall {
   ~DelayCall();
   DelayCall(const DelayCall&) = delete;
   DelayCall& operator=(const DelayCall&) = delete;
-
-  // The instance of the running loop, or null.
-  static DelayCall* Instance();
-  // Makes this the instance (the loop does; tests with their own may too).
-  void MakeInstance();
 
   void DelayAction(float seconds, std::function<void()> action);
   void Post(std::function<void()> action);

@@ -42,7 +42,7 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (CurrentEngine()) {
-    Log::Error("A second Engine was created while one is alive; Engine::Instance() keeps the first.");
+    Log::Error("A second Engine was created while one is alive; the first one keeps the platform.");
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("SDL did not start: ") + SDL_GetError());
@@ -99,8 +99,6 @@ Engine::~Engine() {
   SDL_Quit();
   if (CurrentEngine() == this) CurrentEngine() = nullptr;
 }
-
-Engine* Engine::Instance() { return CurrentEngine(); }
 
 void Engine::SetOrientationSource(std::unique_ptr<OrientationSource> source) {
   if (source) orientation_ = std::move(source);

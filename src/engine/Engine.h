@@ -1,7 +1,6 @@
 #pragma once
 // The running game's platform: the window, the frame loop and its scene,
-// and the platform services. One Engine at a time, reachable as
-// Engine::Instance() while it lives.
+// and the platform services. One Engine at a time (SDL is initialised once).
 //
 //   Engine engine({});                       // a window, real time
 //   Node* canvas = engine.GetScene().AddCanvas("Main");
@@ -51,8 +50,6 @@ class Engine {
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  static Engine* Instance();
 
   FrameLoop& Loop() { return *loop_; }
   Scene& GetScene() { return loop_->GetScene(); }

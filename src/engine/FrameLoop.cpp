@@ -6,7 +6,6 @@ FrameLoop::FrameLoop(const TimeSource& time)
     : clock_(time), tweens_(clock_), routines_(clock_), delays_(clock_) {
   scene_ = std::make_unique<Scene>(this);
   input_ = std::make_unique<Input>(*scene_);
-  delays_.MakeInstance();
 }
 
 FrameLoop::~FrameLoop() {

@@ -59,9 +59,6 @@ struct ModelContext {
 // Serves the rules engine through its progression and goal-counter ports.
 class GameModel final : public ProgressionPort, public GoalCounterPort {
  public:
-  // The latest model created; null when none is alive.
-  static GameModel* Instance();
-
   explicit GameModel(ModelContext context);
   ~GameModel() override;
   GameModel(const GameModel&) = delete;

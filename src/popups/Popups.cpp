@@ -21,8 +21,6 @@ using engine::Node;
 using engine::TextView;
 
 namespace {
-PopupManager* instance = nullptr;
-
 constexpr Color kDim{0, 0, 0, 150};
 constexpr Color kTitleColor{60, 40, 20, 255};
 constexpr Color kNotifyText{255, 255, 255, 255};
@@ -175,14 +173,9 @@ void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
 
 // ---- the manager --------------------------------------------------------------------------
 
-PopupManager* PopupManager::Instance() { return instance; }
-
-PopupManager::~PopupManager() {
-  if (instance == this) instance = nullptr;
-}
+PopupManager::~PopupManager() = default;
 
 void PopupManager::Build() {
-  if (instance == nullptr) instance = this;
   SetWantsUpdate(true);
   Node* notify = GetNode().CreateChild("PopupHintNotify");
   notify_ = &notify->Add<PopupHintNotify>();

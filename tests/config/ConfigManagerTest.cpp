@@ -145,10 +145,6 @@ TEST(LoadTablesMissingTest, MissingThemeSheetKeepsItsRowsOnly) {
             (std::vector<ThemeData>{{ThemeType::Background, 3, {}}, {ThemeType::CardFace, 7, {}}}));
 }
 
-TEST(InstanceTest, OneHolderForTheProcess) {
-  EXPECT_EQ(&ConfigManager::Instance(), &ConfigManager::Instance());
-}
-
 // Start-up report: each case breaks one table of a sound configuration.
 struct ProblemCase {
   const char* name;

@@ -151,7 +151,6 @@ TEST_F(OrientationTest, ResizingTheWindowTurnsTheDevice) {
 
 TEST_F(OrientationTest, TheEngineServicesAreReachable) {
   Engine& engine = h_.GetEngine();
-  EXPECT_EQ(Engine::Instance(), &engine);
   EXPECT_EQ(engine.Device().UniqueId().size(), 32u);
   EXPECT_FALSE(engine.GetAudio().Available());  // the harness is silent by default
 }

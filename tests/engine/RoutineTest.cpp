@@ -486,7 +486,5 @@ TEST_F(DelayCallTest, PostedCallsFromAnotherThreadRunOnTheNextFrame) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DelayCallTest, TheLoopsInstanceIsReachable) { EXPECT_EQ(DelayCall::Instance(), &Delays()); }
-
 }  // namespace
 }  // namespace freecell::engine

@@ -1,4 +1,4 @@
-#include "tools/dealgen/ToolsCheat.h"
+#include "tools/dealgen/DealSolver.h"
 
 #include <algorithm>
 #include <sstream>
@@ -42,7 +42,7 @@ bool ParseStatisticsLine(const std::string& line, int& idMap, DealStatistics& s)
   return true;
 }
 
-ToolsCheat::ToolsCheat()
+DealSolver::DealSolver()
     : _minMove(9000000),
       _minMoveStack(9000000),
       _minMoveFreeCell(9000000),
@@ -50,7 +50,7 @@ ToolsCheat::ToolsCheat()
 
 // --- generation ------------------------------------------------------------------------------
 
-std::vector<int> ToolsCheat::GenerateListNumber() {
+std::vector<int> DealSolver::GenerateListNumber() {
   std::vector<int> remaining(static_cast<std::size_t>(std::max(_totalCardInDeck, 0)));
   for (std::size_t i = 0; i < remaining.size(); ++i) remaining[i] = static_cast<int>(i);
   std::vector<int> result;
@@ -63,19 +63,19 @@ std::vector<int> ToolsCheat::GenerateListNumber() {
   return result;
 }
 
-freecell::DeckData ToolsCheat::ParseListNumberToDeckData(const std::vector<int>& listNumber) {
+freecell::DeckData DealSolver::ParseListNumberToDeckData(const std::vector<int>& listNumber) {
   GameTools.TotalCardInDeck = _totalCardInDeck;
   GameTools.TotalPileInDeck = _totalPileInDeck;
   return GameTools.ParseListNumberToDeckData(listNumber);
 }
 
-void ToolsCheat::AutoGenerateMap() {
+void DealSolver::AutoGenerateMap() {
   _listNumberCard = GenerateListNumber();
   DeckData = ParseListNumberToDeckData(_listNumberCard);
   _listLevelData.push_back(LevelData{_listNumberCard, {}});
 }
 
-void ToolsCheat::AutoGenerateAndSolveMap() {
+void DealSolver::AutoGenerateAndSolveMap() {
   IsGenrateCompleted = false;
   strCSV.clear();
   IdMap = IndexStart;
@@ -91,7 +91,7 @@ void ToolsCheat::AutoGenerateAndSolveMap() {
   OnDoneGenerate.Raise();
 }
 
-bool ToolsCheat::JudgeCandidate(std::uint64_t candidateIndex) {
+bool DealSolver::JudgeCandidate(std::uint64_t candidateIndex) {
   _isMapSolved = false;
   _canSolveThisMap = false;
   random = DealRandom(Seed, candidateIndex);
@@ -102,14 +102,14 @@ bool ToolsCheat::JudgeCandidate(std::uint64_t candidateIndex) {
   return _canSolveThisMap;
 }
 
-void ToolsCheat::ResetDealStatistics() {
+void DealSolver::ResetDealStatistics() {
   _timeWin = 0;
   _minMove = _minMoveStack = _minMoveFreeCell = _minMoveEmptyPile = 99999999;
   _maxMove = _maxMoveStack = _maxMoveFreeCell = _maxMoveEmptyPile = 0;
   LastWinLevelData = LevelData{};
 }
 
-bool ToolsCheat::SolveMapWithTimeSetup(const freecell::DeckData& deck) {
+bool DealSolver::SolveMapWithTimeSetup(const freecell::DeckData& deck) {
   const freecell::DeckData copy = deck;
   ResetDealStatistics();
   for (int attempt = 0; attempt < _timeSolveMap; ++attempt) {
@@ -121,7 +121,7 @@ bool ToolsCheat::SolveMapWithTimeSetup(const freecell::DeckData& deck) {
   return MinWinRate <= _timeWin && _timeWin <= MaxWinRate;
 }
 
-bool ToolsCheat::SolveMapOneTime(freecell::DeckData& deck) {
+bool DealSolver::SolveMapOneTime(freecell::DeckData& deck) {
   LevelDataTest = LevelData{};
   bool won = false;
   for (int step = 0; step < _timeMaxStepCanSolve; ++step) {
@@ -151,7 +151,7 @@ bool ToolsCheat::SolveMapOneTime(freecell::DeckData& deck) {
   return won;
 }
 
-void ToolsCheat::SolveMapData(freecell::DeckData& deck) {
+void DealSolver::SolveMapData(freecell::DeckData& deck) {
   // The searches in order of preference; the first with a candidate supplies the list.
   using Search = BoardSearch::Steps (*)(const freecell::DeckData&);
   static constexpr Search kSearches[] = {
@@ -208,7 +208,7 @@ void ToolsCheat::SolveMapData(freecell::DeckData& deck) {
   LevelDataTest.ListMoveData.push_back(std::move(step));
 }
 
-DealStatistics ToolsCheat::CurrentStatistics() const {
+DealStatistics DealSolver::CurrentStatistics() const {
   DealStatistics s;
   s.Wins = _timeWin;
   s.Attempts = _timeSolveMap;
@@ -223,7 +223,7 @@ DealStatistics ToolsCheat::CurrentStatistics() const {
   return s;
 }
 
-void ToolsCheat::RecordAcceptedDeal() {
+void DealSolver::RecordAcceptedDeal() {
   // A deal accepted without a win still gets its file (with no solution), so every number
   // that was produced has a deal to play.
   LevelData level = LastWinLevelData;
@@ -234,7 +234,7 @@ void ToolsCheat::RecordAcceptedDeal() {
 
 // --- playing a stored solution ---------------------------------------------------------------
 
-bool ToolsCheat::LoadMapWithTools(const std::string& resourceRoot, int idMapNormal) {
+bool DealSolver::LoadMapWithTools(const std::string& resourceRoot, int idMapNormal) {
   // Found as the game finds it: Map_<id>, Map_<id>.txt or Map_<id>.json.
   const std::string resource = "Data/RandomDeal/Map_" + std::to_string(idMapNormal);
   const ResourceFolder folder(resourceRoot);
@@ -253,7 +253,7 @@ bool ToolsCheat::LoadMapWithTools(const std::string& resourceRoot, int idMapNorm
   return true;
 }
 
-void ToolsCheat::LoadLevel(const LevelData& level) {
+void DealSolver::LoadLevel(const LevelData& level) {
   LevelDataTest = level;
   _deckNumberList = level.ListCard;
   DeckData = ParseListNumberToDeckData(level.ListCard);
@@ -290,7 +290,7 @@ StepData HistoryRecord(const freecell::DeckData& deck, const CardData& card, con
 
 }  // namespace
 
-bool ToolsCheat::PlayOnBoard(const StepData& step) {
+bool DealSolver::PlayOnBoard(const StepData& step) {
   const CardData* card = Board.FindCard(step.IdCard);
   if (card == nullptr || (step.TargetLocation == CardLocation::InPile && step.ListPileCanMove.empty())) {
     return false;
@@ -301,7 +301,7 @@ bool ToolsCheat::PlayOnBoard(const StepData& step) {
   return true;
 }
 
-void ToolsCheat::PlayStepData(int idStep) {
+void DealSolver::PlayStepData(int idStep) {
   if (idStep < 0 || idStep >= static_cast<int>(LevelDataTest.ListMoveData.size())) {
     Log::Info("Step is out range!!!!!!!!!!!!! " + std::to_string(idStep));
     return;
@@ -312,11 +312,11 @@ void ToolsCheat::PlayStepData(int idStep) {
   PlayOnBoard(step);
 }
 
-void ToolsCheat::CheatWin() {
+void DealSolver::CheatWin() {
   while (!LevelDataTest.ListMoveData.empty()) PlayPerStep();
 }
 
-bool ToolsCheat::RequestUndoToolsSolve() {
+bool DealSolver::RequestUndoToolsSolve() {
   auto& history = GameTools.ListStepData();
   if (history.empty()) return false;
   LastStepData = history.back();
@@ -328,7 +328,7 @@ bool ToolsCheat::RequestUndoToolsSolve() {
 
 // --- files -----------------------------------------------------------------------------------
 
-bool ToolsCheat::WriteToFile(const std::string& fileName, const std::string& text) {
+bool DealSolver::WriteToFile(const std::string& fileName, const std::string& text) {
   const std::string path = SolveFolderPath() + "/Map_" + fileName + ".txt";
   Log::Error("Path: " + path);
   std::string error;
@@ -337,7 +337,7 @@ bool ToolsCheat::WriteToFile(const std::string& fileName, const std::string& tex
   return false;
 }
 
-bool ToolsCheat::WriteToFileCSV(const std::string& fileName, const std::string& text) {
+bool DealSolver::WriteToFileCSV(const std::string& fileName, const std::string& text) {
   const std::string path = SolveFolderPath() + "/Map_" + fileName + ".csv";
   Log::Info("File csv at: " + path + "___info: " + text);
   std::string error;

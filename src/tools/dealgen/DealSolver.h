@@ -39,9 +39,9 @@ bool ParseStatisticsLine(const std::string& line, int& idMap, DealStatistics& st
 
 inline constexpr const char* kSolveFolder = "/DoduRiviVeve/Solve";
 
-class ToolsCheat {
+class DealSolver {
  public:
-  ToolsCheat();
+  DealSolver();
 
   // --- settings -------------------------------------------------------------------------------
   int _totalCardInDeck = 52;
