@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "board/BoardViews.h"
+#include "board/views/CardView.h"
 #include "engine/Headless.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"

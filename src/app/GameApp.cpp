@@ -18,6 +18,7 @@
 #include "content/ContentProviders.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
+#include "board/sound/EngineSoundOutput.h"
 #include "core/ConfigDealTable.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"

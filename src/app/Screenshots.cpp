@@ -7,7 +7,7 @@
 
 #include "app/GameApp.h"
 #include "base/Log.h"
-#include "board/BoardViews.h"
+#include "board/views/CardView.h"
 #include "core/GameController.h"
 #include "engine/Headless.h"
 #include "engine/Node.h"

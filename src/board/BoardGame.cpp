@@ -33,11 +33,16 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   poolNode->Stretch();
   pool_ = &poolNode->Add<PoolManager>(context_);
   context_.Pool = pool_;
+  hints_ = &poolNode->CreateChild("Hints")->Add<HintDisplay>(context_);
+  context_.Hints = hints_;
+  markers_ = &poolNode->CreateChild("Markers")->Add<NextCardMarkers>(context_);
+  context_.Markers = markers_;
+  effects_ = std::make_unique<BoardEffects>(context_);
 
   ControllerPorts ports;
   ports.Screen = screen_;
   ports.Flights = screen_;
-  ports.Pool = pool_;
+  ports.Pool = effects_.get();
   ports.Sound = sound_.get();
   ports.Popups = setup.Popups;
   ports.Ads = setup.Ads;
@@ -58,6 +63,10 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   screen_->Build(canvas_, background);
   engine::Node* holder = poolNode->CreateChild("Holder");
   pool_->Build(holder);
+  hints_->Build();
+  sparks_ = &poolNode->CreateChild("FxWinning")->Add<WinSparks>(context_);
+  context_.Sparks = sparks_;
+  sparks_->Build();
   timer_->Bind(controller_.get(), screen_);
   sound_->Listen(controller_->OnSoundEffChange);
   orientation_->Bind(controller_.get(), timer_.get(), &loop);

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/Log.h"
-#include "board/BoardServices.h"
-#include "board/GamePlayUI.h"
+#include "board/hints/TimerManager.h"
+#include "board/screen/GamePlayUI.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
 #include "engine/ImageView.h"

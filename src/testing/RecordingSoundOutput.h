@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/BoardServices.h"
+#include "board/sound/SoundOutput.h"
 
 namespace freecell::board {
 

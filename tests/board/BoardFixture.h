@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "board/BoardGame.h"
-#include "board/BoardViews.h"
-#include "board/LayoutMath.h"
+#include "board/views/CardView.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
+#include "board/layout/BoardGeometry.h"
 #include "config/SettingConfigManager.h"
 #include "testing/InMemoryDealTable.h"
 #include "testing/MemoryTextSource.h"

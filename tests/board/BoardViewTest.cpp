@@ -171,7 +171,7 @@ TEST(BoardHintTest, FiveHintsAtMostThenTheNoticeOfTheRest) {
   for (const Notice& n : w.log.Notices()) {
     if (n.Kind == "banner") banners.push_back(n.Text);
   }
-  const int shown = std::min(total, PoolManager::kHintsShown);
+  const int shown = std::min(total, HintDisplay::kHintsShown);
   ASSERT_EQ(static_cast<int>(banners.size()), shown + (total > shown ? 1 : 0));
   for (int i = 0; i < shown; ++i) {
     EXPECT_EQ(banners[static_cast<std::size_t>(i)],
@@ -299,7 +299,7 @@ TEST(BoardUndoTest, TheUndoButtonFliesEachMoveBack) {
   w.Drag(2, CardLocation::InPile, 0);        // the black eight onto the red nine
   w.Drag(4, CardLocation::InEmptySlot, 1);   // the five into a free cell
   w.ExpectViewsMatchModel("after two moves");
-  engine::Node* undo = &w.Screen().RectGameplay().BtnUndo->GetNode();
+  engine::Node* undo = &w.Screen().RectGameplay().Bottom.BtnUndo()->GetNode();
   w.h.Tap(undo);
   w.h.Advance(W::kLandSeconds);
   EXPECT_EQ(w.Deck().FindCard(4)->CurrentPileStay, 2) << "the five is back on its column";
@@ -323,7 +323,7 @@ TEST(BoardAutoCompleteTest, ThePlayButtonRunsTheOfferedAutoCompleteToAWin) {
   w.h.Advance(0.1f);
   if (!w.C().IsCancelAutoComplete) w.C().RequestCancelAutoComplete();  // the offer declined: Play completes
   ASSERT_TRUE(w.C().IsCancelAutoComplete);
-  w.h.Tap(&w.Screen().RectGameplay().BtnPlay->GetNode());
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnPlay()->GetNode());
   EXPECT_TRUE(w.C().Board().IsActiveAutoComplete);
   w.h.Advance(52 * (w.tuning.TimeMoveCard + 0.1f));
   EXPECT_TRUE(w.C().IsWinGame());
@@ -345,7 +345,7 @@ TEST_P(LongColumnTest, NineteenCardsStayOnTheBoard) {
   w.h.Advance(0.5f);
   const CardView* last = w.View(static_cast<int>(column.size()) - 1);
   const Rect card = last->GetNode().WorldBounds();
-  const Rect bar = w.Screen().RectGameplay().RectBottomBar->WorldBounds();
+  const Rect bar = w.Screen().RectGameplay().Bottom.Node()->WorldBounds();
   EXPECT_GE(card.y, bar.y + bar.height - 1e-3f) << "the last card ends above the bottom bar";
   const CardView* first = w.View(0);
   const float spacing = first->GetNode().WorldBounds().y - w.View(1)->GetNode().WorldBounds().y;

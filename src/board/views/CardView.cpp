@@ -1,5 +1,5 @@
-// The card view: pictures and tint, spacing, press / drag / release, and its
-// flights (deal, move, back to place) and the refusal shake.
+#include "board/views/CardView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,12 +7,15 @@
 
 #include "base/Log.h"
 #include "board/BoardContext.h"
-#include "board/BoardServices.h"
-#include "board/BoardViews.h"
-#include "board/DropTargets.h"
-#include "board/GamePlayUI.h"
-#include "board/LayoutMath.h"
-#include "board/PoolManager.h"
+#include "board/effects/NextCardMarkers.h"
+#include "board/hints/HintDisplay.h"
+#include "board/hints/TimerManager.h"
+#include "board/layout/CardSpacing.h"
+#include "board/pools/PoolManager.h"
+#include "board/screen/GamePlayUI.h"
+#include "board/views/DropTargets.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
 #include "content/SpriteManager.h"
 #include "core/CardGestures.h"
@@ -243,7 +246,7 @@ void CardView::DespawnGroupClone() {
 // ---- touch ------------------------------------------------------------------------
 
 void CardView::OnPointerDown(const engine::PointerEvent& event) {
-  context_.Pool->StopAllHint();
+  context_.Hints->StopAllHint();
   if (isFake_) return;
   canDrag_ = context_.Gestures->Press(Id);
   if (!canDrag_) return;
@@ -437,20 +440,11 @@ engine::Routine CardView::ShakeRoutine(std::function<void()> onEnded) {
 
 void CardView::ShowHighlightThisCard(bool show) {
   if (show == (highlight_ != nullptr)) return;
-  if (!show) {
-    context_.Pool->GiveHighlight(highlight_);
+  if (show) {
+    highlight_ = context_.Markers->Attach(*this);
+  } else {
+    context_.Markers->Detach(highlight_);
     highlight_ = nullptr;
-    return;
-  }
-  highlight_ = context_.Pool->TakeHighlight(&GetNode());
-  if (highlight_ == nullptr) return;
-  // A glow around the card, under the cards that lie on it.
-  const float border = kGlowBorder * GetNode().Size().x;
-  highlight_->Stretch(-border, -border, -border, -border);
-  highlight_->SetSiblingIndex(face_ ? face_->SiblingIndex() + 1 : 0);
-  if (engine::Node* picture = highlight_->Find("Picture")) {
-    picture->SetScale({-1.0f, 1.0f});
-    Tweens().ScaleX(picture, 1.0f, kMarkerTurnSeconds).SetEase(engine::Ease::OutCirc);
   }
 }
 

@@ -1,12 +1,17 @@
-#include "board/GamePlayUI.h"
+#include "board/screen/GamePlayUI.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/Log.h"
-#include "board/BoardViews.h"
-#include "board/OrientationDetectManager.h"
-#include "board/PoolManager.h"
+#include "board/hints/HintDisplay.h"
+#include "board/layout/Labels.h"
+#include "board/orientation/OrientationDetectManager.h"
+#include "board/pools/PoolManager.h"
+#include "board/sound/SoundManager.h"
+#include "board/views/CardView.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
@@ -16,34 +21,14 @@
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Scene.h"
-#include "engine/TextView.h"
 #include "engine/XButton.h"
 
 namespace freecell::board {
 
 using engine::ImageView;
 using engine::Node;
-using engine::TextView;
 
 namespace {
-
-// Designed colours and sizes of the bars.
-constexpr Color kBarColor{8, 32, 22, 170};
-constexpr Color kCaptionColor{190, 220, 200, 255};
-constexpr Color kNumberColor{255, 255, 255, 255};
-constexpr Color kIconColor{240, 248, 240, 255};
-constexpr Color kBadgeColor{220, 52, 52, 255};
-constexpr float kCaptionFont = 34.0f;
-constexpr float kNumberFont = 52.0f;
-constexpr float kButtonCaptionFont = 30.0f;
-constexpr float kIconSize = 96.0f;
-constexpr float kBadgeSize = 52.0f;
-constexpr float kBadgeFont = 30.0f;
-constexpr float kCaptionHeight = 40.0f;
-constexpr float kIconShareOfBar = 0.5f;      // a low landscape bar shrinks its icons
-constexpr float kCaptionShareOfBar = 0.22f;
-constexpr int kTopBarItems = 3;
-constexpr int kBottomBarItems = 5;
 
 // Top-left placement in the parent's rectangle (y down from the top edge).
 void PlaceTopLeft(Node* node, const Rect& r) {
@@ -51,11 +36,6 @@ void PlaceTopLeft(Node* node, const Rect& r) {
   node->SetPivot({0, 1});
   node->SetSizeDelta({r.width, r.height});
   node->SetPosition({r.x, -r.y});
-}
-
-TextView& AddText(Node* node, const std::string& text, float size, Color color) {
-  auto& t = node->Add<TextView>(text, size, color);
-  return t;
 }
 
 Rect Union(const std::array<Rect, kCellCount>& cells) {
@@ -138,94 +118,24 @@ void GamePlayUI::BuildLayout(RectGamePlay& rect, Orientation orientation, Node* 
   rect.PosStartTrans = rect.Root->CreateChild("PosStartTrans");
   rect.PosStartTrans->SetSizeDelta({0, 0});
 
-  BuildTopBar(rect);
-  BuildBottomBar(rect);
+  rect.Top.Build(rect.Root);
+  BottomBar::Clicks clicks;
+  // A press on a bar button keeps the portrait bar up for its full time again.
+  auto keepBar = [this](void (GamePlayUI::*click)()) {
+    return [this, click] {
+      showBottomBarDuration_ = kShowBottomBarCd;
+      (this->*click)();
+    };
+  };
+  clicks.Undo = keepBar(&GamePlayUI::ClickUndo);
+  clicks.Hint = keepBar(&GamePlayUI::ClickHintGame);
+  clicks.Setting = keepBar(&GamePlayUI::ClickSetting);
+  clicks.Play = keepBar(&GamePlayUI::ClickPlayGame);
+  clicks.Goal = keepBar(&GamePlayUI::ClickGoal);
+  rect.Bottom.Build(rect.Root, context_.Sprites, clicks);
 
   rect.RectDragBoard = rect.Root->CreateChild("RectDragBoard");
   rect.RectDragBoard->Stretch();
-}
-
-void GamePlayUI::BuildTopBar(RectGamePlay& rect) {
-  rect.RectTopBar = rect.Root->CreateChild("RectTopBar");
-  rect.RectTopBar->Add<ImageView>(nullptr, kBarColor);
-  const char* captions[kTopBarItems] = {"SCORE", "TIME", "MOVES"};
-  TextView** numbers[kTopBarItems] = {&rect.TxtScore, &rect.TxtTimer, &rect.TxtMove};
-  const char* initial[kTopBarItems] = {"0", "00:00", "0"};
-  for (int i = 0; i < kTopBarItems; ++i) {
-    Node* item = rect.RectTopBar->CreateChild(captions[i]);
-    item->SetAnchors({static_cast<float>(i) / kTopBarItems, 0}, {static_cast<float>(i + 1) / kTopBarItems, 1});
-    item->SetSizeDelta({0, 0});
-    Node* caption = item->CreateChild("Caption");
-    caption->SetAnchors({0, 0.62f}, {1, 1});
-    caption->SetSizeDelta({0, 0});
-    AddText(caption, captions[i], kCaptionFont, kCaptionColor);
-    Node* number = item->CreateChild("Number");
-    number->SetAnchors({0, 0}, {1, 0.66f});
-    number->SetSizeDelta({0, 0});
-    auto& t = AddText(number, initial[i], kNumberFont, kNumberColor);
-    t.SetBold(true);
-    *numbers[i] = &t;
-  }
-}
-
-void GamePlayUI::BuildBottomBar(RectGamePlay& rect) {
-  rect.RectBottomBar = rect.Root->CreateChild("RectBottomBar");
-  rect.RectBottomBar->Add<ImageView>(nullptr, kBarColor);
-  rect.RectBottomBar->SetTouchable(true);  // a press between buttons is not a press on the table
-  struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    const char* icon;
-    engine::XButton** slot;
-    void (GamePlayUI::*click)();
-  };
-  const ButtonSpec specs[kBottomBarItems] = {
-      {"BtnUndo", "UNDO", "IconUndo", &rect.BtnUndo, &GamePlayUI::ClickUndo},
-      {"BtnHint", "HINT", "IconHint", &rect.BtnHint, &GamePlayUI::ClickHintGame},
-      {"BtnSetting", "SETTINGS", "IconSettings", &rect.BtnSetting, &GamePlayUI::ClickSetting},
-      {"BtnPlay", "PLAY", "IconPlay", &rect.BtnPlay, &GamePlayUI::ClickPlayGame},
-      {"BtnGoals", "GOALS", "IconGoals", &rect.BtnGoals, &GamePlayUI::ClickGoal},
-  };
-  for (int i = 0; i < kBottomBarItems; ++i) {
-    const ButtonSpec& entry = specs[i];
-    Node* b = rect.RectBottomBar->CreateChild(entry.name);
-    b->SetAnchors({static_cast<float>(i) / kBottomBarItems, 0}, {static_cast<float>(i + 1) / kBottomBarItems, 1});
-    b->SetSizeDelta({0, 0});
-    b->SetTouchable(true);
-    auto& button = b->Add<engine::XButton>();
-    Node* icon = b->CreateChild("Icon");
-    icon->SetAnchor({0.5f, 0.62f});
-    icon->SetSizeDelta({kIconSize, kIconSize});
-    auto& iconImage = icon->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui(entry.icon) : nullptr, kIconColor);
-    iconImage.SetFit(ImageView::Fit::PreserveAspect);
-    Node* caption = b->CreateChild("Caption");
-    caption->SetAnchors({0, 0.04f}, {1, 0.04f});
-    caption->SetPivot({0.5f, 0});
-    caption->SetSizeDelta({0, kCaptionHeight});
-    auto& text = AddText(caption, entry.caption, kButtonCaptionFont, kNumberColor);
-    if (entry.slot == &rect.BtnPlay) rect.TxtBtnPlay = &text;
-    *entry.slot = &button;
-    auto click = entry.click;
-    button.AddListener([this, click](engine::XButton&) {
-      showBottomBarDuration_ = kShowBottomBarCd;
-      (this->*click)();
-    });
-    if (entry.slot == &rect.BtnGoals) {
-      rect.ObjNotifyGoal = icon->CreateChild("NotifyGoal");
-      rect.ObjNotifyGoal->SetAnchor({1, 1});
-      rect.ObjNotifyGoal->SetSizeDelta({kBadgeSize, kBadgeSize});
-      rect.ObjNotifyGoal->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("Coin") : nullptr, kBadgeColor);
-      Node* n = rect.ObjNotifyGoal->CreateChild("Count");
-      n->Stretch();
-      rect.TxtNotifyGoal = &AddText(n, "0", kBadgeFont, kNumberColor);
-      rect.TxtNotifyGoal->SetBold(true);
-      rect.ObjNotifyGoal->SetActive(false);
-    }
-  }
-  rect.BlockBottom = rect.RectBottomBar->CreateChild("BlockBottom");
-  rect.BlockBottom->Stretch();
-  rect.BlockBottom->SetTouchable(true);
-  rect.BlockBottom->SetActive(false);
 }
 
 // ---- geometry ---------------------------------------------------------------
@@ -239,15 +149,11 @@ void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
   const bool portrait = rect.Orientation == Orientation::POTRAIT;
   const Vec2 card = g.card;
 
-  rect.RectTopBar->SetAnchors({0, 1}, {1, 1});
-  rect.RectTopBar->SetPivot({0.5f, 1});
-  rect.RectTopBar->SetSizeDelta({0, g.topBar.height});
-  rect.RectBottomBar->SetAnchors({0, 0}, {1, 0});
-  rect.RectBottomBar->SetPivot({0.5f, 0});
-  rect.RectBottomBar->SetSizeDelta({0, g.bottomBar.height});
-  rect.RectBottomBar->SetPosition({0, isShowingBottomBar_ ? 0.0f
-                                                          : (portrait ? kBottomBarHiddenPotrait
-                                                                      : kBottomBarHiddenLandscape)});
+  rect.Top.LayOut(g.topBar.height);
+  rect.Bottom.LayOut(g.bottomBar.height);
+  rect.Bottom.Node()->SetPosition({0, isShowingBottomBar_ ? 0.0f
+                                                          : (portrait ? BottomBar::kHiddenOffsetPotrait
+                                                                      : BottomBar::kHiddenOffsetLandscape)});
 
   // The two cell groups keep their designed places; which views they hold
   // depends on the free-cell side.
@@ -275,16 +181,6 @@ void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {
   piles->SetConstraint(engine::GridLayout::Constraint::FixedColumns, kColumnCount);
 
   PlaceTopLeft(rect.PosStartTrans, {g.dealStart.x, g.dealStart.y, 0, 0});
-  const float icon = std::min(kIconSize, g.bottomBar.height * kIconShareOfBar);
-  const float captionFont = std::min(kButtonCaptionFont, g.bottomBar.height * kCaptionShareOfBar);
-  for (std::size_t i = 0; i < rect.RectBottomBar->ChildCount(); ++i) {
-    Node* button = rect.RectBottomBar->Child(i);
-    if (Node* n = button->Find("Icon")) n->SetSizeDelta({icon, icon});
-    if (Node* n = button->Find("Caption")) {
-      n->SetSizeDelta({0, captionFont * kCaptionHeight / kButtonCaptionFont});
-      n->Get<TextView>()->SetFontSize(captionFont);
-    }
-  }
 }
 
 void GamePlayUI::ApplyGeometry() {
@@ -313,22 +209,19 @@ void GamePlayUI::ApplyGeometry() {
 void GamePlayUI::Start() {
   GameController& c = *context_.Controller;
   subscriptions_.emplace_back(c.OnScoreChange, [this](int score) {
-    ForEachLayout([&](RectGamePlay& r) { r.TxtScore->SetText(FormatThousands(score)); });
+    ForEachLayout([&](RectGamePlay& r) { r.Top.SetScore(FormatThousands(score)); });
   });
   subscriptions_.emplace_back(c.OnMoveChange, [this](int moves) {
-    ForEachLayout([&](RectGamePlay& r) { r.TxtMove->SetText(FormatThousands(moves)); });
+    ForEachLayout([&](RectGamePlay& r) { r.Top.SetMoves(FormatThousands(moves)); });
   });
   subscriptions_.emplace_back(c.OnOrientationChange, [this](Orientation o) { OnOrientationChange(o); });
   subscriptions_.emplace_back(c.OnFreeCellLocationChange,
                               [this](FreeCellLocation location) { ChangeFreecellLocation(location); });
   subscriptions_.emplace_back(c.OnUpdateGoalDone, [this](int n) {
-    ForEachLayout([&](RectGamePlay& r) {
-      r.ObjNotifyGoal->SetActive(n > 0);
-      r.TxtNotifyGoal->SetText(std::to_string(n));
-    });
+    ForEachLayout([&](RectGamePlay& r) { r.Bottom.SetGoalsDone(n); });
   });
   subscriptions_.emplace_back(c.OnCancelAutoComplete, [this](bool cancelled) {
-    ForEachLayout([&](RectGamePlay& r) { r.TxtBtnPlay->SetText(cancelled ? "COMPLETE" : "PLAY"); });
+    ForEachLayout([&](RectGamePlay& r) { r.Bottom.SetPlayCaption(cancelled ? "COMPLETE" : "PLAY"); });
   });
   ChangeToPotrait(true);
 }
@@ -340,10 +233,8 @@ void GamePlayUI::ForEachLayout(const std::function<void(RectGamePlay&)>& fn) {
 
 void GamePlayUI::RenewUI() {
   ForEachLayout([](RectGamePlay& r) {
-    r.TxtBtnPlay->SetText("PLAY");
-    r.TxtMove->SetText("0");
-    r.TxtScore->SetText("0");
-    r.TxtTimer->SetText("00:00");
+    r.Bottom.SetPlayCaption("PLAY");
+    r.Top.Reset();
   });
   timePlaying_ = 0.0f;
   ShowBottomBar(isShowingBottomBar_);
@@ -384,13 +275,26 @@ engine::Routine GamePlayUI::BuildBoard(std::function<void()> onDealAnimationEnde
   ReloadPaddingAllPile();
   co_await engine::NextFrame{};
   bool dealt = false;
-  co_await pool.IAppearCard([&dealt] { dealt = true; });
+  co_await AppearCards([&dealt] { dealt = true; });
   co_await engine::Until{[&dealt] { return dealt; }};
   co_await engine::Seconds{kReadyDelay};
   isSharingCard_ = false;
   if (onDealAnimationEnded) onDealAnimationEnded();
   if (OnBoardReady) OnBoardReady();
   c.RequestRecaculatePile();
+}
+
+engine::Routine GamePlayUI::AppearCards(std::function<void()> onCompleted) {
+  co_await engine::NextFrame{};
+  if (context_.Sound) context_.Sound->PlaySoundFx(TypeSound::share_card);
+  const RectGamePlay& rect = *rectGameplay_;
+  const std::vector<CardView*> cards = context_.Pool->ListCardViewUsing();
+  for (CardView* card : cards) {
+    if (card->IsFake()) continue;
+    card->AppearCard(rect.RectDragBoard, rect.PosStartTrans->WorldPosition());
+    co_await engine::Seconds{kDealCardInterval};
+  }
+  if (onCompleted) onCompleted();
 }
 
 void GamePlayUI::DisableInput(bool isDisabled) {
@@ -455,7 +359,7 @@ void GamePlayUI::Update(float deltaTime) {
   if (isGameStarted_ && context_.Controller != nullptr) {
     timePlaying_ = context_.Controller->RequestUpdateTime();
     const std::string text = FormatClock(timePlaying_);
-    ForEachLayout([&](RectGamePlay& r) { r.TxtTimer->SetText(text); });
+    ForEachLayout([&](RectGamePlay& r) { r.Top.SetTime(text); });
   }
   if (IsPortraitShown() && isShowingBottomBar_) {
     showBottomBarDuration_ -= deltaTime;
@@ -466,28 +370,28 @@ void GamePlayUI::Update(float deltaTime) {
 void GamePlayUI::ShowBottomBar(bool show) {
   tweenMoveBottom_.Complete();
   isShowingBottomBar_ = show;
-  const float hidden = IsPortraitShown() ? kBottomBarHiddenPotrait : kBottomBarHiddenLandscape;
+  const float hidden = IsPortraitShown() ? BottomBar::kHiddenOffsetPotrait : BottomBar::kHiddenOffsetLandscape;
   const float to = show ? 0.0f : hidden;
   if (show) showBottomBarDuration_ = kShowBottomBarCd;
   if (!Loop()) return;
   tweenMoveBottom_ = Tweens()
-                         .MoveY(rectGameplay_->RectBottomBar, to, kBarSlideSeconds)
+                         .MoveY(rectGameplay_->Bottom.Node(), to, kBarSlideSeconds)
                          .SetEase(engine::Ease::OutCirc)
                          .OnComplete([this, to] {
-                           ForEachLayout([to](RectGamePlay& r) { r.RectBottomBar->SetPosition({0, to}); });
+                           ForEachLayout([to](RectGamePlay& r) { r.Bottom.Node()->SetPosition({0, to}); });
                          });
 }
 
 void GamePlayUI::ShowTopBar(bool isShown) {
   tweenMoveTopBar_.Complete();
-  const float from = isShown ? kTopBarHidden : 0.0f;
-  const float to = isShown ? 0.0f : kTopBarHidden;
+  const float from = isShown ? TopBar::kHiddenOffset : 0.0f;
+  const float to = isShown ? 0.0f : TopBar::kHiddenOffset;
   RectGamePlay& other = IsPortraitShown() ? rectLandscape_ : rectPotrait_;
-  other.RectTopBar->SetPosition({0, to});
-  rectGameplay_->RectTopBar->SetPosition({0, from});
+  other.Top.Node()->SetPosition({0, to});
+  rectGameplay_->Top.Node()->SetPosition({0, from});
   if (!Loop()) return;
   tweenMoveTopBar_ =
-      Tweens().MoveY(rectGameplay_->RectTopBar, to, kTopBarSlideSeconds).SetEase(engine::Ease::OutCirc);
+      Tweens().MoveY(rectGameplay_->Top.Node(), to, kTopBarSlideSeconds).SetEase(engine::Ease::OutCirc);
 }
 
 void GamePlayUI::ShowBoardCard(bool show) {
@@ -501,7 +405,7 @@ void GamePlayUI::ShowBoardCard(bool show) {
 }
 
 void GamePlayUI::BlockBottomBoard(bool isBlocked) {
-  ForEachLayout([isBlocked](RectGamePlay& r) { r.BlockBottom->SetActive(isBlocked); });
+  ForEachLayout([isBlocked](RectGamePlay& r) { r.Bottom.SetBlocked(isBlocked); });
 }
 
 void GamePlayUI::ClickUndo() { context_.Controller->RequestUndo(); }
@@ -592,7 +496,7 @@ void GamePlayUI::ShakeCard(int idCard, std::function<void()> onEnded) {
 
 void GamePlayUI::OnOrientationChange(Orientation) {
   context_.Controller->RequestEndCinematic();
-  context_.Pool->StopAllHint();
+  context_.Hints->StopAllHint();
   const int current = context_.Orientation ? context_.Orientation->CurrentOrientation()
                                            : OrientationDetectManager::kScreenPortrait;
   if (current == OrientationDetectManager::kScreenLandscape) {

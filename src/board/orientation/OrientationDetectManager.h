@@ -6,6 +6,7 @@
 // window's shape (plus a rotate key) on desktop.
 #include <functional>
 
+#include "board/orientation/DeviceOrientationSource.h"
 #include "core/SettingData.h"
 #include "engine/Routine.h"
 
@@ -18,18 +19,6 @@ class FrameLoop;
 }
 
 namespace freecell::board {
-
-// How the device is held, in the platform's codes.
-enum class DeviceOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, FaceUp = 5, FaceDown = 6 };
-
-class DeviceOrientationSource {
- public:
-  virtual ~DeviceOrientationSource() = default;
-  virtual DeviceOrientation Current() const = 0;
-  // Sets the screen (on desktop: the window's shape).
-  virtual void SetScreen(DeviceOrientation screen) = 0;
-  virtual DeviceOrientation Screen() const = 0;
-};
 
 class OrientationDetectManager {
  public:

@@ -1,13 +1,13 @@
 #pragma once
-// Pure layout arithmetic of the board screen, in layout units: the canvas a
-// screen shape gets, where bars, cells and columns sit in each orientation,
-// and the vertical spacing of cards in a column. No views, no engine: the
-// views read these numbers and the tests pin them for every screen shape.
+// Where everything of the board sits, in layout units: the canvas a screen
+// shape gets, and in each orientation the bars, the free cells and
+// foundations, and the eight columns. Pure arithmetic: the screen reads
+// these numbers and the tests pin them for every screen shape.
 //
-// Coordinates: origin at the canvas' top-left corner, x to the right, y down.
+// Coordinates: origin at the canvas' top-left corner, x to the right, y down
+// (a Rect's MaxY() is its bottom edge).
 
 #include <array>
-#include <string>
 
 #include "base/Geometry.h"
 
@@ -44,9 +44,6 @@ struct BoardStyle {
   float SideGapLandscape4x3 = 22;
   float SideMarginLandscape = 24;  // screen edge to side column, side column to columns
   float ColumnTopGapLandscape = 12;
-  float BottomBarHiddenPotrait = -600;   // bar offsets when slid away
-  float BottomBarHiddenLandscape = -150;
-  float TopBarHidden = 600;
 };
 
 inline constexpr int kColumnCount = 8;
@@ -72,38 +69,5 @@ BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const B
 // screen has turned still fits where it is).
 BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& style,
                                    BoardOrientation orientation);
-
-// --- Card spacing -----------------------------------------------------------
-
-enum class SpacingCategory { Close, CanMove, CantMove };
-
-struct SpacingValues {  // one orientation's table values
-  int CloseNormal = 0, CloseScaled = 0, CantMoveNormal = 0, CantMoveScaled = 0, CanMoveNormal = 0;
-};
-
-struct SpacingInput {
-  SpacingCategory category = SpacingCategory::CanMove;
-  bool scaled = false;
-  BoardOrientation orientation = BoardOrientation::Portrait;
-  bool squarish = false;        // 4:3 or 3:2 screen
-  int landscapeBase4x3 = 0;     // PaddingTopCardCanMoveNormalLandscape4x3
-  int maxCardAutoScale = 0;     // m
-  int openCount = 0;            // k as last told (0 before the first count)
-  float boardHeight = 0;        // playArea height
-};
-
-int CardSpacing(const SpacingInput& in, const SpacingValues& portrait, const SpacingValues& landscape);
-
-// Picks MaxCardAutoScale_4x3/_3x2/_2x1 by the view's width over height.
-int PickMaxCardAutoScale(float aspect, int for4x3, int for3x2, int for2x1);
-
-// --- Labels and counters ------------------------------------------------------
-
-// Cards that may move into an empty column: (F + 1) * floor(2^(E - 1)), capped.
-int EmptyColumnCapacity(int emptyFreeCells, int emptyColumns);
-inline constexpr int kEmptyColumnCapacityCap = 13;
-
-std::string FormatThousands(long long value);  // "N0": 12345 -> "12,345"
-std::string FormatClock(double seconds);        // "MM:SS", hours dropped
 
 }  // namespace freecell::board

@@ -1,22 +1,13 @@
-#include "board/LayoutMath.h"
+#include "board/layout/BoardGeometry.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace freecell::board {
 
 namespace {
-// Landscape spacing rule: an open card shares the board height less this
-// reserve; a card is never closer than the floor to the next; each face-down
-// card beyond the auto-scale count takes this much off a closed card.
-constexpr float kLandscapeSpacingReserve = 180;
-constexpr int kMinSpacing = 10;
-constexpr int kCloseSpacingStep = 5;
 constexpr float kAspect4x3 = 4.0f / 3.0f;
 constexpr float kAspect3x2 = 1.5f;
-constexpr float kAutoScaleLimit4x3 = 1.35f;
-constexpr float kAutoScaleLimit3x2 = 1.6f;
 }  // namespace
 
 Vec2 CanvasSize(int screenWidth, int screenHeight) {
@@ -36,12 +27,6 @@ float ScreenAspect(int screenWidth, int screenHeight) {
 }
 
 bool IsSquarishAspect(float aspect) { return aspect == kAspect4x3 || aspect == kAspect3x2; }
-
-int PickMaxCardAutoScale(float aspect, int for4x3, int for3x2, int for2x1) {
-  if (aspect <= kAutoScaleLimit4x3) return for4x3;
-  if (aspect <= kAutoScaleLimit3x2) return for3x2;
-  return for2x1;
-}
 
 namespace {
 
@@ -115,56 +100,6 @@ BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const B
                                    BoardOrientation orientation) {
   return orientation == BoardOrientation::Landscape ? LandscapeGeometry(canvas, card, aspect, style)
                                                     : PortraitGeometry(canvas, card, style);
-}
-
-int CardSpacing(const SpacingInput& in, const SpacingValues& portrait, const SpacingValues& landscape) {
-  auto pick = [&](const SpacingValues& v) {
-    switch (in.category) {
-      case SpacingCategory::Close: return in.scaled ? v.CloseScaled : v.CloseNormal;
-      case SpacingCategory::CantMove: return in.scaled ? v.CantMoveScaled : v.CantMoveNormal;
-      case SpacingCategory::CanMove: return v.CanMoveNormal;
-    }
-    return v.CanMoveNormal;
-  };
-  if (in.orientation == BoardOrientation::Portrait) return pick(portrait);
-
-  const int b = in.squarish ? in.landscapeBase4x3 : pick(landscape);
-  const int k = in.openCount;
-  if (in.category == SpacingCategory::Close) {
-    if (k > in.maxCardAutoScale)
-      return std::max(kMinSpacing, b - kCloseSpacingStep * (k - in.maxCardAutoScale));
-    return b;
-  }
-  if (k <= 0) return b;
-  const float shared = (in.boardHeight - kLandscapeSpacingReserve) / static_cast<float>(k);
-  return static_cast<int>(std::max<float>(kMinSpacing, std::min<float>(shared, b)));
-}
-
-int EmptyColumnCapacity(int emptyFreeCells, int emptyColumns) {
-  if (emptyColumns <= 0) return 0;
-  const long long value = static_cast<long long>(emptyFreeCells + 1) << (emptyColumns - 1);
-  return static_cast<int>(std::min<long long>(value, kEmptyColumnCapacityCap));
-}
-
-std::string FormatThousands(long long value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
-
-std::string FormatClock(double seconds) {
-  const long long total = seconds <= 0 ? 0 : static_cast<long long>(std::floor(seconds));
-  const int minutes = static_cast<int>((total / 60) % 60);
-  const int secs = static_cast<int>(total % 60);
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, secs);
-  return buf;
 }
 
 }  // namespace freecell::board

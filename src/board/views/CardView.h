@@ -1,8 +1,8 @@
 #pragma once
-// The views of the board's places and cards: a column (PileView), a free cell
-// (SlotView), a foundation (FoundationView) and a card (CardView). They are
-// components on nodes that the pool makes before play (cards, columns) or
-// the board screen makes once (free cells, foundations).
+// A card on the board: its pictures and tint, the spacing below it, press /
+// drag / release, its flights (deal, move, back to place) and the refusal
+// shake. The pool makes every card before play; dragged and flying cards are
+// clones (fakes) of the real one, which stays in its place until it lands.
 //
 // A card node is laid out as:
 //   Card<id>        CardView, GridLayout (its one stacked card, top padding = spacing)
@@ -22,21 +22,13 @@
 
 namespace freecell::engine {
 class ImageView;
-class TextView;
 class GridLayout;
-class HitBox;
 class Node;
 }  // namespace freecell::engine
 
 namespace freecell::board {
 
 struct BoardContext;
-
-// Names of the hit-box layer and tags the drop test looks for.
-inline constexpr const char* kLayerCard = "Card";
-inline constexpr const char* kTagPile = "Pile";
-inline constexpr const char* kTagSlot = "Slot";
-inline constexpr const char* kTagFoundation = "Foundation";
 
 class CardView final : public engine::Behaviour, public engine::PointerHandler {
  public:
@@ -49,9 +41,6 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   static constexpr float kShakePunch = 15.0f;        // layout units
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr int kShakeVibrato = 10;
-  // The glow pictures are the card plus 24 of its 280 pixels on every side.
-  static constexpr float kGlowBorder = 24.0f / 280.0f;
-  static constexpr float kMarkerTurnSeconds = 0.2f;
 
   explicit CardView(BoardContext& context) : context_(context) {}
 
@@ -97,7 +86,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   void Shake(std::function<void()> onEnded);
   bool IsFlying() const { return tweenMoveCard_.IsActive(); }
 
-  // Highlight marker of the next-card-home rule.
+  // Highlight marker of the next-card-home rule (effects/NextCardMarkers).
   void ShowHighlightThisCard(bool show);
   bool IsHighlighted() const { return isShowHighlightNextCard_; }
 
@@ -143,62 +132,6 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   std::vector<CardView*> listCardFakeView_;
   engine::Node* highlight_ = nullptr;
   std::vector<ScopedSubscription> subscriptions_;
-};
-
-class PileView final : public engine::Behaviour {
- public:
-  static constexpr float kFontSizePotrait = 70.0f;
-  static constexpr float kFontSizeLandscape = 50.0f;
-
-  explicit PileView(BoardContext& context) : context_(context) {}
-  int Id = -1;
-  bool IsScaled = false;
-  engine::Node* LayoutParent() const { return layoutParent_; }
-  CardView* LastCard() const { return lastCard_; }
-  void ClearLastCard() { lastCard_ = nullptr; }
-  void InitPileView(int idPile);
-  void InitCard(int row);
-  void ReloadContent();
-  void RefreshLabel();
-  void ShowLabel(bool show);
-  void ShowHintGlow();
-  Vec2 DropPoint() const;  // where the drop distance is measured from
-
- protected:
-  void OnReady() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  BoardContext& context_;
-  engine::Node* layoutParent_ = nullptr;
-  engine::Node* hitBox_ = nullptr;
-  engine::TextView* txtMaxCardCanMove_ = nullptr;
-  engine::ImageView* imgHint_ = nullptr;
-  CardView* lastCard_ = nullptr;
-  std::vector<ScopedSubscription> subscriptions_;
-};
-
-// A free cell or a foundation: a card-sized place with a hit box and a glow.
-class PlaceView : public engine::Behaviour {
- public:
-  enum class Kind { Slot, Foundation };
-  PlaceView(BoardContext& context, Kind kind, int id) : context_(context), kind_(kind), id_(id) {}
-  Kind GetKind() const { return kind_; }
-  int Id() const { return id_; }
-  engine::Node* Content() const { return content_; }
-  void Build(Vec2 cardSize);
-  void Resize(Vec2 cardSize);
-  void ShowHintGlow();
-  void ShowEffectEnterFoundation();
-
- protected:
-  BoardContext& context_;
-  Kind kind_;
-  int id_;
-  engine::Node* content_ = nullptr;
-  engine::ImageView* imgHint_ = nullptr;
-  engine::ImageView* flash_ = nullptr;
 };
 
 }  // namespace freecell::board

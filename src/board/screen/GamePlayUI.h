@@ -9,7 +9,8 @@
 // CardFlightPort (the card views fly what the controller has moved).
 //
 // Sections of GamePlayUI.cpp: building the layouts, geometry, the deal,
-// spacing, counters and bars, flights, orientation and free-cell side.
+// spacing, counters and bars, flights, orientation and free-cell side. The
+// bars themselves are TopBar and BottomBar; a layout's nodes, RectGamePlay.
 #include <array>
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@
 
 #include "base/Event.h"
 #include "board/BoardContext.h"
-#include "board/LayoutMath.h"
+#include "board/layout/BoardGeometry.h"
+#include "board/screen/RectGamePlay.h"
 #include "core/DeckData.h"
 #include "core/SettingData.h"
 #include "core/ports/BoardViewPorts.h"
@@ -26,10 +28,6 @@
 
 namespace freecell::engine {
 class ImageView;
-class TextView;
-class OpacityGroup;
-class GridLayout;
-class XButton;
 class Node;
 }  // namespace freecell::engine
 
@@ -39,41 +37,12 @@ class CardView;
 class PileView;
 class PlaceView;
 
-struct RectGamePlay {
-  freecell::Orientation Orientation = freecell::Orientation::NONE;
-  engine::Node* Root = nullptr;
-  engine::OpacityGroup* ColumnGroup = nullptr;  // fades the board for the win
-  engine::Node* RectFoundation = nullptr;
-  engine::Node* RectEmptySlot = nullptr;
-  engine::Node* RectContentPile = nullptr;
-  engine::Node* RectDragBoard = nullptr;
-  engine::Node* RectBottomBar = nullptr;
-  engine::Node* RectTopBar = nullptr;
-  engine::Node* BtnBg = nullptr;  // the table behind the cards
-  engine::TextView* TxtScore = nullptr;
-  engine::TextView* TxtTimer = nullptr;
-  engine::TextView* TxtMove = nullptr;
-  engine::Node* BlockBottom = nullptr;
-  engine::Node* ObjNotifyGoal = nullptr;
-  engine::TextView* TxtNotifyGoal = nullptr;
-  engine::TextView* TxtBtnPlay = nullptr;
-  engine::XButton* BtnPlay = nullptr;
-  engine::XButton* BtnSetting = nullptr;
-  engine::XButton* BtnGoals = nullptr;
-  engine::XButton* BtnHint = nullptr;
-  engine::XButton* BtnUndo = nullptr;
-  engine::Node* PosStartTrans = nullptr;
-};
-
 class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, public CardFlightPort {
  public:
   static constexpr float kShowBottomBarCd = 10.0f;
   static constexpr float kBarSlideSeconds = 0.3f;
   static constexpr float kTopBarSlideSeconds = 0.2f;
   static constexpr float kBoardFadeSeconds = 0.2f;
-  static constexpr float kBottomBarHiddenPotrait = -600.0f;
-  static constexpr float kBottomBarHiddenLandscape = -150.0f;
-  static constexpr float kTopBarHidden = 600.0f;
   static constexpr float kReadyDelay = 0.35f;          // after the deal, before play
   static constexpr float kSpacingAfterTurnDelay = 0.2f;
   static constexpr float kDealCardInterval = 0.02f;
@@ -155,13 +124,13 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
 
  private:
   void BuildLayout(RectGamePlay& rect, Orientation orientation, engine::Node* canvas);
-  void BuildTopBar(RectGamePlay& rect);
-  void BuildBottomBar(RectGamePlay& rect);
   void LayOut(RectGamePlay& rect, const BoardGeometry& g);
   void MoveViews(RectGamePlay& from, RectGamePlay& to);
   void OnOrientationChange(Orientation orientation);
   void RenewUI();
   engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);
+  // The deal: every real card flies in, in the order the board took them.
+  engine::Routine AppearCards(std::function<void()> onCompleted);
   engine::Node* FlightDestination(const CardFlight& flight) const;
   BoardGeometry ComputeGeometry(bool portrait) const;
   void ForEachLayout(const std::function<void(RectGamePlay&)>& fn);

@@ -1,23 +1,12 @@
-#include "board/DropTargets.h"
+#include "board/views/DropTargets.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace freecell::board {
 
-const char* HitTagName(HitTag tag) {
-  switch (tag) {
-    case HitTag::Slot: return "Slot";
-    case HitTag::Foundation: return "Foundation";
-    case HitTag::Pile: return "Pile";
-    case HitTag::Other: break;
-  }
-  return "";
-}
-
 bool IsTap(float pressSeconds, float clickThreshold, Vec2 clone, Vec2 card) {
-  const float d = std::hypot(clone.x - card.x, clone.y - card.y);
-  return pressSeconds < clickThreshold && d <= kTapDistanceWorld;
+  return pressSeconds < clickThreshold && Distance(clone, card) <= kTapDistanceWorld;
 }
 
 std::vector<HitBox> HitsByDistance(const std::vector<HitBox>& boxes, Rect probe) {
@@ -32,13 +21,6 @@ std::vector<HitBox> HitsByDistance(const std::vector<HitBox>& boxes, Rect probe)
   std::stable_sort(hits.begin(), hits.end(),
                    [&](const HitBox& a, const HitBox& b) { return dist2(a) < dist2(b); });
   return hits;
-}
-
-const HitBox* FirstAccepting(const std::vector<HitBox>& ordered,
-                             const std::function<bool(const HitBox&)>& tryDrop) {
-  for (const HitBox& h : ordered)
-    if (h.tag != HitTag::Other && tryDrop(h)) return &h;
-  return nullptr;
 }
 
 }  // namespace freecell::board

@@ -1,4 +1,4 @@
-#include "board/OrientationDetectManager.h"
+#include "board/orientation/OrientationDetectManager.h"
 
 #include "core/GameController.h"
 #include "engine/FrameLoop.h"
