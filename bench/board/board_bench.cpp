@@ -14,9 +14,9 @@
 
 #include "app/GameApp.h"
 #include "board/views/CardView.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "base/Log.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::app {
 

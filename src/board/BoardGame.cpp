@@ -1,8 +1,8 @@
 #include "board/BoardGame.h"
 
 #include "config/SettingConfigManager.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::board {
 

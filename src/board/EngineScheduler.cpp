@@ -1,6 +1,6 @@
 #include "board/EngineScheduler.h"
 
-#include "engine/FrameLoop.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::board {
 

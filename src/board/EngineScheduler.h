@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/ports/ServicePorts.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace freecell::engine {
 class FrameLoop;

@@ -7,12 +7,12 @@
 #include "board/screen/GamePlayUI.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
-#include "engine/ImageView.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
-#include "engine/XButton.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::popups {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/ports/ServicePorts.h"
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 
 namespace freecell {
 class GameController;

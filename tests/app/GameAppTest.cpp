@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
-#include "engine/Headless.h"
+#include "engine/platform/Headless.h"
 #include "model/GameModel.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"

@@ -6,8 +6,8 @@
 
 #include "BoardFixture.h"
 #include "core/HintSearch.h"
-#include "engine/TextView.h"
-#include "engine/XButton.h"
+#include "engine/scene/TextView.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board::testing {
 namespace {

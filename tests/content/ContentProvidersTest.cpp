@@ -13,8 +13,8 @@
 #include "testing/LogCapture.h"
 #include "content/art/CardFaceArt.h"
 #include "content/art/UiArt.h"
-#include "engine/FrameLoop.h"
-#include "engine/Image.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 namespace {

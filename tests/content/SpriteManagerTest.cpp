@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "testing/LogCapture.h"
-#include "engine/FrameLoop.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::content {
 namespace {

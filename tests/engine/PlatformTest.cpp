@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "testing/LogCapture.h"
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Headless.h"
-#include "engine/Orientation.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Headless.h"
+#include "engine/platform/Orientation.h"
 
 namespace freecell::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Pool.h"
+#include "engine/scene/Pool.h"
 
 #include "LoopFixture.h"
 #include "testing/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/platform/Resources.h"
 
 #include <unistd.h>
 

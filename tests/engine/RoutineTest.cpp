@@ -1,4 +1,4 @@
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 namespace {

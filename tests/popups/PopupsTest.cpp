@@ -10,9 +10,9 @@
 #include "testing/RecordingProgression.h"
 #include "testing/RecordingSoundOutput.h"
 #include "testing/RequestLog.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "popups/Popups.h"
 
 namespace freecell::popups {

@@ -4,8 +4,8 @@
 #include "board/effects/CardGlow.h"
 #include "board/pools/PoolManager.h"
 #include "board/views/CardView.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::board {
 

@@ -4,7 +4,7 @@
 // the cards that lie on it, so the markers need no drawing order of their own.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 class Node;

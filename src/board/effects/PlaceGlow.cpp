@@ -1,8 +1,8 @@
 #include "board/effects/PlaceGlow.h"
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::board {
 

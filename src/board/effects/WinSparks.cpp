@@ -4,9 +4,9 @@
 
 #include "board/BoardContext.h"
 #include "content/SpriteManager.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::board {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sparks that rise over the board while a win is celebrated: a fixed set
 // of nodes made once, switched on and off, the same scatter every win.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 class Node;

@@ -14,9 +14,9 @@
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
 #include "core/ports/ServicePorts.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
 
 namespace freecell::board {
 

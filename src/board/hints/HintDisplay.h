@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/StepData.h"
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 
 namespace freecell {
 class PopupPort;

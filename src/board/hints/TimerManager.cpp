@@ -2,7 +2,7 @@
 
 #include "board/screen/GamePlayUI.h"
 #include "core/GameController.h"
-#include "engine/FrameLoop.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::board {
 

@@ -1,7 +1,7 @@
 #include "board/orientation/OrientationDetectManager.h"
 
 #include "core/GameController.h"
-#include "engine/FrameLoop.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::board {
 

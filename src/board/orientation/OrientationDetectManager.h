@@ -8,7 +8,7 @@
 
 #include "board/orientation/DeviceOrientationSource.h"
 #include "core/SettingData.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace freecell {
 class GameController;

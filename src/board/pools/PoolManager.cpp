@@ -6,9 +6,9 @@
 #include "board/screen/GamePlayUI.h"
 #include "board/views/CardView.h"
 #include "board/views/PileView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
 
 namespace freecell::board {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/BoardContext.h"
-#include "engine/Behaviour.h"
-#include "engine/Pool.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Pool.h"
 
 namespace freecell::board {
 

@@ -5,11 +5,11 @@
 #include "board/views/DropTargets.h"
 #include "board/views/PileView.h"
 #include "content/SpriteManager.h"
-#include "engine/HitBox.h"
-#include "engine/ImageView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/HitBox.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::board {
 

@@ -5,10 +5,10 @@
 
 #include "board/screen/BarStyle.h"
 #include "content/SpriteManager.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
-#include "engine/XButton.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board {
 

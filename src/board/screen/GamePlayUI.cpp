@@ -15,13 +15,13 @@
 #include "config/SettingConfigManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
-#include "engine/DelayCall.h"
-#include "engine/ImageView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Scene.h"
-#include "engine/XButton.h"
+#include "engine/time/DelayCall.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board {
 

@@ -23,8 +23,8 @@
 #include "core/DeckData.h"
 #include "core/SettingData.h"
 #include "core/ports/BoardViewPorts.h"
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::engine {
 class ImageView;

@@ -1,9 +1,9 @@
 #include "board/screen/TopBar.h"
 
 #include "board/screen/BarStyle.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::board {
 

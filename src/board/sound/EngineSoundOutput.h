@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/sound/SoundOutput.h"
-#include "engine/Audio.h"
+#include "engine/platform/Audio.h"
 
 namespace freecell::board {
 

@@ -16,9 +16,9 @@
 #include "core/CardData.h"
 #include "core/SettingData.h"
 #include "core/ports/BoardViewPorts.h"
-#include "engine/Behaviour.h"
-#include "engine/Input.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Input.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::engine {
 class ImageView;

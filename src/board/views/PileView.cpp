@@ -9,10 +9,10 @@
 #include "board/screen/GamePlayUI.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
-#include "engine/ImageView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::board {
 

@@ -6,7 +6,7 @@
 
 #include "base/Event.h"
 #include "base/Geometry.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 class ImageView;

@@ -6,10 +6,10 @@
 #include "board/effects/PlaceGlow.h"
 #include "board/views/DropTargets.h"
 #include "content/SpriteManager.h"
-#include "engine/HitBox.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/HitBox.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::board {
 

@@ -4,7 +4,7 @@
 // the flash of a card entering a foundation. The board screen makes the
 // eight places once; they move between the two layouts.
 #include "base/Geometry.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 class ImageView;

@@ -4,7 +4,7 @@
 // highlight marker, hint frame, card shadow and empty-slot outlines.
 // Each returns a finished picture; the catalogue gives them their names.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

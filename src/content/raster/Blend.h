@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

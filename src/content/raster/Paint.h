@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/raster/Geometry.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -2,7 +2,7 @@
 // Picture reshaping: area-averaged scaling (for thumbnails and small cards),
 // crops, half turns and alpha-only effects.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "content/raster/Canvas.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -15,7 +15,7 @@
 #include "content/art/CardStyle.h"
 #include "content/audio/SoundBank.h"
 #include "content/raster/Resample.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 using namespace freecell;
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the gallery draws for itself (no files needed).
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::gallery {
 

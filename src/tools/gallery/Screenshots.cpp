@@ -2,8 +2,8 @@
 
 #include "Gallery.h"
 #include "base/Log.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::gallery {
 
