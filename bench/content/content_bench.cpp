@@ -9,8 +9,8 @@
 #include "content/ContentCatalog.h"
 #include "content/ContentProviders.h"
 #include "content/audio/SoundBank.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/platform/Resources.h"
+#include "engine/time/FrameLoop.h"
 
 using namespace freecell;
 using Clock = std::chrono::steady_clock;

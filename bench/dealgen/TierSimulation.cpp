@@ -17,13 +17,13 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
+#include "config/ResourceFolder.h"
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
-#include "config/ResourceFolder.h"
 #include "model/ProfileData.h"
 #include "model/TierRules.h"
-#include "tools/dealgen/DealTable.h"
 #include "tools/dealgen/DealSolver.h"
+#include "tools/dealgen/DealTable.h"
 
 using namespace freecell;
 using namespace freecell::tools;

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/NumberFormat.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
-#include "engine/render/NumberFormat.h"
-#include "engine/platform/Resources.h"
 #include "engine/scene/TextView.h"
 
 namespace freecell::engine {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "config/LeaderboardData.h"
-#include "config/RandomSource.h"
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "config/LeaderboardData.h"
+#include "config/RandomSource.h"
 
 namespace freecell {
 

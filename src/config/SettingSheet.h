@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "config/CSVReader.h"
-#include "config/RowReader.h"
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "config/CSVReader.h"
+#include "config/RowReader.h"
 
 namespace freecell {
 

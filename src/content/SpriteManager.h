@@ -21,8 +21,8 @@
 #include "base/Event.h"
 #include "content/SpriteTypes.h"
 #include "content/ThemeSelection.h"
-#include "engine/scene/ImageView.h"
 #include "engine/platform/Resources.h"
+#include "engine/scene/ImageView.h"
 
 namespace freecell::content {
 

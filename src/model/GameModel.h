@@ -27,8 +27,8 @@
 
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
-#include "config/RankData.h"
 #include "config/RandomSource.h"
+#include "config/RankData.h"
 #include "config/ThemeData.h"
 #include "core/BoardState.h"
 #include "core/ports/ProgressionPort.h"

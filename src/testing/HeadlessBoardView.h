@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "testing/ManualScheduler.h"
-#include "testing/RequestLog.h"
 #include "core/ports/BoardViewPorts.h"
 #include "core/ports/DataPorts.h"
+#include "testing/ManualScheduler.h"
+#include "testing/RequestLog.h"
 
 namespace freecell {
 

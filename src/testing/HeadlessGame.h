@@ -9,11 +9,11 @@
 #include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "testing/FixedTuning.h"
-#include "testing/InMemoryDealTable.h"
-#include "testing/MemoryTextSource.h"
 #include "testing/HeadlessBoardView.h"
 #include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
 #include "testing/ManualScheduler.h"
+#include "testing/MemoryTextSource.h"
 #include "testing/RecordingProgression.h"
 #include "testing/RequestLog.h"
 

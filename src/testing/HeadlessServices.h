@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "testing/RequestLog.h"
 #include "core/ports/ServicePorts.h"
+#include "testing/RequestLog.h"
 
 namespace freecell {
 

@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "model/GameModel.h"
+#include "persistence/PreferencesStore.h"
 #include "testing/ProfileBinding.h"
 #include "testing/ProfileTables.h"
-#include "persistence/PreferencesStore.h"
 
 namespace freecell {
 

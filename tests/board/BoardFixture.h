@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "board/BoardGame.h"
+#include "board/layout/BoardGeometry.h"
 #include "board/views/CardView.h"
 #include "board/views/PileView.h"
 #include "board/views/PlaceView.h"
-#include "board/layout/BoardGeometry.h"
 #include "config/SettingConfigManager.h"
-#include "testing/InMemoryDealTable.h"
-#include "testing/MemoryTextSource.h"
-#include "testing/HeadlessServices.h"
-#include "testing/RecordingProgression.h"
-#include "testing/RecordingSoundOutput.h"
-#include "testing/RequestLog.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RecordingSoundOutput.h"
+#include "testing/RequestLog.h"
 
 namespace freecell::board::testing {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "BoardFixture.h"
-#include "testing/LogCapture.h"
 #include "core/LevelData.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealSolver.h"
 
 namespace freecell::board::testing {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/LogCapture.h"
+#include "TestSupport.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "config/TableChecks.h"
 #include "config/TableConverters.h"
-#include "TestSupport.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/LogCapture.h"
+#include "TestSupport.h"
 #include "config/DailyChallengeConfigManager.h"
 #include "config/GoalConfigManager.h"
 #include "config/NewDealConfigManager.h"
 #include "config/SettingConfigManager.h"
 #include "config/ThemeConfigManager.h"
-#include "TestSupport.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/SettingSheet.h"
 #include "config/TableReader.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

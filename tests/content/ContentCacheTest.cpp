@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "testing/LogCapture.h"
 #include "content/ContentCatalog.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::content {
 namespace {

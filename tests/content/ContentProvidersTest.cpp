@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "testing/LogCapture.h"
 #include "content/art/CardFaceArt.h"
 #include "content/art/UiArt.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/render/Image.h"
+#include "engine/time/FrameLoop.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::content {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "CsvTestReader.h"
 #include "base/AtomicFile.h"
-#include "testing/LogCapture.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/ToolsClearData.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../core/TestBoards.h"
-#include "testing/LogCapture.h"
 #include "core/MoveRules.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealSolver.h"
 
 namespace freecell::tools {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "testing/LogCapture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/Orientation.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::engine {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "engine/scene/ClipMask.h"
 #include "engine/platform/Headless.h"
+#include "engine/scene/ClipMask.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"

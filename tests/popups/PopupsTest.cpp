@@ -4,16 +4,16 @@
 
 #include "board/BoardGame.h"
 #include "config/SettingConfigManager.h"
-#include "testing/InMemoryDealTable.h"
-#include "testing/MemoryTextSource.h"
-#include "testing/HeadlessServices.h"
-#include "testing/RecordingProgression.h"
-#include "testing/RecordingSoundOutput.h"
-#include "testing/RequestLog.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "popups/Popups.h"
+#include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RecordingSoundOutput.h"
+#include "testing/RequestLog.h"
 
 namespace freecell::popups {
 namespace {

@@ -15,13 +15,13 @@
 #include "config/SettingConfigManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
-#include "engine/time/DelayCall.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/OpacityGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/XButton.h"
+#include "engine/time/DelayCall.h"
 
 namespace freecell::board {
 

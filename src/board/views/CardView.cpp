@@ -20,12 +20,12 @@
 #include "content/SpriteManager.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
-#include "engine/time/DelayCall.h"
 #include "engine/scene/HitBox.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/DelayCall.h"
 
 namespace freecell::board {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "base/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/sdl/SdlPainter.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::engine {
 

@@ -16,13 +16,13 @@
 #include <string>
 
 #include "engine/platform/Audio.h"
-#include "engine/time/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
-#include "engine/time/FrameLoop.h"
-#include "engine/render/Image.h"
 #include "engine/platform/Orientation.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Image.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 

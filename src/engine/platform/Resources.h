@@ -35,8 +35,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/Image.h"
 #include "engine/platform/SoundClip.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
 namespace freecell::engine {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "base/Log.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 namespace {

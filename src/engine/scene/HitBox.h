@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "base/Geometry.h"
+#include "engine/scene/Component.h"
 
 namespace freecell::engine {
 

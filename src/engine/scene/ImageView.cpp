@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::engine {
 

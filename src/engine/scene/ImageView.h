@@ -6,8 +6,8 @@
 // sprite the rectangle is painted in the colour (blockers, dimming).
 
 #include "base/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace freecell::engine {
 

@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "base/Geometry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace freecell::engine {

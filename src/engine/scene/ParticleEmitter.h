@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "engine/scene/Component.h"
 #include "base/Geometry.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace freecell::engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/Painter.h"
 #include "engine/scene/ClipMask.h"
 #include "engine/scene/HitBox.h"
 #include "engine/scene/OpacityGroup.h"
-#include "engine/render/Painter.h"
 
 namespace freecell::engine {
 namespace {

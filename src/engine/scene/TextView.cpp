@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Node.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::engine {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "base/Color.h"
-#include "engine/scene/Component.h"
 #include "base/Geometry.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
 
 namespace freecell::engine {
 

@@ -1,9 +1,9 @@
 #include "engine/scene/XButton.h"
 
-#include "engine/time/FrameLoop.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextView.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 namespace {

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Event.h"
 #include "engine/scene/Behaviour.h"
-#include "base/Color.h"
 #include "engine/scene/Input.h"
 #include "engine/time/Tween.h"
 

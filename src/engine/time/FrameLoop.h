@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "base/Event.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DelayCall.h"
-#include "engine/scene/Input.h"
 #include "engine/time/Routine.h"
-#include "engine/scene/Scene.h"
 #include "engine/time/Tween.h"
 
 namespace freecell::engine {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/OpacityGroup.h"
 #include "engine/scene/TextView.h"
+#include "engine/time/Clock.h"
 
 namespace freecell::engine {
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "engine/time/Ease.h"
 #include "base/Geometry.h"
 #include "engine/scene/Ref.h"
+#include "engine/time/Ease.h"
 
 namespace freecell::engine {
 

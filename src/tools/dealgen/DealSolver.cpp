@@ -5,9 +5,9 @@
 
 #include "base/AtomicFile.h"
 #include "base/Log.h"
+#include "config/ResourceFolder.h"
 #include "core/BoardMoves.h"
 #include "core/BoardSearch.h"
-#include "config/ResourceFolder.h"
 
 namespace freecell::tools {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Art.h"
+#include "engine/render/NumberFormat.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ClipMask.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
-#include "engine/render/NumberFormat.h"
 #include "engine/scene/OpacityGroup.h"
 #include "engine/scene/TextView.h"
 
