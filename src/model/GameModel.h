@@ -9,7 +9,7 @@
 //     GameController controller(model.Board, ports);
 //     ProgressionController progression(model, controller, {popups, online});
 // so the rules drive the bookkeeping and the progression requests answer
-// through the controller's events (see headless/ProfileBinding.h).
+// through the controller's events (see testing/ProfileBinding.h).
 //
 // Sections (each implemented in its own file):
 //   current game and statistics ... GameModelRound.cpp
