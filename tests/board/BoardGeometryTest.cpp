@@ -25,16 +25,6 @@ Vec2 CardFor(const Tuning& t, const Shape& s) {
   return t.GetSizeCard(OrientationOf(s.width, s.height) == BoardOrientation::Portrait, ScreenAspect(s.width, s.height));
 }
 
-SpacingValues PortraitValues(const Tuning& t) {
-  return {t.PaddingTopCardCloseNormal, t.PaddingTopCardCloseScaled, t.PaddingTopCardCantMoveNormal,
-          t.PaddingTopCardCantMoveScaled, t.PaddingTopCardCanMoveNormal};
-}
-SpacingValues LandscapeValues(const Tuning& t) {
-  return {t.PaddingTopCardCloseNormalLandscape, t.PaddingTopCardCloseScaledLandscape,
-          t.PaddingTopCardCantMoveNormalLandscape, t.PaddingTopCardCantMoveScaledLandscape,
-          t.PaddingTopCardCanMoveNormalLandscape};
-}
-
 TEST(CanvasSizeTest, ExpandsAlongTheLongerSideOnly) {
   EXPECT_EQ(CanvasSize(1080, 1920), (Vec2{1080, 1920}));
   EXPECT_EQ(CanvasSize(540, 960), (Vec2{1080, 1920}));
@@ -88,7 +78,7 @@ TEST_P(GeometryTest, EverythingFitsAndNothingOverlaps) {
   in.boardHeight = g.playArea.height;
   in.maxCardAutoScale = t.MaxCardAutoScale_2x1;
   in.category = SpacingCategory::CanMove;  // the widest category
-  const int p = CardSpacing(in, PortraitValues(t), LandscapeValues(t));
+  const int p = CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t));
   const float bottom = g.columns[0].y + (kLongest - 1) * p + g.card.y;
   EXPECT_LE(bottom, g.bottomBar.y) << s.name << " spacing " << p;
   EXPECT_GE(p, 30) << s.name << ": cards too close to read";

@@ -9,16 +9,6 @@ namespace {
 
 using Tuning = SettingConfigManager;
 
-SpacingValues PortraitValues(const Tuning& t) {
-  return {t.PaddingTopCardCloseNormal, t.PaddingTopCardCloseScaled, t.PaddingTopCardCantMoveNormal,
-          t.PaddingTopCardCantMoveScaled, t.PaddingTopCardCanMoveNormal};
-}
-SpacingValues LandscapeValues(const Tuning& t) {
-  return {t.PaddingTopCardCloseNormalLandscape, t.PaddingTopCardCloseScaledLandscape,
-          t.PaddingTopCardCantMoveNormalLandscape, t.PaddingTopCardCantMoveScaledLandscape,
-          t.PaddingTopCardCanMoveNormalLandscape};
-}
-
 struct SpacingCase {
   const char* what;
   SpacingCategory category;
@@ -65,7 +55,7 @@ TEST(CardSpacingTest, Rules) {
     in.maxCardAutoScale = 13;
     in.openCount = c.openCount;
     in.boardHeight = c.boardHeight;
-    EXPECT_EQ(CardSpacing(in, PortraitValues(t), LandscapeValues(t)), c.expected) << c.what;
+    EXPECT_EQ(CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t)), c.expected) << c.what;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/SettingConfigManager.h"
+
 namespace freecell::board {
 
 namespace {
@@ -14,6 +16,17 @@ constexpr int kCloseSpacingStep = 5;
 constexpr float kAutoScaleLimit4x3 = 1.35f;
 constexpr float kAutoScaleLimit3x2 = 1.6f;
 }  // namespace
+
+SpacingValues PortraitSpacingOf(const SettingConfigManager& t) {
+  return {t.PaddingTopCardCloseNormal, t.PaddingTopCardCloseScaled, t.PaddingTopCardCantMoveNormal,
+          t.PaddingTopCardCantMoveScaled, t.PaddingTopCardCanMoveNormal};
+}
+
+SpacingValues LandscapeSpacingOf(const SettingConfigManager& t) {
+  return {t.PaddingTopCardCloseNormalLandscape, t.PaddingTopCardCloseScaledLandscape,
+          t.PaddingTopCardCantMoveNormalLandscape, t.PaddingTopCardCantMoveScaledLandscape,
+          t.PaddingTopCardCanMoveNormalLandscape};
+}
 
 int PickMaxCardAutoScale(float aspect, int for4x3, int for3x2, int for2x1) {
   if (aspect <= kAutoScaleLimit4x3) return for4x3;

@@ -4,6 +4,10 @@
 
 #include "board/layout/BoardGeometry.h"
 
+namespace freecell {
+class SettingConfigManager;
+}
+
 namespace freecell::board {
 
 enum class SpacingCategory { Close, CanMove, CantMove };
@@ -11,6 +15,10 @@ enum class SpacingCategory { Close, CanMove, CantMove };
 struct SpacingValues {  // one orientation's table values
   int CloseNormal = 0, CloseScaled = 0, CantMoveNormal = 0, CantMoveScaled = 0, CanMoveNormal = 0;
 };
+
+// The tuning table's values of each orientation.
+SpacingValues PortraitSpacingOf(const SettingConfigManager& tuning);
+SpacingValues LandscapeSpacingOf(const SettingConfigManager& tuning);
 
 struct SpacingInput {
   SpacingCategory category = SpacingCategory::CanMove;

@@ -147,13 +147,7 @@ bool CardView::ReloadPaddingTop(bool isInit) {
   in.maxCardAutoScale = t.GetMaxCardAutoScale(screen.Aspect());
   in.openCount = CardOpenInPile;
   in.boardHeight = screen.BoardHeight();
-  const SpacingValues portrait{t.PaddingTopCardCloseNormal, t.PaddingTopCardCloseScaled,
-                               t.PaddingTopCardCantMoveNormal, t.PaddingTopCardCantMoveScaled,
-                               t.PaddingTopCardCanMoveNormal};
-  const SpacingValues landscape{t.PaddingTopCardCloseNormalLandscape, t.PaddingTopCardCloseScaledLandscape,
-                                t.PaddingTopCardCantMoveNormalLandscape, t.PaddingTopCardCantMoveScaledLandscape,
-                                t.PaddingTopCardCanMoveNormalLandscape};
-  ApplySpacing(CardSpacing(in, portrait, landscape), !isInit);
+  ApplySpacing(CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t)), !isInit);
   if (!isInit && !isFirstInit_ && !isFake_ && d->Location != CardLocation::InFoundation) Tint(canMove);
   return canMove;
 }
