@@ -8,6 +8,7 @@
 #include "board/layout/Labels.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "board/pools/PoolManager.h"
+#include "board/pools/ViewTemplates.h"
 #include "board/sound/SoundManager.h"
 #include "board/views/CardView.h"
 #include "board/views/PileView.h"
@@ -69,7 +70,7 @@ void GamePlayUI::Build(Node* canvas, Node* backgroundCanvas) {
   BuildLayout(rectLandscape_, Orientation::LANDSCAPE, canvas);
 
   // The free cells and foundations are fixed views that move between layouts.
-  const Vec2 card{126, 176};
+  const Vec2 card = kDesignCard;
   for (int i = 0; i < kCellCount; ++i) {
     Node* f = rectPotrait_.RectFoundation->CreateChild("Foundation" + std::to_string(i));
     auto& fv = f->Add<PlaceView>(context_, PlaceView::Kind::Foundation, i);
