@@ -245,7 +245,7 @@ engine::Image DrawCardShadow() {
   Canvas c(img);
   const Affine at = Affine::Translate(static_cast<float>(pad), static_cast<float>(pad));
   const Path inset = Path().AddRoundedRect(4, 4, kCardWidth - 8.0f, kCardHeight - 8.0f, kCardWidth * 0.07f);
-  c.Shadow(inset, WithAlpha(kBlack, 0.65f), 9, {0, 10}, at);
+  c.Shadow(inset, WithAlpha(kBlack, 0.7f), 8, {0, 12}, at);
   c.Shadow(CardShape(kCardWidth, kCardHeight), WithAlpha(kBlack, 0.3f), 3, {0, 2}, at);
   return img;
 }
