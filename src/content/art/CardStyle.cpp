@@ -4,10 +4,19 @@ namespace freecell::content {
 namespace {
 
 // A dress from a robe and a mantle colour; shades, lining and panel follow.
+// A pale (ermine) mantle takes a light, warm shade so it stays clean.
 CourtDress Dress(unsigned robe, unsigned mantle, unsigned panelTop, unsigned panelBottom,
                  unsigned trim = 0xF0C24A) {
-  return {Rgb(robe),  Darken(Rgb(robe), 0.32f), Rgb(mantle),   Darken(Rgb(mantle), 0.25f),
-          Rgb(trim),  Rgb(0xF6F1E4),           Rgb(panelTop), Rgb(panelBottom)};
+  const Color m = Rgb(mantle);
+  const bool pale = m.r + m.g + m.b > 3 * 200;
+  return {Rgb(robe),
+          Darken(Rgb(robe), 0.32f),
+          m,
+          pale ? Mix(m, Rgb(0xC8B89A), 0.45f) : Darken(m, 0.25f),
+          Rgb(trim),
+          Rgb(0xF6F1E4),
+          Rgb(panelTop),
+          Rgb(panelBottom)};
 }
 
 CardStyle Classic() {
