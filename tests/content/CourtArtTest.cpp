@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "content/art/CardFaceArt.h"
@@ -45,6 +46,14 @@ double MeanDifference(const engine::Image& a, const engine::Image& b, float x0, 
   return sum / (3.0 * n);
 }
 
+// Faces 140 pixels wide, each drawn once for all the tests here.
+const engine::Image& Face(int theme, int numberId) {
+  static std::map<std::pair<int, int>, engine::Image> drawn;
+  auto [it, added] = drawn.try_emplace({theme, numberId});
+  if (added) it->second = DrawCardFace(theme, numberId, 140);
+  return it->second;
+}
+
 std::string CardName(int theme, int numberId) {
   return "theme " + std::to_string(theme) + " " + RankLabel(RankOf(numberId)) + " of suit " +
          std::to_string(numberId % 4);
@@ -59,7 +68,7 @@ TEST(CardFaceTest, PipAndCourtCardsReadTheSameBothWaysUp) {
     for (int rank : {1, 3, 9, 10, 11, 12}) {
       for (int suit = 0; suit < 4; ++suit) {
         const int id = rank * 4 + suit;
-        EXPECT_LT(HalfTurnMismatch(DrawCardFace(theme, id, 140)), 0.004) << CardName(theme, id);
+        EXPECT_LT(HalfTurnMismatch(Face(theme, id)), 0.004) << CardName(theme, id);
       }
     }
   }
@@ -95,7 +104,7 @@ TEST(CourtArtTest, CourtsOfEachSuitWearTheirOwnColours) {
   for (int theme = 0; theme < kCardFaceThemeCount; ++theme) {
     for (int rank = kJack; rank <= kKing; ++rank) {
       engine::Image small[4];
-      for (int suit = 0; suit < 4; ++suit) small[suit] = Resize(DrawCardFace(theme, rank * 4 + suit, 280), 70, 98);
+      for (int suit = 0; suit < 4; ++suit) small[suit] = Resize(Face(theme, rank * 4 + suit), 70, 98);
       for (int a = 0; a < 4; ++a) {
         for (int b = a + 1; b < 4; ++b) {
           EXPECT_GT(MeanDifference(small[a], small[b], 0.1f, 0.36f, 0.9f, 0.64f), 15.0)
@@ -111,11 +120,9 @@ TEST(CourtArtTest, CourtsOfEachSuitWearTheirOwnColours) {
 TEST(CourtArtTest, JackQueenAndKingOfASuitAreDifferentFigures) {
   for (int theme = 0; theme < kCardFaceThemeCount; ++theme) {
     for (int suit = 0; suit < 4; ++suit) {
-      engine::Image figures[3];
-      for (int k = 0; k < 3; ++k) figures[k] = DrawCardFace(theme, (kJack + k) * 4 + suit, 140);
       for (int a = 0; a < 3; ++a) {
         for (int b = a + 1; b < 3; ++b) {
-          EXPECT_GT(MeanDifference(figures[a], figures[b], 0.3f, 0.08f, 0.75f, 0.45f), 10.0)
+          EXPECT_GT(MeanDifference(Face(theme, (kJack + a) * 4 + suit), Face(theme, (kJack + b) * 4 + suit), 0.3f, 0.08f, 0.75f, 0.45f), 10.0)
               << "theme " << theme << " suit " << suit << ": " << RankLabel(kJack + a) << " and "
               << RankLabel(kJack + b);
         }
