@@ -253,6 +253,9 @@ void DrawJackCap(const CourtPen& pen, const CardStyle& style, const CourtDress& 
   feather.MoveTo({-0.16f, -1.0f}).CubicTo({-0.3f, -1.08f}, {-0.42f, -1.18f}, {-0.38f, -1.3f});
   feather.CubicTo({-0.3f, -1.2f}, {-0.2f, -1.13f}, {-0.08f, -1.08f}).Close();
   pen.FillOutlined(feather.Oriented(), pen.Gradient(-1.3f, -1.04f, Lighten(dress.trim, 0.25f), dress.trim), 0.6f);
+  Path quill;
+  quill.MoveTo({-0.12f, -1.04f}).CubicTo({-0.26f, -1.1f}, {-0.34f, -1.18f}, {-0.37f, -1.28f});
+  pen.Stroke(quill, Darken(dress.trim, 0.35f), 0.014f);
   Path cap;
   cap.MoveTo({-0.25f, -0.95f}).CubicTo({-0.32f, -1.17f}, {0.12f, -1.25f}, {0.32f, -1.09f});
   cap.CubicTo({0.36f, -1.04f}, {0.31f, -0.97f}, {0.25f, -0.95f}).Close();
