@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kJack = 10, kKing = 12;
 
-int Luminance(engine::Color c) { return (c.r * 30 + c.g * 59 + c.b * 11) / 100; }
+int Luminance(Color c) { return (c.r * 30 + c.g * 59 + c.b * 11) / 100; }
 
 // Share of pixels whose ink (dark against the light body) differs from the
 // pixel half a turn away: 0 for a card that reads the same both ways up.
@@ -38,7 +38,7 @@ double MeanDifference(const engine::Image& a, const engine::Image& b, float x0, 
   int n = 0;
   for (int y = static_cast<int>(y0 * a.Height()); y < static_cast<int>(y1 * a.Height()); ++y) {
     for (int x = static_cast<int>(x0 * a.Width()); x < static_cast<int>(x1 * a.Width()); ++x) {
-      const engine::Color p = a.At(x, y), q = b.At(x, y);
+      const Color p = a.At(x, y), q = b.At(x, y);
       sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
       ++n;
     }

@@ -16,14 +16,14 @@ constexpr int kPad = kCardGlowPad;
 struct OutlineCase {
   const char* name;
   std::function<engine::Image()> draw;
-  std::function<bool(engine::Color)> rimColour;
+  std::function<bool(Color)> rimColour;
 };
 
 TEST(UiArtTest, OutlineGlowsRimTheCardAndLeaveItsFaceClear) {
   const OutlineCase cases[] = {
-      {"HintFrame", DrawHintFrame, [](engine::Color c) { return c.b > c.r + 100 && c.g > c.r + 60; }},
-      {"HighlightMarker", DrawHighlightMarker, [](engine::Color c) { return c.r > c.b + 150 && c.g > c.b + 80; }},
-      {"GlowFrame", DrawGlowFrame, [](engine::Color c) { return c.r > 220 && c.g > 220 && c.b > 220; }},
+      {"HintFrame", DrawHintFrame, [](Color c) { return c.b > c.r + 100 && c.g > c.r + 60; }},
+      {"HighlightMarker", DrawHighlightMarker, [](Color c) { return c.r > c.b + 150 && c.g > c.b + 80; }},
+      {"GlowFrame", DrawGlowFrame, [](Color c) { return c.r > 220 && c.g > 220 && c.b > 220; }},
   };
   for (const OutlineCase& t : cases) {
     const engine::Image img = t.draw();
@@ -31,7 +31,7 @@ TEST(UiArtTest, OutlineGlowsRimTheCardAndLeaveItsFaceClear) {
     ASSERT_EQ(img.Height(), kCardHeight + 2 * kPad) << t.name;
     const int midY = kPad + kCardHeight / 2;
     // A firm coloured line over the card's edge...
-    const engine::Color rim = img.At(kPad + 2, midY);
+    const Color rim = img.At(kPad + 2, midY);
     EXPECT_EQ(rim.a, 255) << t.name;
     EXPECT_TRUE(t.rimColour(rim)) << t.name << " rim " << int(rim.r) << "," << int(rim.g) << "," << int(rim.b);
     // ...a glow outside it that fades out before the picture's edge...

@@ -85,7 +85,7 @@ engine::Image Doubled(const engine::Image& img) {  // pixel for pixel, to judge 
 // The board's card-sized overlays as a phone shows them (100-pixel cards on
 // felt): hint frame and home glow on a card, a lifted card on its shadow
 // over another, and the empty places.
-engine::Image BoardOverlays(engine::Color felt) {
+engine::Image BoardOverlays(Color felt) {
   const int cw = 100, ch = 140, gap = 28;
   const float scale = cw / static_cast<float>(content::kCardWidth);
   const int pad = static_cast<int>(std::lround(content::kCardGlowPad * scale));
