@@ -16,7 +16,7 @@
 #include "app/Screenshots.h"
 #include "cinematics/BoardCinematics.h"
 #include "cinematics/CinematicManager.h"
-#include "engine/Headless.h"
+#include "engine/platform/Headless.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "app/ApngWriter.h"
 #include "app/GameApp.h"
 #include "base/Log.h"
-#include "board/BoardViews.h"
+#include "board/views/CardView.h"
 #include "cinematics/BoardCinematics.h"
 #include "cinematics/CinematicManager.h"
 #include "core/GameController.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 #include "model/GameModel.h"
 
 namespace freecell::app {
@@ -111,7 +111,6 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   return ok;
 }
 
-
 // Brings the started game to the request's scene.
 bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& request) {
   if (IsCinematicScene(request.Scene)) {
@@ -131,8 +130,8 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
   if (request.Scene == "drag") {
     if (board::CardView* card = MovableCard(game.Board())) {
       h.Press(card->Face());
-      const engine::Vec2 from = h.NodePixel(card->Face());
-      const engine::Vec2 to = from + engine::Vec2{0, -static_cast<float>(request.Height) / 5};
+      const Vec2 from = h.NodePixel(card->Face());
+      const Vec2 to = from + Vec2{0, -static_cast<float>(request.Height) / 5};
       h.GetEngine().GetInput().PushPointerMove(to);
       h.Advance(kDragSeconds);
     }

@@ -5,7 +5,7 @@
 #include "board/BoardGame.h"
 #include "cinematics/CinematicManager.h"
 #include "content/audio/TypeSound.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::cinematics {
 

@@ -7,7 +7,7 @@
 // deal or a turn. The manager then stops every routine, hides the cards
 // (animations killed, scale 1, no rotation), calls End() and reports the
 // completion once.
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace freecell::engine {
 class Node;

@@ -6,7 +6,6 @@
 
 namespace freecell::cinematics {
 
-using engine::Vec2;
 
 namespace {
 

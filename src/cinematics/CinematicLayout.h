@@ -9,13 +9,13 @@
 // ContainerScale); everything else is in the canvas's own units.
 #include <array>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::cinematics {
 
 struct ShapePoints {
-  engine::Vec2 PosStart;  // target 0; the others follow clockwise around MidPos
-  engine::Vec2 MidPos;
+  Vec2 PosStart;  // target 0; the others follow clockwise around MidPos
+  Vec2 MidPos;
 };
 
 struct WinCircleLayout {
@@ -24,23 +24,23 @@ struct WinCircleLayout {
   float OuterCardScale = 0.8f;
   // Each point scales the board's card to this width before the card scales.
   float CardWidth = 126.0f;
-  engine::Vec2 MidPos;
-  engine::Vec2 PosStartFirstCircle;
-  engine::Vec2 PosStartSecondCircle;
-  engine::Vec2 LogoSize;
+  Vec2 MidPos;
+  Vec2 PosStartFirstCircle;
+  Vec2 PosStartSecondCircle;
+  Vec2 LogoSize;
   float FirstRingDiameter = 0.0f;  // of the ring picture, whose line runs at 94/256 of it from its centre
   float SecondRingDiameter = 0.0f;
-  engine::Vec2 StreakBoardPos;   // canvas units: the board is not in the container
-  engine::Vec2 StreakBoardSize;  // canvas units
+  Vec2 StreakBoardPos;   // canvas units: the board is not in the container
+  Vec2 StreakBoardSize;  // canvas units
 };
 
 struct CinematicLayout {
-  engine::Vec2 Canvas;
+  Vec2 Canvas;
   bool IsPortrait = true;
   WinCircleLayout WinCircle;
-  std::array<engine::Vec2, 2> CardStartPos{};  // [0] the red (odd) stream, [1] the black (even) one
-  std::array<engine::Vec2, 2> CardEndPos{};
-  engine::Vec2 RotateCenter;
+  std::array<Vec2, 2> CardStartPos{};  // [0] the red (odd) stream, [1] the black (even) one
+  std::array<Vec2, 2> CardEndPos{};
+  Vec2 RotateCenter;
   float MoveDistance = 0.0f;  // how far the rotate cinematic's cards drift out from the pivot
   float RotateSpeed = 0.0f;   // degrees per second; negative turns clockwise
   ShapePoints Clock;
@@ -49,8 +49,8 @@ struct CinematicLayout {
 };
 
 // Landscape screens with the tablets' aspects (3:2 and 4:3) get larger win-circle cards.
-bool IsTabletLandscape(engine::Vec2 canvas);
+bool IsTabletLandscape(Vec2 canvas);
 
-CinematicLayout LayOutCinematics(engine::Vec2 canvas, engine::Vec2 card);
+CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card);
 
 }  // namespace freecell::cinematics

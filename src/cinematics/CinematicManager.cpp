@@ -11,8 +11,8 @@
 #include "cinematics/TriangleCinematic.h"
 #include "cinematics/WinCircleCinematic.h"
 #include "cinematics/WinStreakBoard.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::cinematics {
 
@@ -68,7 +68,7 @@ engine::Routine CinematicManager::StartNextFrame(std::vector<Node*> cards) {
 }
 
 void CinematicManager::StartCinematic(int index) {
-  const engine::Vec2 card = cardViews_.empty() ? engine::Vec2{} : cardViews_.front()->Size();
+  const Vec2 card = cardViews_.empty() ? Vec2{} : cardViews_.front()->Size();
   layout_ = LayOutCinematics(GetNode().Size(), card);
   CardStartPos = layout_.CardStartPos;
   CardEndPos = layout_.CardEndPos;
@@ -98,7 +98,7 @@ void CinematicManager::ReportCompletion() {
 }
 
 void CinematicManager::AttachCard(Node* card, Node* parent) {
-  const engine::Vec2 world = card->WorldPosition();
+  const Vec2 world = card->WorldPosition();
   card->SetParent(parent);
   card->SetAnchor({0.5f, 0.5f});
   card->SetWorldPosition(world);

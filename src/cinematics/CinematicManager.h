@@ -25,8 +25,8 @@
 #include "cinematics/Cinematic.h"
 #include "cinematics/CinematicLayout.h"
 #include "core/SettingData.h"
-#include "engine/Behaviour.h"
-#include "engine/Geometry.h"
+#include "engine/scene/Behaviour.h"
+#include "base/Geometry.h"
 
 namespace freecell::content {
 class SpriteManager;
@@ -82,8 +82,8 @@ class CinematicManager final : public engine::Behaviour {
   float moveSpeed = 0.0f;
   float moveDistance = 0.0f;
   float RotateSpeed = 0.0f;
-  std::array<engine::Vec2, 2> CardStartPos{};
-  std::array<engine::Vec2, 2> CardEndPos{};
+  std::array<Vec2, 2> CardStartPos{};
+  std::array<Vec2, 2> CardEndPos{};
   engine::Node* CardHolder() const { return cardHolder_; }
   engine::Node* RotateCenter() const { return rotateCenter_; }
   WinStreakBoard& StreakBoard() const { return *streakBoard_; }

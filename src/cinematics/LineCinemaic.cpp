@@ -1,8 +1,8 @@
 #include "cinematics/LineCinemaic.h"
 
 #include "cinematics/CinematicManager.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::cinematics {
 

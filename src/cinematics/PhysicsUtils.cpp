@@ -5,7 +5,6 @@
 
 namespace freecell::cinematics {
 
-using engine::Vec2;
 
 Vec2 PhysicsUtils::RotateVector(Vec2 v, float degrees) {
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;

@@ -4,14 +4,13 @@
 
 #include "cinematics/CinematicManager.h"
 #include "cinematics/PhysicsUtils.h"
-#include "engine/Clock.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::cinematics {
 
 using engine::Node;
-using engine::Vec2;
 
 engine::Routine RotateCinematic::Run() {
   CinematicManager& m = manager_;

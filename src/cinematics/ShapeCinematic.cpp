@@ -5,7 +5,7 @@
 
 #include "cinematics/CinematicManager.h"
 #include "cinematics/PhysicsUtils.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::cinematics {
 

@@ -9,7 +9,7 @@
 
 #include "cinematics/Cinematic.h"
 #include "cinematics/CinematicLayout.h"
-#include "engine/Tween.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::engine {
 class Node;

@@ -7,20 +7,19 @@
 #include "cinematics/PhysicsUtils.h"
 #include "cinematics/WinStreakBoard.h"
 #include "content/SpriteManager.h"
-#include "engine/Color.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "base/Color.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::cinematics {
 
 using engine::Ease;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
-constexpr engine::Color kFirstRingColor{255, 210, 90, 255};
-constexpr engine::Color kSecondRingColor{255, 255, 255, 150};
+constexpr Color kFirstRingColor{255, 210, 90, 255};
+constexpr Color kSecondRingColor{255, 255, 255, 150};
 constexpr Vec2 kReferenceCard{126, 176};
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cinematics/Cinematic.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 class Node;
@@ -46,7 +46,7 @@ class WinCircleCinematic final : public Cinematic {
  private:
   // Makes the points the first time and places them for this screen.
   void InitCinematic();
-  void PlaceCircle(std::vector<engine::Node*>& points, engine::Node* ring, engine::Vec2 start, int count,
+  void PlaceCircle(std::vector<engine::Node*>& points, engine::Node* ring, Vec2 start, int count,
                    float pointScale);
   void DealCard(engine::Node* card, engine::Node* point, float scale);
 

@@ -1,14 +1,13 @@
 #include "cinematics/WinStreakBoard.h"
 
 #include "content/SpriteManager.h"
-#include "engine/Color.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "base/Color.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::cinematics {
 
-using engine::Color;
 
 namespace {
 constexpr float kFontSize = 56.0f;
@@ -30,7 +29,7 @@ void WinStreakBoard::Build(engine::Node* parent, content::SpriteManager* sprites
   gameObjStreakBoard_->SetActive(false);
 }
 
-void WinStreakBoard::Show(int winStreak, engine::Vec2 position, engine::Vec2 size) {
+void WinStreakBoard::Show(int winStreak, Vec2 position, Vec2 size) {
   gameObjStreakBoard_->SetActive(IsShownFor(winStreak));
   txtWinStreak_->SetText(TextFor(winStreak));
   gameObjStreakBoard_->SetPosition(position);

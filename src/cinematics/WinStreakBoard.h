@@ -3,7 +3,7 @@
 // once the player has won two deals or more in a row.
 #include <string>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 class Node;
@@ -22,7 +22,7 @@ class WinStreakBoard {
 
   void Build(engine::Node* parent, content::SpriteManager* sprites);
   // Shows the board for the streak, or hides it when the streak is too short.
-  void Show(int winStreak, engine::Vec2 position, engine::Vec2 size);
+  void Show(int winStreak, Vec2 position, Vec2 size);
   void Hide();
   bool IsShown() const;
   const std::string& Text() const;

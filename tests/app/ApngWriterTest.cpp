@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 #include "support/TempFolder.h"
 
 namespace freecell::app {
 namespace {
 
-using engine::Color;
 using engine::Image;
 
 struct Chunk {

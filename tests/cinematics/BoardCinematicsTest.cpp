@@ -153,7 +153,7 @@ TEST_P(EachWin, ANewDealEndsItHidesItsCardsAndOpensNoResult) {
   for (board::CardView* card : b.world.Pool().ListCardViewUsing()) {
     const engine::Node& n = card->GetNode();
     EXPECT_TRUE(n.ActiveInTree()) << n.Name();
-    EXPECT_EQ(n.Scale(), (engine::Vec2{1, 1})) << n.Name();
+    EXPECT_EQ(n.Scale(), (Vec2{1, 1})) << n.Name();
     EXPECT_EQ(n.Rotation(), 0.0f) << n.Name();
   }
 }

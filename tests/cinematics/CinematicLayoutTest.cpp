@@ -12,7 +12,6 @@
 namespace freecell::cinematics::testing {
 namespace {
 
-using engine::Vec2;
 
 void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;

@@ -39,7 +39,7 @@ std::string CaseName(const ::testing::TestParamInfo<CinematicCase>& info) { retu
 void ExpectEndedClean(CinematicWorld& w, const std::string& when) {
   EXPECT_EQ(w.ShownCards(), 0) << when;
   for (const engine::Node* card : w.cards) {
-    EXPECT_EQ(card->Scale(), (engine::Vec2{1, 1})) << when << ": " << card->Name();
+    EXPECT_EQ(card->Scale(), (Vec2{1, 1})) << when << ": " << card->Name();
     EXPECT_EQ(card->Rotation(), 0.0f) << when << ": " << card->Name();
   }
   EXPECT_FALSE(w.manager->IsPlaying()) << when;

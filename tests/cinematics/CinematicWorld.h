@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cinematics/CinematicManager.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/Tween.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::cinematics::testing {
 
@@ -30,7 +30,7 @@ class CinematicWorld {
  public:
   static constexpr int kFoundations = 4;
   static constexpr int kCardsPerFoundation = 13;
-  static constexpr engine::Vec2 kCardSize{126, 176};
+  static constexpr Vec2 kCardSize{126, 176};
 
   explicit CinematicWorld(ScreenShape shape = kScreenShapes[0]) : h(Options(shape)) {
     engine::Node* canvas = h.Canvas();
@@ -93,9 +93,9 @@ class CinematicWorld {
     const float w = static_cast<float>(screen.PixelWidth()), ht = static_cast<float>(screen.PixelHeight());
     for (const engine::Node* card : cards) {
       if (!card->ActiveInTree()) continue;
-      const engine::Rect r = card->LocalRect();
-      for (engine::Vec2 corner : {r.Min(), r.Max(), engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y}}) {
-        const engine::Vec2 p = screen.WorldToPixel(card->LocalToWorld(corner));
+      const Rect r = card->LocalRect();
+      for (Vec2 corner : {r.Min(), r.Max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+        const Vec2 p = screen.WorldToPixel(card->LocalToWorld(corner));
         if (p.x < -0.5f || p.y < -0.5f || p.x > w + 0.5f || p.y > ht + 0.5f) {
           off.push_back(card->Name());
           break;
