@@ -348,7 +348,13 @@ std::vector<Node*> GamePlayUI::FoundationCards() const {
   std::vector<Node*> cards;
   for (const FoundationData& foundation : context_.Controller->Board().DeckData.ListFoundation) {
     for (const CardData* card : foundation.ListCard) {
-      if (CardView* view = context_.Pool->GetCardViewSpawned(card->ID)) cards.push_back(&view->GetNode());
+      CardView* view = context_.Pool->GetCardViewSpawned(card->ID);
+      if (view == nullptr) continue;
+      // Without their soft shadows: blending 52 of them a frame costs the
+      // software renderer several times the cards themselves. The next deal
+      // shows them again.
+      view->ShowShadow(false);
+      cards.push_back(&view->GetNode());
     }
   }
   return cards;
