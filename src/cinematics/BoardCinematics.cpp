@@ -17,6 +17,11 @@ BoardCinematics::BoardCinematics(board::BoardGame& board, BoardCinematicsSetup s
   services.OrientationSetting = [&controller] {
     return controller.Ports().Progression->GetSettingData().Orientation;
   };
+  services.BottomReserve = [&board] {
+    // The landscape bar stays through the win; the portrait one slides away.
+    const board::GamePlayUI& screen = board.Screen();
+    return screen.IsPortraitShown() ? 0.0f : screen.RectGameplay().Bottom.Node()->Size().y;
+  };
   services.Sprites = board.Context().Sprites;
   services.RandomSeed = setup.RandomSeed;
   engine::Node* node = board.Canvas()->CreateChild("Cinematics");

@@ -36,7 +36,8 @@ constexpr float kRotateMargin = 40.0f;
 constexpr float kSquareShare = 0.85f;    // of the largest square that fits
 constexpr float kTriangleShare = 0.9f;   // of the largest triangle that fits
 
-WinCircleLayout LayOutWinCircle(Vec2 canvas, bool portrait) {
+// `centre` and `half` are the room left above the reserved bottom.
+WinCircleLayout LayOutWinCircle(Vec2 canvas, Vec2 centre, Vec2 half, bool portrait) {
   WinCircleLayout w;
   const bool tablet = !portrait && IsTabletLandscape(canvas);
   w.ContainerScale = portrait ? 1.0f : kLandscapeContainerScale;
@@ -45,11 +46,16 @@ WinCircleLayout LayOutWinCircle(Vec2 canvas, bool portrait) {
   w.CardWidth = portrait ? kPortraitCardWidth : kOuterCardOnScreen / (kLandscapeContainerScale * kPhoneOuterScale);
   // Everything below is worked out on screen, then put in container units.
   const float k = w.ContainerScale;
-  const float grow = w.CardWidth * k * w.OuterCardScale / kOuterCardOnScreen;
+  float grow = w.CardWidth * k * w.OuterCardScale / kOuterCardOnScreen;
+  // A circle too tall for the room shrinks, cards and all.
+  const float reach = grow * (kSecondCircleRadius + kOuterCardOnScreen * kCardAspect / 2);
+  const float fit = std::min(1.0f, (std::min(half.x, half.y) - kMargin) / reach);
+  w.CardWidth *= fit;
+  grow *= fit;
   const float innerHeight = w.CardWidth * k * w.InnerCardScale * kCardAspect;
   const float outerHeight = w.CardWidth * k * w.OuterCardScale * kCardAspect;
   const float r1 = kFirstCircleRadius * grow, r2 = kSecondCircleRadius * grow;
-  w.MidPos = {0, 0};
+  w.MidPos = centre / k;
   w.PosStartFirstCircle = w.MidPos + Vec2{0, r1 / k};
   w.PosStartSecondCircle = w.MidPos + Vec2{0, r2 / k};
   w.LogoSize = Vec2{kLogoWidth, kLogoWidth * kLogoAspect} * (grow / k);
@@ -59,10 +65,10 @@ WinCircleLayout LayOutWinCircle(Vec2 canvas, bool portrait) {
   w.SecondRingDiameter = secondLine / kRingLine / k;
   w.StreakBoardSize = kStreakBoardSize;
   if (portrait) {
-    w.StreakBoardPos = {0, -(r2 + outerHeight / 2 + kStreakBoardGap + kStreakBoardSize.y / 2)};
+    w.StreakBoardPos = centre - Vec2{0, r2 + outerHeight / 2 + kStreakBoardGap + kStreakBoardSize.y / 2};
   } else {
-    // No room under the circle: the lower right corner.
-    w.StreakBoardPos = {canvas.x / 2 - kMargin - kStreakBoardSize.x / 2, -canvas.y / 2 + kMargin + kStreakBoardSize.y / 2};
+    // No room under the circle: the upper right corner, where the top bar was.
+    w.StreakBoardPos = {canvas.x / 2 - kMargin - kStreakBoardSize.x / 2, canvas.y / 2 - kMargin - kStreakBoardSize.y / 2};
   }
   return w;
 }
@@ -75,24 +81,26 @@ bool IsTabletLandscape(Vec2 canvas) {
   return std::abs(aspect - 1.5f) < kTabletAspectTolerance || std::abs(aspect - 4.0f / 3.0f) < kTabletAspectTolerance;
 }
 
-CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card) {
+CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card, float bottomReserve) {
   CinematicLayout l;
   l.Canvas = canvas;
   l.IsPortrait = canvas.y >= canvas.x;
-  l.WinCircle = LayOutWinCircle(canvas, l.IsPortrait);
-  const Vec2 half = canvas / 2;
+  const float reserve = std::clamp(bottomReserve, 0.0f, canvas.y / 2);
+  const Vec2 centre{0, reserve / 2};
+  const Vec2 half{canvas.x / 2, (canvas.y - reserve) / 2};
+  l.WinCircle = LayOutWinCircle(canvas, centre, half, l.IsPortrait);
   const Vec2 halfCard = card / 2;
   const float shortHalf = std::min(half.x, half.y);
 
   // Line: two streams from the top corners, crossing in the middle and
   // leaving past the opposite bottom corners.
-  const float top = half.y - halfCard.y - kMargin;
+  const float top = canvas.y / 2 - halfCard.y - kMargin;
   l.CardStartPos = {Vec2{-half.x + halfCard.x + kMargin, top}, Vec2{half.x - halfCard.x - kMargin, top}};
-  l.CardEndPos = {Vec2{half.x + card.x, -half.y - card.y}, Vec2{-half.x - card.x, -half.y - card.y}};
+  l.CardEndPos = {Vec2{half.x + card.x, -canvas.y / 2 - card.y}, Vec2{-half.x - card.x, -canvas.y / 2 - card.y}};
 
   // Rotate: the cards point outwards, so the short side holds the pivot's
   // distance plus half a card's height.
-  l.RotateCenter = {0, 0};
+  l.RotateCenter = centre;
   l.MoveDistance = shortHalf - halfCard.y - kRotateMargin;
   l.RotateSpeed = kRotateSpeed;
 
@@ -100,14 +108,14 @@ CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card) {
   // a portrait screen, its height across a landscape one).
   const Vec2 room = half - halfCard - Vec2{kMargin, kMargin};
   const float clockRadius = std::min(room.x, room.y);
-  l.Clock = {{0, clockRadius}, {0, 0}};
+  l.Clock = {centre + Vec2{0, clockRadius}, centre};
   const float squareHalfSide = kSquareShare * std::min(room.x, room.y);
-  l.Square = {{-squareHalfSide, squareHalfSide}, {0, 0}};
+  l.Square = {centre + Vec2{-squareHalfSide, squareHalfSide}, centre};
   // A triangle with its top on the circle spans sin 60 of the radius each
-  // way across and one and a half radii up and down; centred on the screen.
+  // way across and one and a half radii up and down; centred in the room.
   const float sin60 = std::numbers::sqrt3_v<float> / 2;
   const float triangleRadius = kTriangleShare * std::min(room.x / sin60, 2 * room.y / 1.5f);
-  const Vec2 triangleMid{0, -triangleRadius / 4};
+  const Vec2 triangleMid = centre - Vec2{0, triangleRadius / 4};
   l.Triangle = {triangleMid + Vec2{0, triangleRadius}, triangleMid};
   return l;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the win cinematics put their cards, worked out for the screen: the
 // canvas in layout units (1080 x 1920 or 1920 x 1080 fitted whole, so either
-// side may be longer) and the size of the board's cards. Pure arithmetic, so
+// side may be longer), the size of the board's cards and the height kept
+// clear at the bottom (the landscape board's bar stays). Pure arithmetic, so
 // every screen shape can be checked without drawing.
 //
 // Positions are in layout units from the canvas centre, y up. The win
@@ -51,6 +52,6 @@ struct CinematicLayout {
 // Landscape screens with the tablets' aspects (3:2 and 4:3) get larger win-circle cards.
 bool IsTabletLandscape(Vec2 canvas);
 
-CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card);
+CinematicLayout LayOutCinematics(Vec2 canvas, Vec2 card, float bottomReserve = 0.0f);
 
 }  // namespace freecell::cinematics

@@ -69,7 +69,7 @@ engine::Routine CinematicManager::StartNextFrame(std::vector<Node*> cards) {
 
 void CinematicManager::StartCinematic(int index) {
   const Vec2 card = cardViews_.empty() ? Vec2{} : cardViews_.front()->Size();
-  layout_ = LayOutCinematics(GetNode().Size(), card);
+  layout_ = LayOutCinematics(GetNode().Size(), card, services_.BottomReserve ? services_.BottomReserve() : 0.0f);
   CardStartPos = layout_.CardStartPos;
   CardEndPos = layout_.CardEndPos;
   moveDistance = layout_.MoveDistance;

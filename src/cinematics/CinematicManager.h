@@ -41,6 +41,7 @@ struct CinematicServices {
   std::function<int()> WinStreak;                    // the profile's streak, this win counted
   std::function<void()> PlayWinningSound;
   std::function<Orientation()> OrientationSetting;   // the player's setting, not the screen
+  std::function<float()> BottomReserve;              // canvas units kept clear at the bottom (a bar)
   content::SpriteManager* Sprites = nullptr;         // null: plain rectangles (logic tests)
   std::uint32_t RandomSeed = 1;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The cinematic manager on the headless harness over a stand-in board: four
 // foundations holding 13 card-sized nodes each (a face child like the
-// board's cards), and services that count what the cinematics ask for.
+// board's cards), a bar kept at the bottom in landscape, and services that
+// count what the cinematics ask for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,8 +32,10 @@ class CinematicWorld {
   static constexpr int kFoundations = 4;
   static constexpr int kCardsPerFoundation = 13;
   static constexpr Vec2 kCardSize{126, 176};
+  static constexpr float kLandscapeBar = 124.0f;  // layout units, as the board's
 
-  explicit CinematicWorld(ScreenShape shape = kScreenShapes[0]) : h(Options(shape)) {
+  explicit CinematicWorld(ScreenShape shape = kScreenShapes[0])
+      : h(Options(shape)), bottomReserve(shape.width > shape.height ? kLandscapeBar : 0.0f) {
     engine::Node* canvas = h.Canvas();
     for (int f = 0; f < kFoundations; ++f) {
       engine::Node* foundation = canvas->CreateChild("Foundation" + std::to_string(f));
@@ -49,6 +52,7 @@ class CinematicWorld {
     services.WinStreak = [this] { return winStreak; };
     services.PlayWinningSound = [this] { ++winningSounds; };
     services.OrientationSetting = [this] { return setting; };
+    services.BottomReserve = [this] { return bottomReserve; };
     services.RandomSeed = 5;
     engine::Node* node = canvas->CreateChild("Cinematics");
     node->Stretch();
@@ -86,11 +90,12 @@ class CinematicWorld {
     return shown;
   }
 
-  // Shown cards whose corners leave the screen.
+  // Shown cards whose corners leave the screen or reach into the bar.
   std::vector<std::string> CardsOffScreen() {
     std::vector<std::string> off;
     const engine::ScreenMetrics& screen = h.GetScene().Screen();
-    const float w = static_cast<float>(screen.PixelWidth()), ht = static_cast<float>(screen.PixelHeight());
+    const float w = static_cast<float>(screen.PixelWidth());
+    const float ht = static_cast<float>(screen.PixelHeight()) * (1.0f - bottomReserve / h.Canvas()->Size().y);
     for (const engine::Node* card : cards) {
       if (!card->ActiveInTree()) continue;
       const Rect r = card->LocalRect();
@@ -106,6 +111,7 @@ class CinematicWorld {
   }
 
   engine::HeadlessHarness h;
+  float bottomReserve;
   std::vector<engine::Node*> cards;
   CinematicManager* manager = nullptr;
   int completions = 0;
