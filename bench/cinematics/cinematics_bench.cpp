@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "support/FrameFigures.h"
 #include "app/Screenshots.h"
 #include "cinematics/BoardCinematics.h"
 #include "cinematics/CinematicManager.h"
@@ -28,25 +29,13 @@ constexpr float kLongestRun = 10.0f;
 constexpr int kRestFrames = 60;
 constexpr double kGoalMs = 1000.0 / 60.0 / 2.0;
 
-double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+using bench::CpuMs;
+using bench::Summarise;
 
-struct Figures {
-  double mean = 0, p95 = 0, max = 0;
-  std::size_t frames = 0;
+struct Figures : bench::FrameFigures {
   std::string name;
-  double restMean = 0;
+  double restMean = 0;  // the faded board once the cinematic is over
 };
-
-Figures Summarise(std::vector<double> ms) {
-  Figures f;
-  if (ms.empty()) return f;
-  std::sort(ms.begin(), ms.end());
-  f.frames = ms.size();
-  f.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-  f.p95 = ms[static_cast<std::size_t>(0.95 * static_cast<double>(ms.size() - 1))];
-  f.max = ms.back();
-  return f;
-}
 
 Figures Run(int width, int height, int index) {
   engine::HeadlessHarness::Options options;
@@ -84,7 +73,8 @@ Figures Run(int width, int height, int index) {
     }
   }
   std::filesystem::remove_all(folder);
-  Figures f = Summarise(ms);
+  Figures f;
+  static_cast<bench::FrameFigures&>(f) = Summarise(ms);
   f.name = name;
   f.restMean = Summarise(rest).mean;
   return f;
