@@ -279,7 +279,7 @@ void CardView::OnPointerUp(const engine::PointerEvent& event) {
   Release(event.world);
 }
 
-void CardView::Release(Vec2) {
+void CardView::Release(Vec2 pointerWorld) {
   isPointerDown_ = false;
   canDrag_ = false;
   context_.Screen->DisableInput(true);
@@ -291,10 +291,14 @@ void CardView::Release(Vec2) {
     context_.Gestures->Tap(Id);
     return;
   }
-  // A drop: the places the clone overlaps, nearest first.
+  // A drop: the places under the pointer, then those the clone overlaps.
   const Vec2 size = context_.Screen->CardSize() * GetNode().WorldScale().x;
+  std::vector<engine::HitBox*> found = GetScene()->OverlapBox(c, size, kLayerCard);
+  for (engine::HitBox* box : GetScene()->OverlapBox(pointerWorld, {kPointerProbe, kPointerProbe}, kLayerCard)) {
+    if (std::find(found.begin(), found.end(), box) == found.end()) found.push_back(box);
+  }
   std::vector<HitBox> boxes;
-  for (engine::HitBox* box : GetScene()->OverlapBox(c, size, kLayerCard)) {
+  for (engine::HitBox* box : found) {
     HitBox hit;
     hit.box = box->WorldBox();
     Vec2 at = box->WorldCenter();
@@ -316,9 +320,8 @@ void CardView::Release(Vec2) {
     hit.position = at;
     boxes.push_back(hit);
   }
-  const Rect probe{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
   std::vector<DropTarget> targets;
-  for (const HitBox& h : HitsByDistance(boxes, probe)) {
+  for (const HitBox& h : DropOrder(boxes, Rect::FromCenter(c, size), pointerWorld)) {
     const DropTargetKind kind = h.tag == HitTag::Pile   ? DropTargetKind::Pile
                                 : h.tag == HitTag::Slot ? DropTargetKind::Slot
                                                         : DropTargetKind::Foundation;
