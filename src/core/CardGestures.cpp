@@ -35,6 +35,8 @@ bool CardGestures::TryTarget(int idCard, const DropTarget& target, int sourcePil
     case DropTargetKind::Foundation: {
       if (!controller_.RequestCheckCanMoveToFoundationWithId(idCard, target.Id)) return false;
       const int idFoundation = target.Id;
+      // A card sent home scores the same by drop as by tap (and undoing either costs the same).
+      controller_.RequestUpdateScore(ScoreGame::SCORE_CARD_TO_FOUNDATION);
       controller_.MoveToFoundation(idCard, idFoundation, true, [this, sourcePile, idFoundation] {
         controller_.RequestReloadPaddingPile(sourcePile);
         controller_.Ports().Pool->ShowEffectEnterFoundation(idFoundation);
