@@ -104,6 +104,7 @@ void GamePlayUI::BuildLayout(RectGamePlay& rect, Orientation orientation, Node* 
   rect.BtnBg->SetTouchable(true);
   auto& bgButton = rect.BtnBg->Add<engine::XButton>();
   bgButton.SetPressEffect(false);
+  bgButton.SetSoundType(static_cast<int>(TypeSound::none));
   bgButton.AddListener([this](engine::XButton&) { ClickBackground(); });
 
   Node* columns = rect.Root->CreateChild("Board");
