@@ -15,6 +15,7 @@
 #include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
 #include "engine/platform/Headless.h"
+#include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "testing/HeadlessServices.h"
@@ -181,6 +182,22 @@ class BoardWorld {
         EXPECT_EQ(View(card->ID)->GetNode().Parent(), Screen().GetFoundationView(f.Id)->Content())
             << when << ": card " << card->ID << " on foundation " << f.Id;
       }
+    }
+    ExpectTintsMatchRules(when);
+  }
+
+  // With the blocked-card dimming on, every card on the table that cannot
+  // move is grey and every other card is not.
+  void ExpectTintsMatchRules(const std::string& when) {
+    const bool dimming = C().IsCardHighlight();
+    for (CardView* view : Pool().ListCardViewUsing()) {
+      const CardData* d = Deck().FindCard(view->Id);
+      if (d == nullptr || d->Location == CardLocation::InFoundation) continue;
+      const bool active = !dimming || d->Status == CardStatus::Close || C().RequestCheckCardCanMove(*d);
+      const Color expected = active ? tuning.activeCardColor : tuning.blockCardColor;
+      const Color shown = view->Face()->Get<engine::ImageView>()->GetColor();
+      EXPECT_EQ(shown.WithAlpha(255), expected.WithAlpha(255))
+          << when << ": card " << d->ID << (active ? " should be lit" : " should be grey");
     }
   }
 

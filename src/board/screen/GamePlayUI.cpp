@@ -482,7 +482,11 @@ void GamePlayUI::FlyCard(const CardFlight& flight, std::function<void()> onArriv
     if (onArrived) onArrived();
     return;
   }
-  card->Fly(flight, FlightDestination(flight), std::move(onArrived));
+  // Whatever the landing changes on the board, every card's tint follows it.
+  card->Fly(flight, FlightDestination(flight), [this, onArrived = std::move(onArrived)] {
+    if (onArrived) onArrived();
+    RefreshCardTints();
+  });
 }
 
 void GamePlayUI::ShakeCard(int idCard, std::function<void()> onEnded) {
@@ -527,34 +531,35 @@ void GamePlayUI::MoveViews(RectGamePlay& from, RectGamePlay& to) {
   for (Node* n : flying) n->SetParent(to.RectDragBoard, true);
 }
 
-void GamePlayUI::ChangeToPotrait(bool isFirstInit) {
-  RectGamePlay& from = rectLandscape_;
-  rectLandscape_.Root->SetActive(false);
-  rectPotrait_.Root->SetActive(true);
-  rectGameplay_ = &rectPotrait_;
-  if (!isFirstInit) MoveViews(from, rectPotrait_);
+void GamePlayUI::ChangeToPotrait(bool isFirstInit) { TurnTo(rectPotrait_, isFirstInit); }
+
+void GamePlayUI::ChangeToLandscape(bool isFirstInit) { TurnTo(rectLandscape_, isFirstInit); }
+
+void GamePlayUI::TurnTo(RectGamePlay& to, bool isFirstInit) {
+  RectGamePlay& from = &to == &rectPotrait_ ? rectLandscape_ : rectPotrait_;
+  // The shown layout goes on first and the views move while both are on, so
+  // no card is switched off on the way: that would stop its routines and
+  // drop its subscriptions to the rules.
+  to.Root->SetActive(true);
+  rectGameplay_ = &to;
+  if (!isFirstInit) MoveViews(from, to);
+  from.Root->SetActive(false);
   ApplyGeometry();
-  if (!isFirstInit && Loop()) {
-    Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
-      context_.Controller->RequestReloadPaddingAllPile();
-      ShowBottomBar(true);
+  if (isFirstInit || !Loop()) return;
+  Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
+    context_.Controller->RequestReloadPaddingAllPile();
+    ShowBottomBar(true);
+    // Once the spacing pass has settled: the tints and the next-card-home markers.
+    Delays().DelayAction(CardView::kSpacingSeconds, [this] {
+      RefreshCardTints();
+      context_.Controller->RecheckShowHighlightNextCardToHomeCell(false);
     });
-  }
+  });
 }
 
-void GamePlayUI::ChangeToLandscape(bool isFirstInit) {
-  RectGamePlay& from = rectPotrait_;
-  rectPotrait_.Root->SetActive(false);
-  rectLandscape_.Root->SetActive(true);
-  rectGameplay_ = &rectLandscape_;
-  if (!isFirstInit) MoveViews(from, rectLandscape_);
-  ApplyGeometry();
-  if (!isFirstInit && Loop()) {
-    Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
-      context_.Controller->RequestReloadPaddingAllPile();
-      ShowBottomBar(true);
-    });
-  }
+void GamePlayUI::RefreshCardTints() {
+  if (context_.Pool == nullptr) return;
+  for (CardView* card : context_.Pool->ListCardViewUsing()) card->RefreshTint();
 }
 
 void GamePlayUI::ChangeFreecellLocation(FreeCellLocation location) {

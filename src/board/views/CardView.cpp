@@ -45,6 +45,8 @@ void CardView::OnReady() {
 void CardView::OnEnable() {
   isPointerDown_ = false;
   offset_ = {};
+  // A card switched off and on again while bound listens to the rules again.
+  if (!isFake_ && Id >= 0 && subscriptions_.empty() && context_.Controller != nullptr) Subscribe();
 }
 
 void CardView::OnDisable() {
@@ -59,35 +61,37 @@ void CardView::InitCard(int id, bool isFirstTime) {
   if (face_ == nullptr) OnReady();
   GetNode().SetScale(1.0f);
   subscriptions_.clear();
-  if (!isFake_) {
-    GameController& c = *context_.Controller;
-    subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
-      if (idCard == Id) LoadView(false);
-    });
-    subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
-      if (idCard == Id && !isFirstInit_) ReloadView();
-    });
-    subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
-      if (idCard != Id) return;
-      SetCardOpenInPile(open, scaled);
-      ReloadPaddingTop(false);
-    });
-    subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
-      const CardData* d = Data();
-      if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
-        Tint(context_.Controller->RequestCheckCardCanMove(*d));
-    });
-    subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
-      if (!on) ShowHighlightThisCard(false);
-    });
-    subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
-      const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
-      if (!mine) ShowHighlightThisCard(false);
-      isShowHighlightNextCard_ = mine;
-    });
-  }
+  if (!isFake_) Subscribe();
   LoadView(isFirstTime);
   parent_ = GetNode().Parent();
+}
+
+void CardView::Subscribe() {
+  GameController& c = *context_.Controller;
+  subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
+    if (idCard == Id) LoadView(false);
+  });
+  subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
+    if (idCard == Id && !isFirstInit_) ReloadView();
+  });
+  subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
+    if (idCard != Id) return;
+    SetCardOpenInPile(open, scaled);
+    ReloadPaddingTop(false);
+  });
+  subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
+    const CardData* d = Data();
+    if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
+      Tint(context_.Controller->RequestCheckCardCanMove(*d));
+  });
+  subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
+    if (!on) ShowHighlightThisCard(false);
+  });
+  subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
+    const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
+    if (!mine) ShowHighlightThisCard(false);
+    isShowHighlightNextCard_ = mine;
+  });
 }
 
 void CardView::LoadView(bool isInitedDeck) {
@@ -171,6 +175,12 @@ void CardView::Tint(bool canMove) {
                       (d != nullptr && d->Status == CardStatus::Close);
   const Color tint = active ? t.activeCardColor : t.blockCardColor;
   imgCard_->SetColor(tint.WithAlpha(imgCard_->GetColor().a));
+}
+
+void CardView::RefreshTint() {
+  const CardData* d = Data();
+  if (isFake_ || isFirstInit_ || d == nullptr || d->Location == CardLocation::InFoundation) return;
+  Tint(d->Status != CardStatus::Close && context_.Controller->RequestCheckCardCanMove(*d));
 }
 
 void CardView::ShowCard(bool show) {

@@ -68,6 +68,8 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   void ShowCardWhenDrag(bool show);  // this card and the cards on it
   void Interacterble(bool touchable);
   void Tint(bool canMove);
+  // The tint by the rules as they stand (a card on the table, dealt and shown).
+  void RefreshTint();
   void ShowBack(bool back);  // the back picture while a dealt clone flies
 
   // The card lying on this one, or null.
@@ -101,6 +103,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
 
  private:
   const CardData* Data() const;
+  void Subscribe();  // the rules' events about this card
   void CloneGroupCard();
   void DespawnGroupClone();
   void Release(Vec2 pointerWorld);

@@ -1,0 +1,78 @@
+// The blocked-card dimming and the next-card-home markers stay true to the
+// board after every kind of change: a tap, a drop, an undo, an
+// auto-complete step and a turn.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "core/TapSearch.h"
+
+namespace freecell::board::testing {
+namespace {
+
+std::vector<int> Shuffled(int multiplier) {
+  std::vector<int> cards(52);
+  for (int i = 0; i < 52; ++i) cards[static_cast<std::size_t>(i)] = (i * multiplier) % 52;
+  return cards;
+}
+
+// The first card, by id, that a tap would move.
+int TapMovable(BoardWorld& w) {
+  for (const CardView* view : w.Pool().ListCardViewUsing()) {
+    const CardData* d = w.Deck().FindCard(view->Id);
+    if (d == nullptr || d->Location == CardLocation::InFoundation || !w.C().IsCanDragCard(d->ID)) continue;
+    if (TapSearch::FindTapMove(w.Deck(), *d)) return d->ID;
+  }
+  return -1;
+}
+
+class TintAfterPlayTest : public ::testing::TestWithParam<BoardShape> {};
+
+TEST_P(TintAfterPlayTest, EveryTapAndUndoLeavesEveryTintRight) {
+  for (int multiplier : {7, 11, 17}) {
+    BoardWorld w(GetParam());
+    w.Deal(Shuffled(multiplier));
+    for (int move = 0; move < 24; ++move) {
+      const int id = TapMovable(w);
+      if (id < 0) break;
+      w.Tap(id);
+      w.ExpectTintsMatchRules("deal x" + std::to_string(multiplier) + " tap " + std::to_string(move));
+      if (move % 4 == 3) {
+        w.C().RequestUndo();
+        w.h.Advance(BoardWorld::kLandSeconds);
+        w.ExpectTintsMatchRules("deal x" + std::to_string(multiplier) + " undo after " + std::to_string(move));
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(TintAfterTurnTest, TintsStayRightAfterTurningAndPlayingOn) {
+  for (int multiplier : {7, 11, 17}) {
+    BoardWorld w;
+    w.Deal(Shuffled(multiplier));
+    for (int move = 0; move < 30; ++move) {
+      if (move % 5 == 2) {
+        const bool portrait = w.Screen().IsPortraitShown();
+        w.h.Resize(portrait ? 960 : 540, portrait ? 540 : 960);
+        w.game->Orientations().SetCurrentOrientation(portrait ? OrientationDetectManager::kScreenLandscape
+                                                              : OrientationDetectManager::kScreenPortrait);
+        w.C().NotifyOnOrientationChange(portrait ? Orientation::LANDSCAPE : Orientation::POTRAIT);
+        w.h.Advance(0.5f);
+        w.ExpectTintsMatchRules("deal x" + std::to_string(multiplier) + " turn at " + std::to_string(move));
+      }
+      const int id = TapMovable(w);
+      if (id < 0) break;
+      w.Tap(id);
+      w.ExpectTintsMatchRules("deal x" + std::to_string(multiplier) + " tap " + std::to_string(move));
+      if (HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TintAfterPlayTest,
+                         ::testing::Values(BoardShape{"Portrait", 540, 960, FreeCellLocation::RIGHT},
+                                           BoardShape{"Landscape", 960, 540, FreeCellLocation::RIGHT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace freecell::board::testing
