@@ -3,6 +3,8 @@
 // auto-complete step and a turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "core/TapSearch.h"
 
@@ -67,6 +69,52 @@ TEST(TintAfterTurnTest, TintsStayRightAfterTurningAndPlayingOn) {
       if (HasFailure()) return;
     }
   }
+}
+
+// The cards that show a next-card-home marker.
+std::vector<int> Marked(BoardWorld& w) {
+  std::vector<int> ids;
+  for (const CardView* view : w.Pool().ListCardViewUsing())
+    if (view->HasMarker()) ids.push_back(view->Id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(MarkerTest, MarkersComeBackAfterAnExplicitTurn) {
+  BoardWorld w;
+  w.Deal(Shuffled(7));
+  const std::vector<int> before = Marked(w);
+  ASSERT_FALSE(before.empty()) << "the deal marks the cards that can go home next";
+  w.h.Resize(960, 540);
+  SettingData& settings = w.progression.Settings;
+  w.game->Orientations().RequestSwitchOrientation(Orientation::LANDSCAPE,
+                                                  [&settings](Orientation o) { settings.ChangeOrientation(o); });
+  w.h.Advance(1.0f);
+  ASSERT_FALSE(w.Screen().IsPortraitShown());
+  EXPECT_EQ(Marked(w), before) << "after the spacing pass of the turn";
+}
+
+TEST(MarkerTest, MarkersComeBackAfterAReleaseOverNothing) {
+  BoardWorld w;
+  w.Deal(Shuffled(7));
+  const std::vector<int> before = Marked(w);
+  ASSERT_FALSE(before.empty());
+  // Lift a marked card that can move and let it go over the open table.
+  int lifted = -1;
+  for (int id : before)
+    if (w.C().IsCanDragCard(id) && w.View(id)->StackedCard() == nullptr) lifted = id;
+  ASSERT_GE(lifted, 0) << "a marked card on top of its column";
+  const Vec2 grip = w.GripWorld(w.View(lifted));
+  // The card's centre at the foot of the screen, clear of every column.
+  const Vec2 away = grip - w.View(lifted)->GetNode().WorldPosition() + Vec2{grip.x, -4.9f};
+  w.h.PressPixel(w.Pixel(grip));
+  w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(away));
+  w.h.Advance(BoardWorld::kHoldSeconds);
+  w.h.ReleasePixel(w.Pixel(away));
+  w.h.Advance(1.0f);
+  EXPECT_EQ(w.Deck().FindCard(lifted)->Location, CardLocation::InPile);
+  EXPECT_EQ(w.sound.Count(TypeSound::end_drag), 1) << "it flew back";
+  EXPECT_EQ(Marked(w), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TintAfterPlayTest,

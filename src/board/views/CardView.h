@@ -91,6 +91,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Highlight marker of the next-card-home rule (effects/NextCardMarkers).
   void ShowHighlightThisCard(bool show);
   bool IsHighlighted() const { return isShowHighlightNextCard_; }
+  bool HasMarker() const { return highlight_ != nullptr; }
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
