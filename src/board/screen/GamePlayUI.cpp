@@ -191,8 +191,8 @@ void GamePlayUI::ApplyGeometry() {
   geometry_ = ComputeGeometry(IsPortraitShown());
   LayOut(*rectGameplay_, geometry_);
   const Vec2 card = CardSize();
-  for (PlaceView* v : listSlotView_) v->Resize(card);
-  for (PlaceView* v : listFoundationView_) v->Resize(card);
+  for (PlaceView* v : listSlotView_) v->Resize(card, IsPortraitShown());
+  for (PlaceView* v : listFoundationView_) v->Resize(card, IsPortraitShown());
   if (context_.Pool) {
     for (PileView* p : context_.Pool->ListPileViewUsing()) p->ReloadContent();
     // A card's stacked card takes its cell size, so both follow the new card size.
