@@ -4,6 +4,7 @@
 // rectangles), and helpers that act only through injected pointer events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ struct BoardShape {
 
 class BoardWorld {
  public:
+  // With `sprites` made by `makeSprites` on this world's engine, the cards have pictures.
+  using SpriteFactory = std::function<content::SpriteManager*(engine::Engine&)>;
   explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT},
-                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE)
+                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE,
+                      const SpriteFactory& makeSprites = {})
       : h(HarnessOptions(shape)) {
     progression.Settings.FreecellLocation = shape.cells;
     progression.Settings.Orientation = setting != Orientation::NONE ? setting
@@ -56,6 +60,7 @@ class BoardWorld {
     setup.Preferences = &services;
     setup.Sound = &sound;
     setup.Device = device;
+    if (makeSprites) setup.Sprites = makeSprites(h.GetEngine());
     services.SetInt(GameController::kTutorialKey, 1);
     game = std::make_unique<BoardGame>(setup);
   }

@@ -92,6 +92,20 @@ void CardView::Subscribe() {
     if (!mine) ShowHighlightThisCard(false);
     isShowHighlightNextCard_ = mine;
   });
+  // A card-face theme chosen during play arrives later: the face follows it.
+  if (context_.Sprites != nullptr) {
+    subscriptions_.emplace_back(context_.Sprites->OnAtlastLoadCompleted, [this](ThemeType type) {
+      if (type == ThemeType::CardFace) LoadPicture();
+    });
+  }
+}
+
+void CardView::LoadPicture() {
+  const CardData* d = Data();
+  if (d == nullptr || context_.Sprites == nullptr || imgCard_ == nullptr) return;
+  imgCard_->SetSprite(d->Status == CardStatus::Close
+                          ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
+                          : context_.Sprites->GetSpriteCardFace(d->NumberID));
 }
 
 void CardView::LoadView(bool isInitedDeck) {
@@ -99,11 +113,7 @@ void CardView::LoadView(bool isInitedDeck) {
   GetNode().SetName(isFake_ ? "CardFake_" + std::to_string(Id) + "_(Clone)" : "Card" + std::to_string(Id));
   const CardData* d = Data();
   if (d == nullptr) return;
-  if (context_.Sprites != nullptr) {
-    imgCard_->SetSprite(d->Status == CardStatus::Close
-                            ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
-                            : context_.Sprites->GetSpriteCardFace(d->NumberID));
-  }
+  LoadPicture();
   if (!isInitedDeck) ShowCard(true);
   if (isInitedDeck || isFake_) {
     ReloadPaddingTop(true);

@@ -53,6 +53,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Pictures by status; a first-time load keeps the card hidden.
   void LoadView(bool isInitedDeck);
   void ReloadView();  // pictures, shown, re-tinted
+  void LoadPicture();  // the face or back its status shows, nothing else
   // Spacing below this card by the rules; returns whether the card can move.
   bool ReloadPaddingTop(bool isInit);
   float PaddingTop() const;
