@@ -94,6 +94,19 @@ TEST(MarkerTest, MarkersComeBackAfterAnExplicitTurn) {
   EXPECT_EQ(Marked(w), before) << "after the spacing pass of the turn";
 }
 
+TEST(MarkerTest, MarkersComeBackWhenTheSettingNamesTheOrientationShown) {
+  BoardWorld w;
+  w.Deal(Shuffled(7));
+  const std::vector<int> before = Marked(w);
+  ASSERT_FALSE(before.empty());
+  SettingData& settings = w.progression.Settings;
+  w.game->Orientations().RequestSwitchOrientation(Orientation::POTRAIT,
+                                                  [&settings](Orientation o) { settings.ChangeOrientation(o); });
+  w.h.Advance(1.0f);
+  EXPECT_TRUE(w.Screen().IsPortraitShown());
+  EXPECT_EQ(Marked(w), before);
+}
+
 TEST(MarkerTest, MarkersComeBackAfterAReleaseOverNothing) {
   BoardWorld w;
   w.Deal(Shuffled(7));

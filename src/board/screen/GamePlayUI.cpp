@@ -505,10 +505,13 @@ void GamePlayUI::OnOrientationChange(Orientation) {
   context_.Hints->StopAllHint();
   const int current = context_.Orientation ? context_.Orientation->CurrentOrientation()
                                            : OrientationDetectManager::kScreenPortrait;
-  if (current == OrientationDetectManager::kScreenLandscape) {
-    if (IsPortraitShown()) ChangeToLandscape(false);
-  } else if (current == OrientationDetectManager::kScreenPortrait) {
-    if (!IsPortraitShown()) ChangeToPotrait(false);
+  const bool wantPortrait = current != OrientationDetectManager::kScreenLandscape;
+  if (wantPortrait != IsPortraitShown()) {
+    TurnTo(wantPortrait ? rectPotrait_ : rectLandscape_, false);
+  } else if (context_.Controller->Board().IsMenuLoadCompleted) {
+    // The setting changed but the screen already stands that way: the markers
+    // an explicit switch hid come back at once.
+    context_.Controller->RecheckShowHighlightNextCardToHomeCell(false);
   }
 }
 
