@@ -58,5 +58,22 @@ TEST(MarkerEffectTest, AMarkerGlintsAsItTurnsIn) {
   EXPECT_EQ(glinting, 1);
 }
 
+TEST(LiftTest, ALiftedCardGrowsWhileHeldAndIsSetDownAgain) {
+  BoardWorld w;
+  w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kSpades)}}));
+  CardView* eight = w.View(1);
+  const Vec2 grip = w.GripWorld(eight);
+  w.h.PressPixel(w.Pixel(grip));
+  w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(grip + Vec2{0.4f, 0.3f}));
+  w.h.Advance(0.2f);
+  ASSERT_NE(eight->DragClone(), nullptr);
+  EXPECT_FLOAT_EQ(eight->DragClone()->GetNode().Scale().x, CardView::kLiftScale);
+  EXPECT_FLOAT_EQ(eight->DragClone()->GetNode().Find("Shadow")->Scale().x, CardView::kLiftShadowScale);
+  w.h.ReleasePixel(w.Pixel(grip + Vec2{0.4f, 0.3f}));
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_FLOAT_EQ(eight->GetNode().Scale().x, 1.0f);
+  w.ExpectViewsMatchModel("after the drop");
+}
+
 }  // namespace
 }  // namespace freecell::board::testing
