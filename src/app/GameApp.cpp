@@ -134,7 +134,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     });
   };
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
-  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+  // The engine outlives the game: these let go with it.
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();
     if (settings.Orientation == Orientation::AUTO) {
@@ -145,7 +147,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
   });
@@ -154,6 +156,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it; the card views listen
   // to the sprites, so the board goes before them.
+  engineEvents_.clear();
   progression_.reset();
   selectItemTheme_.Reset();
   board_.reset();
@@ -169,5 +172,18 @@ void GameApp::Start() {
 }
 
 void GameApp::Save() { model_->OnApplicationQuit(); }
+
+void GameApp::OnDesktopKey(engine::Key key) {
+  board::GamePlayUI& screen = board_->Screen();
+  switch (key) {
+    case engine::Key::Undo: screen.ClickUndo(); return;
+    case engine::Key::Hint: screen.ClickHintGame(); return;
+    case engine::Key::NewDeal: board_->Controller().RequestLoadNewDeal(false); return;
+    case engine::Key::Fullscreen:
+      if (engine::Display* display = engine_.GetDisplay()) display->SetFullscreen(!display->IsFullscreen());
+      return;
+    default: return;
+  }
+}
 
 }  // namespace freecell::app

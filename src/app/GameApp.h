@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSide.h"
 #include "base/Event.h"
 #include "board/BoardGame.h"
+#include "engine/scene/Input.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -59,6 +61,8 @@ class GameApp {
 
  private:
   class DesktopDevice;
+  // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
+  void OnDesktopKey(engine::Key key);
 
   engine::Engine& engine_;
   ConfigPtr config_;
@@ -82,6 +86,7 @@ class GameApp {
   std::unique_ptr<OfflineProfileStore> online_;
   std::unique_ptr<LogProgressionPopups> progressionPopups_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
+  std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
 };
 
