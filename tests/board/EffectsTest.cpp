@@ -18,14 +18,14 @@ TEST(FoundationTest, EmptyFoundationsPromiseNoSuitAndTheirLabelFollowsTheOrienta
   for (const PlaceView* f : w.Screen().FoundationViews()) {
     ASSERT_NE(f->Label(), nullptr) << "foundation " << f->Id();
     EXPECT_EQ(f->Label()->Text(), "A") << "any ace may start foundation " << f->Id();
-    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::kLabelFontPotrait);
+    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::LabelFont(w.Screen().CardSize(), true));
   }
   w.h.Resize(960, 540);
   w.game->Orientations().SetCurrentOrientation(OrientationDetectManager::kScreenLandscape);
   w.C().NotifyOnOrientationChange(Orientation::LANDSCAPE);
   w.h.Advance(0.5f);
   for (const PlaceView* f : w.Screen().FoundationViews()) {
-    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::kLabelFontLandscape);
+    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::LabelFont(w.Screen().CardSize(), false));
     EXPECT_FLOAT_EQ(f->Burst()->GetNode().Scale().x, PlaceView::kBurstScaleLandscape);
   }
 }

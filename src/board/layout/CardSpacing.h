@@ -32,7 +32,7 @@ struct SpacingInput {
 };
 
 // How far a column may spread beyond its designed spacing when there is room.
-inline constexpr float kSpacingGrowCap = 1.6f;
+inline constexpr float kSpacingGrowCap = 1.9f;
 
 // Whole layout units.
 int CardSpacing(const SpacingInput& in, const SpacingShares& shares, float floorShare);

@@ -77,7 +77,7 @@ void PlaceView::Build(Vec2 cardSize) {
 
 void PlaceView::Resize(Vec2 cardSize, bool portrait) {
   GetNode().SetSizeDelta(cardSize);
-  if (txtLabel_) txtLabel_->SetFontSize(portrait ? kLabelFontPotrait : kLabelFontLandscape);
+  if (txtLabel_) txtLabel_->SetFontSize(LabelFont(cardSize, portrait));
   if (fxEnter_) fxEnter_->GetNode().SetScale(portrait ? kBurstScalePotrait : kBurstScaleLandscape);
   content_->SetSizeDelta(cardSize);
   imgHint_->GetNode().SetSizeDelta(GlowSizeFor(cardSize));
