@@ -25,9 +25,9 @@ TEST(CardSpacingTest, ColumnsSpreadWithTheRoomUpToACapAndCloseUpAsTheyLengthen) 
   const SpacingCase cases[] = {
       {"not yet counted: the designed spacing", Can, 0, 1360, 60},
       {"a lone card: the designed spacing", Can, 1, 1360, 60},
-      {"a dealt column spreads to the cap", Can, 7, 1360, 96},
-      {"a blocked card spreads alike", Cant, 7, 1360, 70},
-      {"a closed card too", Close, 7, 1360, 48},
+      {"a dealt column spreads to the cap", Can, 7, 1360, 114},
+      {"a blocked card spreads alike", Cant, 7, 1360, 83},
+      {"a closed card too", Close, 7, 1360, 57},
       {"a long column closes up to fit", Can, 19, 1000, 45},
       {"its blocked cards closer still", Cant, 19, 1000, 33},
       {"never closer than the corner rank needs", Cant, 40, 800, static_cast<int>(kFloor * 176)},
