@@ -1,0 +1,32 @@
+#pragma once
+// What an operator sets (the command line and environment fill it in; see
+// ServerOptions). Defaults suit one machine on loopback.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace freecell::server {
+
+struct ServerLimits {
+  std::int64_t SignUpsPerMinute = 10;  // per client address
+  std::int64_t WritesPerMinute = 60;   // per account
+  std::int64_t MaxAccounts = 1000000;
+  std::size_t MaxBodyBytes = 256 * 1024;
+  std::size_t Threads = 8;
+  std::size_t MaxQueuedConnections = 256;  // beyond this, accepting waits
+  int ReadTimeoutSeconds = 5;
+};
+
+struct ServerSettings {
+  std::string Host = "127.0.0.1";
+  int Port = 8765;  // 0: any free port
+  std::filesystem::path DataFolder;  // the SQLite file, and the token secret by default
+  std::string PostgresUrl;           // set: PostgreSQL instead of SQLite
+  std::filesystem::path SecretFile;  // empty: "token-secret" in the data folder
+  std::string ApiKey;
+  std::int64_t TokenSeconds = 3600;
+  ServerLimits Limits;
+};
+
+}  // namespace freecell::server
