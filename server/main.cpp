@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "ApiKeyDefault.h"
 #include "ServerApp.h"
 #include "ServerOptions.h"
 #include "base/Log.h"
+#include "online/OnlineDefaults.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LeaderboardData.h"
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
 #include "config/RankData.h"
@@ -76,6 +77,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::string UserName;
   ResultData HighestResult;
   std::int32_t ScoreLeaderboard = 0;
+  // The leaderboard rows as shown (the online client fills them in).
+  std::vector<LeaderboardData> ListLeaderboardData;
   std::int32_t TotalWinningStreak = 0;
   std::int32_t TotalLosingStreak = 0;
   struct GoalFollowGame GoalFollowGame;
