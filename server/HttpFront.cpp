@@ -20,7 +20,6 @@ thread_local std::optional<Steady::time_point> requestStart;
 
 constexpr std::size_t kMaxLoggedPath = 160;
 constexpr std::size_t kMaxLoggedMethod = 16;
-constexpr int kKeepAliveSeconds = 5;
 constexpr std::size_t kKeepAliveRequests = 100;
 
 ApiRequest ToApi(const httplib::Request& request) {
@@ -61,7 +60,7 @@ HttpFront::HttpFront(Accounts& accounts, DataApi& data, Store& store, const Serv
   http_->set_payload_max_length(limits.MaxBodyBytes);
   http_->set_read_timeout(limits.ReadTimeoutSeconds, 0);
   http_->set_write_timeout(limits.ReadTimeoutSeconds, 0);
-  http_->set_keep_alive_timeout(kKeepAliveSeconds);
+  http_->set_keep_alive_timeout(limits.KeepAliveSeconds);
   http_->set_keep_alive_max_count(kKeepAliveRequests);
 
   http_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {

@@ -16,6 +16,8 @@ struct ServerLimits {
   std::size_t Threads = 8;
   std::size_t MaxQueuedConnections = 256;  // beyond this, accepting waits
   int ReadTimeoutSeconds = 5;
+  // An idle connection is kept this long; stopping waits for idle ones to lapse.
+  int KeepAliveSeconds = 5;
 };
 
 struct ServerSettings {

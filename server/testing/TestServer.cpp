@@ -24,6 +24,7 @@ ServerLimits TestServer::RoomyLimits() {
   limits.WritesPerMinute = 100000;
   limits.Threads = 4;
   limits.ReadTimeoutSeconds = 2;
+  limits.KeepAliveSeconds = 1;  // a test's Stop() waits for idle connections
   return limits;
 }
 
