@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -21,6 +23,9 @@ thread_local std::optional<Steady::time_point> requestStart;
 constexpr std::size_t kMaxLoggedPath = 160;
 constexpr std::size_t kMaxLoggedMethod = 16;
 constexpr std::size_t kKeepAliveRequests = 100;
+// Connections waiting to be accepted. httplib listens with 5, so a burst of
+// players connecting at once has its SYNs dropped and retried a second later.
+constexpr int kListenBacklog = 512;
 
 ApiRequest ToApi(const httplib::Request& request) {
   ApiRequest api;
@@ -57,6 +62,16 @@ HttpFront::HttpFront(Accounts& accounts, DataApi& data, Store& store, const Serv
   const std::size_t threads = limits.Threads;
   const std::size_t queued = limits.MaxQueuedConnections;
   http_->new_task_queue = [threads, queued] { return new BoundedTaskQueue(threads, queued); };
+  // Answers go out in more than one write; Nagle would hold the last one
+  // back for the client's delayed acknowledgement (about 40 ms each).
+  http_->set_tcp_nodelay(true);
+  // SO_REUSEADDR only: httplib's default, SO_REUSEPORT, would let a second
+  // server bind the same port and take half its connections.
+  http_->set_socket_options([this](int socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening_ = socket;
+  });
   http_->set_payload_max_length(limits.MaxBodyBytes);
   http_->set_read_timeout(limits.ReadTimeoutSeconds, 0);
   http_->set_write_timeout(limits.ReadTimeoutSeconds, 0);
@@ -109,6 +124,8 @@ int HttpFront::Bind(const std::string& host, int port) {
     throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
                              " (in use, or not an address of this machine)");
   }
+  // Listening again on a listening socket only changes its backlog.
+  if (listening_ >= 0) ::listen(listening_, kListenBacklog);
   return bound;
 }
 

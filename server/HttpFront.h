@@ -49,6 +49,7 @@ class HttpFront {
   DataApi& data_;
   Store& store_;
   std::unique_ptr<httplib::Server> http_;
+  int listening_ = -1;  // the listening socket, once bound
 };
 
 }  // namespace freecell::server

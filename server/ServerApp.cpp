@@ -19,7 +19,8 @@ ConnectionPool::Factory FactoryFor(const ServerSettings& settings) {
     return [url] { return std::make_unique<PostgresConnection>(url); };
   }
   const std::filesystem::path file = settings.DataFolder / kDatabaseFile;
-  return [file] { return std::make_unique<SqliteConnection>(file); };
+  auto writeTurn = std::make_shared<std::mutex>();
+  return [file, writeTurn] { return std::make_unique<SqliteConnection>(file, writeTurn); };
 }
 
 std::filesystem::path SecretFileOf(const ServerSettings& settings) {

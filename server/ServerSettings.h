@@ -13,11 +13,13 @@ struct ServerLimits {
   std::int64_t WritesPerMinute = 60;   // per account
   std::int64_t MaxAccounts = 1000000;
   std::size_t MaxBodyBytes = 256 * 1024;
-  std::size_t Threads = 8;
+  // httplib gives each connection a thread while it is open, so this is
+  // also the number of clients served at once.
+  std::size_t Threads = 32;
   std::size_t MaxQueuedConnections = 256;  // beyond this, accepting waits
   int ReadTimeoutSeconds = 5;
   // An idle connection is kept this long; stopping waits for idle ones to lapse.
-  int KeepAliveSeconds = 5;
+  int KeepAliveSeconds = 2;
 };
 
 struct ServerSettings {

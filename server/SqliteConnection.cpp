@@ -18,7 +18,9 @@ struct StatementReset {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::shared_ptr<std::mutex> writeTurn)
+    : writeTurn_(writeTurn ? std::move(writeTurn) : std::make_shared<std::mutex>()),
+      writing_(*writeTurn_, std::defer_lock) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -117,11 +119,30 @@ void SqliteConnection::ExecuteScript(std::string_view sql) {
   }
 }
 
-void SqliteConnection::BeginWrite() { ExecuteScript("BEGIN IMMEDIATE"); }
-void SqliteConnection::Commit() { ExecuteScript("COMMIT"); }
+void SqliteConnection::BeginWrite() {
+  writing_.lock();
+  try {
+    ExecuteScript("BEGIN IMMEDIATE");
+  } catch (...) {
+    writing_.unlock();
+    throw;
+  }
+}
+
+void SqliteConnection::Commit() {
+  ExecuteScript("COMMIT");
+  if (writing_.owns_lock()) writing_.unlock();
+}
+
 void SqliteConnection::Rollback() {
   // After some errors SQLite has already rolled back; that is fine.
-  if (!sqlite3_get_autocommit(db_)) ExecuteScript("ROLLBACK");
+  try {
+    if (!sqlite3_get_autocommit(db_)) ExecuteScript("ROLLBACK");
+  } catch (...) {
+    if (writing_.owns_lock()) writing_.unlock();
+    throw;
+  }
+  if (writing_.owns_lock()) writing_.unlock();
 }
 
 }  // namespace freecell::server

@@ -1,10 +1,14 @@
 #pragma once
 // SQLite: one database file in WAL mode, so readers never wait for the one
-// writer; a busy writer is waited for (up to five seconds) rather than
-// failed. Statements are prepared once per connection and kept.
+// writer. The connections of one server take turns at writing on a mutex
+// (SQLite's own busy wait sleeps in growing steps, up to 100 ms at a time);
+// another process writing is waited for up to five seconds. Statements are
+// prepared once per connection and kept.
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "SqlConnection.h"
@@ -16,7 +20,8 @@ namespace freecell::server {
 
 class SqliteConnection final : public SqlConnection {
  public:
-  explicit SqliteConnection(const std::filesystem::path& file);
+  // `writeTurn` is shared by every connection to `file` in this process.
+  explicit SqliteConnection(const std::filesystem::path& file, std::shared_ptr<std::mutex> writeTurn = nullptr);
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -39,6 +44,8 @@ class SqliteConnection final : public SqlConnection {
   [[noreturn]] void Fail(const std::string& what) const;
 
   sqlite3* db_ = nullptr;
+  std::shared_ptr<std::mutex> writeTurn_;
+  std::unique_lock<std::mutex> writing_;
   std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };
 

@@ -55,13 +55,20 @@ std::optional<std::string> Store::AccountOfRefreshHash(const std::string& refres
 
 std::int64_t Store::Hit(const std::string& bucket, std::int64_t slot) {
   auto connection = pool_.Take();
-  const auto rows = connection->Query(
-      "INSERT INTO rate_counts (bucket, slot, hits) VALUES ($1, $2, 1)"
-      " ON CONFLICT (bucket, slot) DO UPDATE SET hits = rate_counts.hits + 1 RETURNING hits",
-      {bucket, slot});
-  const std::int64_t hits = ToInt(rows.at(0).at(0));
-  if (hits == 1) connection->Execute("DELETE FROM rate_counts WHERE slot < $1", {slot - 1});
-  return hits;
+  connection->BeginWrite();
+  try {
+    const auto rows = connection->Query(
+        "INSERT INTO rate_counts (bucket, slot, hits) VALUES ($1, $2, 1)"
+        " ON CONFLICT (bucket, slot) DO UPDATE SET hits = rate_counts.hits + 1 RETURNING hits",
+        {bucket, slot});
+    const std::int64_t hits = ToInt(rows.at(0).at(0));
+    if (hits == 1) connection->Execute("DELETE FROM rate_counts WHERE slot < $1", {slot - 1});
+    connection->Commit();
+    return hits;
+  } catch (...) {
+    connection->Rollback();
+    throw;
+  }
 }
 
 // ---- Records ------------------------------------------------------------------
