@@ -1,6 +1,6 @@
 // One log line per request, and never a token, a refresh token or a profile.
 #include "ServerFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::server::testing {
 namespace {

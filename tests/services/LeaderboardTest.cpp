@@ -1,7 +1,7 @@
 // The best-score list of twelve players through the real client: the load,
 // the view with the player's own row, and the updates after a win.
 #include "OnlineFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::services::testing {
 namespace {

@@ -3,7 +3,7 @@
 // frames keep running meanwhile, and nothing calls back twice.
 #include "OnlineFixture.h"
 #include "StallingServer.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::services::testing {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "MainQueue.h"
 #include "TestServer.h"
-#include "core/headless/ManualScheduler.h"
+#include "testing/ManualScheduler.h"
 #include "model/ModelTestSupport.h"
 #include "services/online/DatabaseHelper.h"
 

@@ -1,7 +1,7 @@
 // Sign-in, the account kept across restarts, the profile round trip and
 // the start-up merge, against a real server.
 #include "OnlineFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 #include "model/ProfileJson.h"
 #include "persistence/EncryptionUtil.h"
 #include "persistence/FilePaths.h"
