@@ -10,6 +10,7 @@
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
 #include "config/RandomSource.h"
@@ -29,6 +30,8 @@
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/Popups.h"
+#include "services/online/DatabaseHelper.h"
+#include "services/online/PlainName.h"
 
 namespace freecell::app {
 
@@ -114,13 +117,28 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_->Build();
   popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
 
-  online_ = std::make_unique<OfflineProfileStore>();
+  OnlineProfilePort* online = nullptr;
+  if (options.Online) {
+    onlineScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+    services::DatabaseHelper::Setup onlineSetup;
+    onlineSetup.Settings = *options.Online;
+    onlineSetup.PrivateFolder = options.PrivateFolder;
+    onlineSetup.Scheduler = onlineScheduler_.get();
+    onlineSetup.Post = [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); };
+    onlineSetup.DeviceReachable = [this] { return engine_.Device().IsNetworkReachable(); };
+    database_ = std::make_unique<services::DatabaseHelper>(*model_, std::move(onlineSetup));
+    online = database_.get();
+  } else {
+    offline_ = std::make_unique<OfflineProfileStore>();
+    online = offline_.get();
+  }
   progressionPopups_ = std::make_unique<LogProgressionPopups>();
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online});
 
   popups_->OnResult = [this](int finalScore, const ResultData& result) {
     progression_->RequestRecordWin(finalScore, result);
+    if (database_) database_->UpdateLeaderboard(model_->ScoreLeaderboard, 0);
     engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
       progression_->RequestCloseResult();
       board::GamePlayUI& screen = board_->Screen();
@@ -152,13 +170,29 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it.
   progression_.reset();
+  database_.reset();
   sprites_.reset();
   board_.reset();
 }
 
 void GameApp::Start() {
+  if (database_) {
+    model_->IdUser = engine_.Device().UniqueId();
+    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  }
   progression_->GetProfileSynceLocal();
-  progression_->OnOnlineProfileRead(false, "", {});
+  if (database_) {
+    // Not waited for: the board plays on the local profile meanwhile, and
+    // without an answer (no server) it simply stays on it.
+    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
+      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
+        Log::Info("Load profile data done");
+        database_->LoadBestScore({});
+      });
+    });
+  } else {
+    progression_->OnOnlineProfileRead(false, "", {});
+  }
   themes_->SetCardFace(model_->IdCardFaceSelected);
   sprites_->LoadAtlastCardFace();
   board_->Start();

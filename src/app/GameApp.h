@@ -4,10 +4,12 @@
 // the first deal of the player's tier, and saving on pause and quit.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ConfigSide.h"
 #include "board/BoardGame.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -26,6 +28,9 @@ class SpriteManager;
 namespace popups {
 class PopupManager;
 }
+namespace services {
+class DatabaseHelper;
+}
 }  // namespace freecell
 
 namespace freecell::app {
@@ -40,6 +45,8 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
 };
 
 class GameApp {
@@ -78,7 +85,10 @@ class GameApp {
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<OfflineProfileStore> online_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
   std::unique_ptr<LogProgressionPopups> progressionPopups_;
   std::unique_ptr<ProgressionController> progression_;
 };

@@ -103,6 +103,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // Keeps the result when it beats the best one.
   void UpdateHighestResult(std::int32_t finalScore, const ResultData& result);
   void AddScoreLeaderboard(std::int32_t value);
+  // The leaderboard score is the best final score of a won game.
+  void RaiseScoreLeaderboard(std::int32_t finalScore);
   std::int32_t TotalDealPlayed() const { return totalDealPlayed_; }
   void SetTotalDealPlayed(std::int32_t value);  // also stored under "KEY_TOTALDEALPLAYED"
   void SaveDeal();

@@ -48,6 +48,7 @@ void ProgressionController::RequestCheckRankUp() {
 void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
+  model_.RaiseScoreLeaderboard(finalScore);
   RequestAddExpForUser(model_.ExpForCurrentGameKind());
 }
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "MainQueue.h"
 #include "TestServer.h"
 #include "testing/ManualScheduler.h"
 #include "model/ModelTestSupport.h"
 #include "services/online/DatabaseHelper.h"
+#include "services/online/MainThreadQueue.h"
 
 namespace freecell::services::testing {
 
@@ -113,7 +113,7 @@ class OnlineFixture : public ::testing::TestWithParam<Engine> {
   std::unique_ptr<TestServer> server_;
   freecell::testing::ModelWorld world_;
   ManualScheduler scheduler_;
-  MainQueue queue_;
+  MainThreadQueue queue_;
   double clientSeconds_ = 1000;
   long frames_ = 0;
   std::vector<std::weak_ptr<DatabaseHelper>> clients_;

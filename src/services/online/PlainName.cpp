@@ -44,4 +44,8 @@ std::string PlainName(std::string_view name) {
   return plain;
 }
 
+std::string DefaultName(std::string_view idUser) {
+  return "Player-" + std::string(idUser.substr(idUser.size() > 4 ? idUser.size() - 4 : 0));
+}
+
 }  // namespace freecell::services

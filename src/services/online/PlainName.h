@@ -14,4 +14,8 @@ inline constexpr std::size_t kMaxNameCharacters = 32;
 
 std::string PlainName(std::string_view name);
 
+// The name of a player who has not chosen one: "Player-" and the last four
+// characters of the player id.
+std::string DefaultName(std::string_view idUser);
+
 }  // namespace freecell::services
