@@ -1,5 +1,8 @@
 #include "ServerApp.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "Migrations.h"
@@ -19,6 +22,12 @@ ConnectionPool::Factory FactoryFor(const ServerSettings& settings) {
     return [url] { return std::make_unique<PostgresConnection>(url); };
   }
   const std::filesystem::path file = settings.DataFolder / kDatabaseFile;
+  // Profiles and account digests are for the server's owner only; SQLite
+  // gives its journal files the database file's mode.
+  if (!std::filesystem::exists(file)) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
   auto writeTurn = std::make_shared<std::mutex>();
   return [file, writeTurn] { return std::make_unique<SqliteConnection>(file, writeTurn); };
 }

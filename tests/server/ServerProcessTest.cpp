@@ -76,9 +76,11 @@ TEST(ServerProcessTest, ServesOnTheAnnouncedPortAndStopsCleanly) {
   kill(server.pid, SIGTERM);
   EXPECT_EQ(ExitCode(server.pid), 0);
   close(server.out);
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "freecell.sqlite3"));
-  EXPECT_EQ(std::filesystem::status(folder.Path() / "token-secret").permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  for (const char* file : {"freecell.sqlite3", "token-secret"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(std::filesystem::status(folder.Path() / file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
 }
 
 TEST(ServerProcessTest, AWrongCommandLineSaysSoAndExits) {
