@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Clock.h"
+#include "SqlTransaction.h"
 
 namespace freecell::server {
 
@@ -26,34 +27,29 @@ const std::vector<Migration>& Migrations::All() {
 int Migrations::NewestVersion() { return All().back().Version; }
 
 int Migrations::Apply(SqlConnection& connection) {
-  connection.BeginWrite();
-  try {
-    // Servers starting together take turns; the second finds nothing to do.
-    connection.LockForMigration();
-    connection.ExecuteScript(
-        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-        " applied BIGINT NOT NULL)");
-    const auto rows = connection.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
-    int current = rows.empty() || !rows[0][0] ? 0 : std::stoi(*rows[0][0]);
-    if (current > NewestVersion()) {
-      throw std::runtime_error("the database is at schema version " + std::to_string(current) +
-                               ", newer than this server's " + std::to_string(NewestVersion()) +
-                               "; run a newer freecell-server");
-    }
-    const SystemClock clock;
-    for (const Migration& step : All()) {
-      if (step.Version <= current) continue;
-      connection.ExecuteScript(step.Sql);
-      connection.Execute("INSERT INTO schema_migrations (version, name, applied) VALUES ($1, $2, $3)",
-                         {std::int64_t{step.Version}, std::string(step.Name), clock.NowSeconds()});
-      current = step.Version;
-    }
-    connection.Commit();
-    return current;
-  } catch (...) {
-    connection.Rollback();
-    throw;
+  SqlTransaction transaction(connection);
+  // Servers starting together take turns; the second finds nothing to do.
+  connection.LockForMigration();
+  connection.ExecuteScript(
+      "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+      " applied BIGINT NOT NULL)");
+  const auto rows = connection.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+  int current = rows.empty() || !rows[0][0] ? 0 : std::stoi(*rows[0][0]);
+  if (current > NewestVersion()) {
+    throw std::runtime_error("the database is at schema version " + std::to_string(current) +
+                             ", newer than this server's " + std::to_string(NewestVersion()) +
+                             "; run a newer freecell-server");
   }
+  const SystemClock clock;
+  for (const Migration& step : All()) {
+    if (step.Version <= current) continue;
+    connection.ExecuteScript(step.Sql);
+    connection.Execute("INSERT INTO schema_migrations (version, name, applied) VALUES ($1, $2, $3)",
+                       {std::int64_t{step.Version}, std::string(step.Name), clock.NowSeconds()});
+    current = step.Version;
+  }
+  transaction.Commit();
+  return current;
 }
 
 }  // namespace freecell::server

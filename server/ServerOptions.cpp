@@ -2,9 +2,14 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <utility>
 
 namespace freecell::server {
 namespace {
+
+constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
 std::string FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -36,6 +41,29 @@ ServerOptions ServerOptions::Parse(const std::vector<std::string>& args, const s
   if (s.ApiKey.empty()) s.ApiKey = defaultApiKey;
   s.SecretFile = FromEnvironment("FREECELL_TOKEN_SECRET_FILE");
 
+  // The options that take a whole number, with its range and where it goes.
+  struct NumberOption {
+    const char* name;
+    std::int64_t min;
+    std::int64_t max;
+    std::function<void(std::int64_t)> set;
+  };
+  const NumberOption numbers[] = {
+      {"--port", 0, 65535, [&](std::int64_t n) { s.Port = static_cast<int>(n); }},
+      {"--token-seconds", 1, 7 * 24 * 3600, [&](std::int64_t n) { s.TokenSeconds = n; }},
+      {"--threads", 1, 1024, [&](std::int64_t n) { s.Limits.Threads = static_cast<std::size_t>(n); }},
+      {"--signups-per-minute", 1, kNoLimit, [&](std::int64_t n) { s.Limits.SignUpsPerMinute = n; }},
+      {"--writes-per-minute", 1, kNoLimit, [&](std::int64_t n) { s.Limits.WritesPerMinute = n; }},
+      {"--max-accounts", 1, kNoLimit, [&](std::int64_t n) { s.Limits.MaxAccounts = n; }},
+  };
+  const std::pair<const char*, std::function<void(const std::string&)>> texts[] = {
+      {"--data", [&](const std::string& v) { s.DataFolder = v; }},
+      {"--postgres", [&](const std::string& v) { s.PostgresUrl = v; }},
+      {"--host", [&](const std::string& v) { s.Host = v; }},
+      {"--api-key", [&](const std::string& v) { s.ApiKey = v; }},
+      {"--secret-file", [&](const std::string& v) { s.SecretFile = v; }},
+  };
+
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -47,45 +75,24 @@ ServerOptions ServerOptions::Parse(const std::vector<std::string>& args, const s
       return options;
     }
     const std::string& value = args[++i];
-    std::int64_t number = 0;
-    auto numberAtLeast = [&](std::int64_t min) {
-      if (ToNumber(value, min, number)) return true;
-      options.Error = arg + " needs a whole number of at least " + std::to_string(min);
-      return false;
-    };
-    if (arg == "--data") {
-      s.DataFolder = value;
-    } else if (arg == "--postgres") {
-      s.PostgresUrl = value;
-    } else if (arg == "--host") {
-      s.Host = value;
-    } else if (arg == "--port") {
-      if (!numberAtLeast(0)) return options;
-      if (number > 65535) {
-        options.Error = "--port must be at most 65535";
+    bool known = false;
+    for (const auto& [name, set] : texts) {
+      if (arg != name) continue;
+      set(value);
+      known = true;
+    }
+    for (const NumberOption& option : numbers) {
+      if (arg != option.name) continue;
+      std::int64_t number = 0;
+      if (!ToNumber(value, option.min, number) || number > option.max) {
+        options.Error = arg + " needs a whole number from " + std::to_string(option.min) + " to " +
+                        std::to_string(option.max);
         return options;
       }
-      s.Port = static_cast<int>(number);
-    } else if (arg == "--api-key") {
-      s.ApiKey = value;
-    } else if (arg == "--secret-file") {
-      s.SecretFile = value;
-    } else if (arg == "--token-seconds") {
-      if (!numberAtLeast(1)) return options;
-      s.TokenSeconds = number;
-    } else if (arg == "--threads") {
-      if (!numberAtLeast(1)) return options;
-      s.Limits.Threads = static_cast<std::size_t>(number);
-    } else if (arg == "--signups-per-minute") {
-      if (!numberAtLeast(1)) return options;
-      s.Limits.SignUpsPerMinute = number;
-    } else if (arg == "--writes-per-minute") {
-      if (!numberAtLeast(1)) return options;
-      s.Limits.WritesPerMinute = number;
-    } else if (arg == "--max-accounts") {
-      if (!numberAtLeast(1)) return options;
-      s.Limits.MaxAccounts = number;
-    } else {
+      option.set(number);
+      known = true;
+    }
+    if (!known) {
       options.Error = "unknown option " + arg;
       return options;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SqlTransaction.h"
 #include "base/Log.h"
 
 namespace freecell::server {
@@ -27,21 +28,12 @@ std::optional<Json> ReadRecord(SqlConnection& connection, RecordKind kind, const
 bool Store::CreateAccount(const std::string& uid, const std::string& refreshHash, std::int64_t now,
                           std::int64_t maxAccounts) {
   auto connection = pool_.Take();
-  connection->BeginWrite();
-  try {
-    const auto rows = connection->Query("SELECT COUNT(*) FROM accounts");
-    if (ToInt(rows.at(0).at(0)) >= maxAccounts) {
-      connection->Rollback();
-      return false;
-    }
-    connection->Execute("INSERT INTO accounts (uid, refresh_hash, created) VALUES ($1, $2, $3)",
-                        {uid, refreshHash, now});
-    connection->Commit();
-    return true;
-  } catch (...) {
-    connection->Rollback();
-    throw;
-  }
+  SqlTransaction transaction(*connection);
+  const auto rows = connection->Query("SELECT COUNT(*) FROM accounts");
+  if (ToInt(rows.at(0).at(0)) >= maxAccounts) return false;
+  connection->Execute("INSERT INTO accounts (uid, refresh_hash, created) VALUES ($1, $2, $3)", {uid, refreshHash, now});
+  transaction.Commit();
+  return true;
 }
 
 std::optional<std::string> Store::AccountOfRefreshHash(const std::string& refreshHash) {
@@ -55,20 +47,15 @@ std::optional<std::string> Store::AccountOfRefreshHash(const std::string& refres
 
 std::int64_t Store::Hit(const std::string& bucket, std::int64_t slot) {
   auto connection = pool_.Take();
-  connection->BeginWrite();
-  try {
-    const auto rows = connection->Query(
-        "INSERT INTO rate_counts (bucket, slot, hits) VALUES ($1, $2, 1)"
-        " ON CONFLICT (bucket, slot) DO UPDATE SET hits = rate_counts.hits + 1 RETURNING hits",
-        {bucket, slot});
-    const std::int64_t hits = ToInt(rows.at(0).at(0));
-    if (hits == 1) connection->Execute("DELETE FROM rate_counts WHERE slot < $1", {slot - 1});
-    connection->Commit();
-    return hits;
-  } catch (...) {
-    connection->Rollback();
-    throw;
-  }
+  SqlTransaction transaction(*connection);
+  const auto rows = connection->Query(
+      "INSERT INTO rate_counts (bucket, slot, hits) VALUES ($1, $2, 1)"
+      " ON CONFLICT (bucket, slot) DO UPDATE SET hits = rate_counts.hits + 1 RETURNING hits",
+      {bucket, slot});
+  const std::int64_t hits = ToInt(rows.at(0).at(0));
+  if (hits == 1) connection->Execute("DELETE FROM rate_counts WHERE slot < $1", {slot - 1});
+  transaction.Commit();
+  return hits;
 }
 
 // ---- Records ------------------------------------------------------------------
@@ -110,18 +97,10 @@ bool Store::Reachable() {
 
 // ---- Write transactions -----------------------------------------------------------
 
-Store::WriteTransaction::WriteTransaction(ConnectionPool::Lease lease) : lease_(std::move(lease)) {
-  lease_->BeginWrite();
-}
+Store::WriteTransaction::WriteTransaction(ConnectionPool::Lease lease)
+    : lease_(std::move(lease)), transaction_(std::make_unique<SqlTransaction>(*lease_)) {}
 
-Store::WriteTransaction::~WriteTransaction() {
-  if (done_) return;
-  try {
-    lease_->Rollback();
-  } catch (const SqlError& e) {
-    Log::Error(std::string("A rollback failed: ") + e.what());
-  }
-}
+Store::WriteTransaction::~WriteTransaction() = default;
 
 std::string Store::WriteTransaction::ClaimOwner(const std::string& id, const std::string& uid) {
   lease_->Execute("INSERT INTO owners (id, uid) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING", {id, uid});
@@ -146,9 +125,6 @@ void Store::WriteTransaction::Put(RecordKind kind, const std::string& id, const 
       {id, record.at("sc").get<std::int64_t>(), record.at("uid").get<std::string>()});
 }
 
-void Store::WriteTransaction::Commit() {
-  lease_->Commit();
-  done_ = true;
-}
+void Store::WriteTransaction::Commit() { transaction_->Commit(); }
 
 }  // namespace freecell::server

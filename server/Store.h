@@ -5,6 +5,7 @@
 // whole or not at all.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "BoundedJson.h"
 #include "ConnectionPool.h"
 #include "RecordRules.h"
+#include "SqlTransaction.h"
 
 namespace freecell::server {
 
@@ -58,7 +60,7 @@ class Store {
 
    private:
     ConnectionPool::Lease lease_;
-    bool done_ = false;
+    std::unique_ptr<SqlTransaction> transaction_;  // ends before the lease goes back
   };
   WriteTransaction BeginWrite() { return WriteTransaction(pool_.Take()); }
 
