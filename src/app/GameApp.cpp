@@ -110,7 +110,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
   setup.Popups = popups_;
   board_ = std::make_unique<board::BoardGame>(setup);
-  sprites_->Listen(board_->Controller().OnSelectItemTheme);
+  content::SpriteManager* sprites = sprites_.get();
+  selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
+                                        [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
   engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
   engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
   popupRoot->Stretch();
@@ -168,11 +170,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 }
 
 GameApp::~GameApp() {
-  // Whatever listens to the controller goes before it.
+  // Whatever listens to the controller goes before it; the card views listen
+  // to the sprites, so the board goes before them.
   progression_.reset();
   database_.reset();
-  sprites_.reset();
+  selectItemTheme_.Reset();
   board_.reset();
+  sprites_.reset();
 }
 
 void GameApp::Start() {

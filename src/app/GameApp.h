@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ConfigSide.h"
+#include "base/Event.h"
 #include "board/BoardGame.h"
 #include "services/online/OnlineSettings.h"
 
@@ -90,6 +91,7 @@ class GameApp {
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;
   std::unique_ptr<services::DatabaseHelper> database_;
   std::unique_ptr<LogProgressionPopups> progressionPopups_;
+  ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
 };
 

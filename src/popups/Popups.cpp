@@ -222,8 +222,8 @@ void PopupManager::HidePopup() {
 
 void PopupManager::ShowHowToPlay() { ShowPopup(PopupType::Popup_HowToPlay); }
 
+// The controller's RequestShowPopupResult has logged "Show result popup" already.
 void PopupManager::ShowResult(int finalScore, const ResultData& result) {
-  Log::Info("Show result popup");
   if (OnResult) OnResult(finalScore, result);
 }
 

@@ -10,6 +10,7 @@
 #include "popups/Popups.h"
 #include "testing/HeadlessServices.h"
 #include "testing/InMemoryDealTable.h"
+#include "testing/LogCapture.h"
 #include "testing/MemoryTextSource.h"
 #include "testing/RecordingProgression.h"
 #include "testing/RecordingSoundOutput.h"
@@ -108,6 +109,34 @@ TEST_F(PopupsTest, TheOfferIgnoresButtonsUntilShownThenCancelsOrCompletes) {
   h.Advance(PopupBase::kFadeInSeconds + 0.05f);
   EXPECT_TRUE(offer.ClickAutoComplete());
   EXPECT_TRUE(game->Controller().Board().IsActiveAutoComplete) << "the cards start flying home";
+}
+
+TEST_F(PopupsTest, AWinShowsOneResult) {
+  // Every suit in its own column from king down to ace: auto-complete wins.
+  DeckData deck;
+  deck.ResetFreeCells();
+  deck.ResetFoundations();
+  int id = 0;
+  for (int suit = 0; suit < 8; ++suit) {
+    deck.AddPile();
+    if (suit >= 4) continue;
+    for (int rank = 13; rank >= 1; --rank) {
+      CardData& card = deck.CreateCard(id++, (rank - 1) * 4 + suit, CardStatus::Open, CardLocation::InPile);
+      deck.ListPile[static_cast<std::size_t>(suit)].AddCard(card);
+    }
+  }
+  game->Controller().LoadGamePlayWithDeck(deck);
+  h.Advance(kDeal);
+  int results = 0;
+  popups->OnResult = [&results](int, const ResultData&) { ++results; };
+  LogCapture log;
+  game->Controller().ShowAutoCompleteAnim();
+  h.Advance(52 * (tuning.TimeMoveCard + 0.1f) + 2.0f);
+  ASSERT_TRUE(game->Controller().IsWinGame());
+  EXPECT_EQ(results, 1);
+  int lines = 0;
+  for (const LogCapture::Line& line : log.Lines()) lines += line.text == "Show result popup" ? 1 : 0;
+  EXPECT_EQ(lines, 1) << "the controller says it once; the popup manager does not repeat it";
 }
 
 }  // namespace
