@@ -23,15 +23,12 @@
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
-#include "popups/Popups.h"
+#include "engine/XButton.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/PopupManager.h"
+#include "ui/GameSkin.h"
 
 namespace freecell::app {
-
-namespace {
-// How long the board rests after a win before the next deal, while the
-// result popup is not part of this build.
-constexpr float kResultSeconds = 2.5f;
-}  // namespace
 
 // Deal files addressed without their extension ("Data/RandomDeal/Map_3").
 class GameApp::DealTexts final : public ResourceFolder {
@@ -121,37 +118,37 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     setup.Device = device_.get();
   }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
-  // The popup manager is the controller's popup port; its node joins the
-  // popup canvas, which is added after the board's so popups draw on top.
+  // The controller's popup requests are the rules' and the model's popup
+  // port; the manager's node joins the popup canvas, which is added after
+  // the board's so popups draw on top.
   auto popupNode = std::make_unique<engine::Node>("PopupManager");
-  popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
-  setup.Popups = popups_;
+  popups_ = &popupNode->Add<popups::PopupManager>();
+  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *services_);
+  setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   sprites_->Listen(board_->Controller().OnSelectItemTheme);
-  engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
-  engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
-  popupRoot->Stretch();
-  popups_->Build();
-  popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
+  board::SoundManager* sound = &board_->Sound();
+  engine::XButton::SetClickSoundPlayer([sound](int type) { sound->PlaySoundFx(static_cast<TypeSound>(type)); });
 
   online_ = std::make_unique<RecordingOnlinePort>();
   online_->Reachable = false;
-  progressionPopups_ = std::make_unique<RecordingPopups>();
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online_});
 
-  popups_->OnResult = [this](int finalScore, const ResultData& result) {
-    progression_->RequestRecordWin(finalScore, result);
-    engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
-      progression_->RequestCloseResult();
-      board::GamePlayUI& screen = board_->Screen();
-      screen.BlockBottomBoard(false);
-      screen.ShowBottomBar(true);
-      screen.ShowBoardCard(true);
-      screen.ShowTopBar(true);
-      board_->Controller().RequestLoadNewDeal(true);
-    });
-  };
+  popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
+  popupCanvas_->AddChild(std::move(popupNode));
+  popups::PopupContext context;
+  context.Requests = popupRequests_.get();
+  context.Controller = &board_->Controller();
+  context.Model = model_.get();
+  context.Progression = progression_.get();
+  context.Screen = &board_->Screen();
+  context.Timer = &board_->Timer();
+  context.Orientation = &board_->Orientations();
+  context.Sprites = sprites_.get();
+  context.Skin = ui::GameSkin(sprites_.get());
+  popups_->Build(context);
+  popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
@@ -171,7 +168,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 }
 
 GameApp::~GameApp() {
-  // Whatever listens to the controller goes before it.
+  engine::XButton::SetClickSoundPlayer({});
+  // Whatever listens to the controller goes before it: the popups first.
+  if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
   sprites_.reset();
   board_.reset();

@@ -17,7 +17,6 @@ class ProgressionController;
 class StdRandomSource;
 class SystemDateSource;
 class RecordingOnlinePort;
-class RecordingPopups;
 class RequestLog;
 class HeadlessServices;
 namespace content {
@@ -26,6 +25,7 @@ class SelectedThemes;
 class SpriteManager;
 }  // namespace content
 namespace popups {
+class PopupController;
 class PopupManager;
 }
 }  // namespace freecell
@@ -51,6 +51,8 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  popups::PopupController& PopupRequests() { return *popupRequests_; }
+  ProgressionController& Progression() { return *progression_; }
 
  private:
   class DealTexts;
@@ -75,9 +77,10 @@ class GameApp {
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
+  engine::Node* popupCanvas_ = nullptr;
+  std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<RecordingOnlinePort> online_;
-  std::unique_ptr<RecordingPopups> progressionPopups_;
   std::unique_ptr<ProgressionController> progression_;
 };
 

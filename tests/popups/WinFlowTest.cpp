@@ -1,0 +1,72 @@
+// A won deal from the auto-complete to the next deal: the result popup
+// opens over a lowered blocker with the board's numbers, New deal closes
+// it, the banner adds the win's points and the next deal is dealt.
+#include "PopupWorld.h"
+#include "engine/TextView.h"
+#include "popups/exp/PopupExp.h"
+#include "popups/result/PopupResult.h"
+#include "ui/Button.h"
+
+namespace freecell::popups {
+namespace {
+
+using testing::PopupWorld;
+
+// Every column descends within one suit, ace on top: the rest plays itself.
+DeckData SortedDeck() {
+  DeckData deck;
+  deck.ResetFreeCells();
+  deck.ResetFoundations();
+  constexpr int kSuits = 4, kRanks = 13, kSplit = 6;  // ranks from kSplit up go in a suit's first column
+  for (int c = 0; c < 2 * kSuits; ++c) deck.AddPile();
+  int id = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    for (int rank = kRanks - 1; rank >= 0; --rank) {
+      CardData& card = deck.CreateCard(id++, rank * kSuits + suit, CardStatus::Open, CardLocation::InPile);
+      deck.ListPile[static_cast<std::size_t>(2 * suit + (rank >= kSplit ? 0 : 1))].AddCard(card);
+    }
+  }
+  return deck;
+}
+
+int CardsHome(const DeckData& deck) {
+  int home = 0;
+  for (const FoundationData& f : deck.ListFoundation) home += static_cast<int>(f.ListCard.size());
+  return home;
+}
+
+TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
+  PopupWorld w;
+  w.C().LoadGamePlayWithDeck(SortedDeck());
+  w.h.Advance(PopupWorld::kDeal);
+  w.C().ShowAutoCompleteAnim();
+  constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
+  for (float t = 0; t < kAllHome && w.manager->TotalPopupOnStack() == 0; t += 0.5f) w.h.Advance(0.5f);
+  ASSERT_TRUE(w.C().Board().IsCompletedGame);
+  EXPECT_EQ(CardsHome(w.C().Board().DeckData), 52);
+  ASSERT_EQ(w.manager->TotalPopupOnStack(), 1) << "the result opens after the board fades";
+  auto& result = *static_cast<PopupResult*>(w.manager->GetPopupOnTopStack());
+  EXPECT_EQ(result.PopupType, PopupType::Popup_Result);
+  EXPECT_FALSE(w.manager->IsBlocking()) << "the win's blocker is lowered under the result";
+  w.h.Advance(PopupWorld::kShown + PopupResult::kCountUpSeconds);
+  const ResultData& r = w.C().Board().MyResult;
+  EXPECT_EQ(result.Potrait().Moves->Text(), std::to_string(r.Moves));
+  EXPECT_EQ(result.Potrait().Time->Text(), std::to_string(PopupResult::WholeSeconds(r.Time)));
+
+  const MineRankData before = w.Rank();
+  w.h.Tap(&result.Potrait().NewDeal->GetNode());
+  w.h.Advance(PopupWorld::kClosed);
+  EXPECT_TRUE(w.manager->PopupExp().IsShowing());
+  w.h.Advance(4.0f);
+  EXPECT_FALSE(w.manager->PopupExp().IsShowing()) << "the banner ran to its end";
+  EXPECT_FALSE(w.C().Board().IsCompletedGame) << "the next deal is on the table";
+  EXPECT_EQ(CardsHome(w.C().Board().DeckData), 0);
+  std::size_t dealt = 0;
+  for (const PileData& pile : w.C().Board().DeckData.ListPile) dealt += pile.ListCardInPile.size();
+  EXPECT_EQ(dealt, 52u);
+  EXPECT_NE(w.Rank().Rank.Id, before.Rank.Id) << "100 points leave Novice";
+  EXPECT_FALSE(w.Screen().IsInputDisabled());
+}
+
+}  // namespace
+}  // namespace freecell::popups
