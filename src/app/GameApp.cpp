@@ -4,56 +4,35 @@
 #include <random>
 #include <sstream>
 
+#include "app/StoredPreferences.h"
+#include "app/offline/LogAnalytics.h"
+#include "app/offline/OfflineAds.h"
+#include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
-#include "config/SettingConfigManager.h"
 #include "config/RandomSource.h"
+#include "config/ResourceFolder.h"
+#include "config/SettingConfigManager.h"
 #include "content/ContentCache.h"
 #include "content/ContentProviders.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Display.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "core/ConfigDealTable.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/XButton.h"
 #include "model/GameModel.h"
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
-#include "engine/XButton.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
 #include "ui/GameSkin.h"
 
 namespace freecell::app {
-
-// Deal files addressed without their extension ("Data/RandomDeal/Map_3").
-class GameApp::DealTexts final : public ResourceFolder {
- public:
-  using ResourceFolder::ResourceFolder;
-};
-
-class GameApp::DealTableView final : public DealTable {
- public:
-  explicit DealTableView(const MapConfigManager& maps) : maps_(maps) {}
-  const std::vector<MapData>& ListMapData() const override { return maps_.ListMapData; }
-
- private:
-  const MapConfigManager& maps_;
-};
-
-class GameApp::Preferences final : public PreferencesPort {
- public:
-  explicit Preferences(PreferencesStore& store) : store_(store) {}
-  int GetInt(const std::string& key, int fallback) const override { return store_.GetInt(key, fallback); }
-  void SetInt(const std::string& key, int value) override { store_.SetInt(key, value); }
-
- private:
-  PreferencesStore& store_;
-};
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -78,18 +57,18 @@ class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
 
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
   config_ = LoadConfig(options.DataFolder);
-  texts_ = std::make_unique<DealTexts>(options.DataFolder);
-  deals_ = std::make_unique<DealTableView>(MapsOf(*config_));
+  texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
+  deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
   std::filesystem::create_directories(options.PrivateFolder);
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
-  preferencesPort_ = std::make_unique<Preferences>(*preferences_);
+  preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
-  log_ = std::make_unique<RequestLog>();
-  services_ = std::make_unique<HeadlessServices>(*log_);
+  ads_ = std::make_unique<OfflineAds>();
+  analytics_ = std::make_unique<LogAnalytics>();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
-                                                    *dates_, *random_, services_.get()});
+                                                    *dates_, *random_, analytics_.get()});
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
@@ -109,8 +88,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Board = &model_->Board;
   setup.Progression = model_.get();
   setup.Goals = model_.get();
-  setup.Ads = services_.get();
-  setup.Analytics = services_.get();
+  setup.Ads = ads_.get();
+  setup.Analytics = analytics_.get();
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
   if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
@@ -123,15 +102,14 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   // the board's so popups draw on top.
   auto popupNode = std::make_unique<engine::Node>("PopupManager");
   popups_ = &popupNode->Add<popups::PopupManager>();
-  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *services_);
+  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   sprites_->Listen(board_->Controller().OnSelectItemTheme);
   board::SoundManager* sound = &board_->Sound();
   engine::XButton::SetClickSoundPlayer([sound](int type) { sound->PlaySoundFx(static_cast<TypeSound>(type)); });
 
-  online_ = std::make_unique<RecordingOnlinePort>();
-  online_->Reachable = false;
+  online_ = std::make_unique<OfflineProfileStore>();
   progression_ = std::make_unique<ProgressionController>(
       *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online_});
 

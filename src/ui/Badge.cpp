@@ -1,7 +1,7 @@
 #include "ui/Badge.h"
 
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
 namespace freecell::ui {

@@ -1,15 +1,15 @@
 #include "ui/Button.h"
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
 namespace freecell::ui {
 
 Button& Button::Create(engine::Node* parent, const std::string& name, const Skin& skin, ButtonKind kind,
-                       const std::string& caption, engine::Vec2 size, float fontSize) {
-  const Look none{nullptr, engine::Color::Clear()};
+                       const std::string& caption, Vec2 size, float fontSize) {
+  const Look none{nullptr, Color::Clear()};
   const Look& picture = kind == ButtonKind::Primary ? skin.ButtonPrimary
                         : kind == ButtonKind::Secondary ? skin.ButtonSecondary
                                                         : none;
@@ -18,14 +18,14 @@ Button& Button::Create(engine::Node* parent, const std::string& name, const Skin
 }
 
 Button& Button::Create(engine::Node* parent, const std::string& name, const Skin& skin, const Look& picture,
-                       const std::string& caption, engine::Vec2 size, float fontSize, engine::Color ink) {
+                       const std::string& caption, Vec2 size, float fontSize, Color ink) {
   Button& button = MakeOn<Button>(parent, name, size);
   button.Dress(picture, skin, caption, fontSize, ink);
   return button;
 }
 
 void Button::Dress(const Look& picture, const Skin& skin, const std::string& caption, float fontSize,
-                   engine::Color ink) {
+                   Color ink) {
   engine::Node& node = GetNode();
   const bool hasPicture = picture.Sprite != nullptr || picture.Color.a > 0;
   if (hasPicture) {

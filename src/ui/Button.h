@@ -11,8 +11,8 @@
 #include <string>
 
 #include "content/audio/TypeSound.h"
-#include "engine/Node.h"
-#include "engine/XButton.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/XButton.h"
 #include "ui/Skin.h"
 
 namespace freecell::ui {
@@ -24,10 +24,10 @@ class Button : public engine::XButton {
   static constexpr float kFontSize = 44.0f;
 
   static Button& Create(engine::Node* parent, const std::string& name, const Skin& skin, ButtonKind kind,
-                        const std::string& caption, engine::Vec2 size, float fontSize = kFontSize);
+                        const std::string& caption, Vec2 size, float fontSize = kFontSize);
   // On a picture of its own (tabs, a close cross), the caption in `ink`.
   static Button& Create(engine::Node* parent, const std::string& name, const Skin& skin, const Look& picture,
-                        const std::string& caption, engine::Vec2 size, float fontSize, engine::Color ink);
+                        const std::string& caption, Vec2 size, float fontSize, Color ink);
 
   engine::TextView* CaptionText() const { return caption_; }
   bool ShowsPressedLook() const;
@@ -35,7 +35,7 @@ class Button : public engine::XButton {
  protected:
   // A touchable child of `parent` carrying a new W with the click sound.
   template <class W>
-  static W& MakeOn(engine::Node* parent, const std::string& name, engine::Vec2 size) {
+  static W& MakeOn(engine::Node* parent, const std::string& name, Vec2 size) {
     engine::Node* node = parent->CreateChild(name);
     node->SetSizeDelta(size);
     node->SetTouchable(true);
@@ -44,7 +44,7 @@ class Button : public engine::XButton {
     return button;
   }
   // The picture, the shade shown while held and the caption.
-  void Dress(const Look& picture, const Skin& skin, const std::string& caption, float fontSize, engine::Color ink);
+  void Dress(const Look& picture, const Skin& skin, const std::string& caption, float fontSize, Color ink);
   void OnPressedChanged(bool pressed) override;
 
   engine::Node* shade_ = nullptr;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/ImageView.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::ui {
 
 ChoiceButton& ChoiceButton::Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                                   const std::string& caption, engine::Vec2 size, float fontSize) {
+                                   const std::string& caption, Vec2 size, float fontSize) {
   ChoiceButton& choice = MakeOn<ChoiceButton>(parent, name, size);
   choice.Dress(skin.TabSelected, skin, caption, fontSize, skin.TabInkSelected);
   choice.plate_ = skin.TabSelected.Color;

@@ -15,7 +15,7 @@ class ChoiceButton final : public Button {
   static constexpr float kUnselectedOpacity = 1.0f / 255.0f;
 
   static ChoiceButton& Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                              const std::string& caption, engine::Vec2 size, float fontSize = kFontSize);
+                              const std::string& caption, Vec2 size, float fontSize = kFontSize);
 
   bool IsSelected() const { return selected_; }
   void SetSelected(bool selected);
@@ -23,8 +23,8 @@ class ChoiceButton final : public Button {
   float PlateOpacity() const;
 
  private:
-  engine::Color plate_;
-  engine::Color ink_, inkSelected_;
+  Color plate_;
+  Color ink_, inkSelected_;
   bool selected_ = true;
 };
 

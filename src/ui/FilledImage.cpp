@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 
 FilledImage& FilledImage::Create(engine::Node* parent, const std::string& name, const Look& back,
-                                 const Look& front, engine::Vec2 size, engine::ImageView::FillMethod method) {
+                                 const Look& front, Vec2 size, engine::ImageView::FillMethod method) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);
   node->Add<engine::ImageView>(back.Sprite, back.Color);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/ImageView.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/ImageView.h"
+#include "engine/time/Tween.h"
 #include "ui/Skin.h"
 
 namespace freecell::ui {
@@ -16,7 +16,7 @@ class FilledImage final : public engine::Behaviour {
  public:
   // `back` is drawn whole behind; `front` is cropped to the amount.
   static FilledImage& Create(engine::Node* parent, const std::string& name, const Look& back, const Look& front,
-                             engine::Vec2 size,
+                             Vec2 size,
                              engine::ImageView::FillMethod method = engine::ImageView::FillMethod::Horizontal);
 
   float Amount() const { return front_->FillAmount(); }

@@ -7,7 +7,7 @@ namespace freecell::ui {
 Skin GameSkin(content::SpriteManager* sprites) {
   Skin skin;
   if (sprites == nullptr) return skin;
-  const engine::Color white = engine::Color::White();
+  const Color white = Color::White();
   auto picture = [&](const char* name) { return Look{sprites->Ui(name), white}; };
   skin.Panel = picture("Panel");
   skin.ButtonPrimary = picture("ButtonPrimary");

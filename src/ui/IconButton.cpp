@@ -1,18 +1,18 @@
 #include "ui/IconButton.h"
 
-#include "engine/ImageView.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
 namespace freecell::ui {
 
 namespace {
-constexpr engine::Color kHeldTint{170, 170, 170, 255};
-constexpr engine::Color kOffTint{255, 255, 255, 128};
+constexpr Color kHeldTint{170, 170, 170, 255};
+constexpr Color kOffTint{255, 255, 255, 128};
 }  // namespace
 
 IconButton& IconButton::Create(engine::Node* parent, const std::string& name, engine::SpritePtr icon,
-                               const std::string& caption, engine::Vec2 size, const IconButtonStyle& style) {
+                               const std::string& caption, Vec2 size, const IconButtonStyle& style) {
   IconButton& button = MakeOn<IconButton>(parent, name, size);
   engine::Node& node = button.GetNode();
   button.iconColor_ = style.IconColor;
@@ -35,12 +35,12 @@ void IconButton::OnPressedChanged(bool) { Tint(); }
 void IconButton::OnInteractableChanged(bool) { Tint(); }
 
 void IconButton::Tint() {
-  engine::Color icon = iconColor_;
-  engine::Color ink = ink_;
-  if (Pressed()) icon = engine::Multiply(icon, kHeldTint);
+  Color icon = iconColor_;
+  Color ink = ink_;
+  if (Pressed()) icon = Multiply(icon, kHeldTint);
   if (!Interactable()) {
-    icon = engine::Multiply(icon, kOffTint);
-    ink = engine::Multiply(ink, kOffTint);
+    icon = Multiply(icon, kOffTint);
+    ink = Multiply(ink, kOffTint);
   }
   icon_->SetColor(icon);
   if (caption_ != nullptr) caption_->SetColor(ink);

@@ -14,14 +14,14 @@ struct IconButtonStyle {
   float FontSize = 30.0f;
   float CaptionHeight = 40.0f;
   float IconHeightShare = 0.62f;  // the icon's centre, as a share of the height
-  engine::Color IconColor = engine::Color::White();
-  engine::Color Ink = engine::Color::White();
+  Color IconColor = Color::White();
+  Color Ink = Color::White();
 };
 
 class IconButton final : public Button {
  public:
   static IconButton& Create(engine::Node* parent, const std::string& name, engine::SpritePtr icon,
-                            const std::string& caption, engine::Vec2 size, const IconButtonStyle& style = {});
+                            const std::string& caption, Vec2 size, const IconButtonStyle& style = {});
 
   engine::ImageView& Icon() const { return *icon_; }
 
@@ -33,8 +33,8 @@ class IconButton final : public Button {
   void Tint();
 
   engine::ImageView* icon_ = nullptr;
-  engine::Color iconColor_;
-  engine::Color ink_;
+  Color iconColor_;
+  Color ink_;
 };
 
 }  // namespace freecell::ui

@@ -1,6 +1,6 @@
 #include "ui/Label.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 
@@ -16,7 +16,7 @@ engine::TextView& Style(engine::Node* node, const std::string& text, const Label
 }  // namespace
 
 engine::TextView& AddLabel(engine::Node* parent, const std::string& name, const std::string& text,
-                           const LabelStyle& style, engine::Vec2 position, engine::Vec2 size) {
+                           const LabelStyle& style, Vec2 position, Vec2 size) {
   engine::Node* node = parent->CreateChild(name);
   node->SetPosition(position);
   node->SetSizeDelta(size);

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Geometry.h"
-#include "engine/TextView.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::engine {
 class Node;
@@ -15,14 +15,14 @@ namespace freecell::ui {
 
 struct LabelStyle {
   float FontSize = 44.0f;
-  engine::Color Color = engine::Color::Black();
+  freecell::Color Color = freecell::Color::Black();
   bool Bold = false;
   engine::TextAlign Align = engine::TextAlign::Center;
 };
 
 // A child of `parent` of `size` at `position` (layout units).
 engine::TextView& AddLabel(engine::Node* parent, const std::string& name, const std::string& text,
-                           const LabelStyle& style, engine::Vec2 position = {}, engine::Vec2 size = {0, 0});
+                           const LabelStyle& style, Vec2 position = {}, Vec2 size = {0, 0});
 // The same, stretched over the parent (captions).
 engine::TextView& AddCaption(engine::Node* parent, const std::string& text, const LabelStyle& style);
 

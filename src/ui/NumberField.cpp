@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
 namespace freecell::ui {
@@ -17,7 +17,7 @@ constexpr float kCaretHeightShare = 0.9f;  // of the font size
 }  // namespace
 
 NumberField& NumberField::Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                                 engine::Vec2 size, float fontSize) {
+                                 Vec2 size, float fontSize) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);
   node->SetTouchable(true);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/Event.h"
-#include "engine/Behaviour.h"
-#include "engine/Input.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Input.h"
 #include "ui/Skin.h"
 
 namespace freecell::engine {
@@ -23,7 +23,7 @@ class NumberField final : public engine::Behaviour, public engine::PointerHandle
   static constexpr float kBlinkSeconds = 0.5f;
   static constexpr int kDefaultMaxLength = 9;  // whole numbers that fit an int
 
-  static NumberField& Create(engine::Node* parent, const std::string& name, const Skin& skin, engine::Vec2 size,
+  static NumberField& Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size,
                              float fontSize = 56.0f);
 
   const std::string& Text() const { return text_; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 

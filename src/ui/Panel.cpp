@@ -1,7 +1,7 @@
 #include "ui/Panel.h"
 
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::ui {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr float kTitleTop = 36.0f;  // from the panel's top edge to the title's
 }  // namespace
 
-Panel& Panel::Create(engine::Node* parent, const std::string& name, const Skin& skin, engine::Vec2 size,
+Panel& Panel::Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size,
                      const std::string& title) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "ui/Skin.h"
 
 namespace freecell::engine {
@@ -18,7 +18,7 @@ class Panel final : public engine::Component {
   static constexpr float kTitleFont = 60.0f;
   static constexpr float kTitleHeight = 110.0f;
 
-  static Panel& Create(engine::Node* parent, const std::string& name, const Skin& skin, engine::Vec2 size,
+  static Panel& Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size,
                        const std::string& title = {});
 
   // The title along the top (empty hides it).

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 
@@ -13,7 +13,7 @@ constexpr float kInset = 4.0f;
 }  // namespace
 
 ProgressBar& ProgressBar::Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                                 engine::Vec2 size) {
+                                 Vec2 size) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);
   FitSliceToHeight(AddPicture(*node, skin.BarTrack, true), size.y);
@@ -29,7 +29,7 @@ ProgressBar& ProgressBar::Create(engine::Node* parent, const std::string& name, 
 
 void ProgressBar::SetValue(float value) {
   value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-  const engine::Vec2 size = GetNode().Size();
+  const Vec2 size = GetNode().Size();
   const float room = std::max(0.0f, size.x - 2 * kInset);
   fill_->SetActive(value_ > 0.0f);
   fill_->SetSizeDelta({room * value_, -2 * kInset});

@@ -9,15 +9,15 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 #include "ui/Skin.h"
 
 namespace freecell::ui {
 
 class ProgressBar final : public engine::Behaviour {
  public:
-  static ProgressBar& Create(engine::Node* parent, const std::string& name, const Skin& skin, engine::Vec2 size);
+  static ProgressBar& Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size);
 
   float Value() const { return value_; }
   // Clamped to 0..1; a value that is not a number counts as 0.

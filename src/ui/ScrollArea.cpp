@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ClipMask.h"
-#include "engine/Node.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr float kVelocityFollow = 10.0f;
 }  // namespace
 
-ScrollArea& ScrollArea::Create(engine::Node* parent, const std::string& name, engine::Vec2 size, Axis axis) {
+ScrollArea& ScrollArea::Create(engine::Node* parent, const std::string& name, Vec2 size, Axis axis) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);
   node->SetTouchable(true);  // a press between the rows still drags
@@ -35,18 +35,18 @@ ScrollArea& ScrollArea::Create(engine::Node* parent, const std::string& name, en
 
 void ScrollArea::SetContentLength(float length) {
   length_ = std::max(0.0f, length);
-  content_->SetSizeDelta(axis_ == Axis::Vertical ? engine::Vec2{0, length_} : engine::Vec2{length_, 0});
+  content_->SetSizeDelta(axis_ == Axis::Vertical ? Vec2{0, length_} : Vec2{length_, 0});
   SetOffset(offset_);
 }
 
 float ScrollArea::MaxOffset() const {
-  const engine::Vec2 view = GetNode().Size();
+  const Vec2 view = GetNode().Size();
   return std::max(0.0f, length_ - (axis_ == Axis::Vertical ? view.y : view.x));
 }
 
 void ScrollArea::SetOffset(float offset) {
   offset_ = std::clamp(offset, 0.0f, MaxOffset());
-  content_->SetPosition(axis_ == Axis::Vertical ? engine::Vec2{0, offset_} : engine::Vec2{-offset_, 0});
+  content_->SetPosition(axis_ == Axis::Vertical ? Vec2{0, offset_} : Vec2{-offset_, 0});
 }
 
 float ScrollArea::Normalized() const {
@@ -59,7 +59,7 @@ void ScrollArea::SetNormalized(float position) {
   SetOffset(std::clamp(position, 0.0f, 1.0f) * MaxOffset());
 }
 
-bool ScrollArea::OnPointerScroll(const engine::PointerEvent&, engine::Vec2 delta) {
+bool ScrollArea::OnPointerScroll(const engine::PointerEvent&, Vec2 delta) {
   if (MaxOffset() <= 0.0f) return false;
   velocity_ = 0.0f;
   // Away from the user shows what came before, as a page does.
@@ -95,8 +95,8 @@ void ScrollArea::OnAnyDown(const engine::PointerEvent& e) {
   offsetAtPress_ = lastOffset_ = offset_;
 }
 
-float ScrollArea::Along(engine::Vec2 world) const {
-  const engine::Vec2 local = GetNode().WorldToLocal(world);
+float ScrollArea::Along(Vec2 world) const {
+  const Vec2 local = GetNode().WorldToLocal(world);
   return axis_ == Axis::Vertical ? local.y : -local.x;
 }
 

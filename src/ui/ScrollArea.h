@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/Event.h"
-#include "engine/Behaviour.h"
-#include "engine/Input.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Input.h"
 
 namespace freecell::ui {
 
@@ -25,7 +25,7 @@ class ScrollArea final : public engine::Behaviour, public engine::PointerHandler
   static constexpr float kStopSpeed = 8.0f;           // layout units a second
   static constexpr float kWheelStep = 120.0f;         // layout units a notch
 
-  static ScrollArea& Create(engine::Node* parent, const std::string& name, engine::Vec2 size,
+  static ScrollArea& Create(engine::Node* parent, const std::string& name, Vec2 size,
                             Axis axis = Axis::Vertical);
 
   // What scrolls: anchored at the top (vertical) or the left (horizontal).
@@ -44,7 +44,7 @@ class ScrollArea final : public engine::Behaviour, public engine::PointerHandler
   float Velocity() const { return velocity_; }
   bool IsDragging() const { return dragging_; }
 
-  bool OnPointerScroll(const engine::PointerEvent& e, engine::Vec2 delta) override;
+  bool OnPointerScroll(const engine::PointerEvent& e, Vec2 delta) override;
 
  protected:
   void OnEnable() override;
@@ -53,7 +53,7 @@ class ScrollArea final : public engine::Behaviour, public engine::PointerHandler
 
  private:
   void OnAnyDown(const engine::PointerEvent& e);
-  float Along(engine::Vec2 world) const;
+  float Along(Vec2 world) const;
   void Follow(float deltaTime);
   void Coast(float deltaTime);
 

@@ -1,6 +1,6 @@
 #include "ui/Skin.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 

@@ -4,9 +4,9 @@
 // rectangle in its colour, so the kit also works with no content loaded
 // (logic tests, tools); GameSkin() gives the game's pictures.
 
-#include "engine/Color.h"
-#include "engine/ImageView.h"
-#include "engine/Sprite.h"
+#include "base/Color.h"
+#include "engine/scene/ImageView.h"
+#include "engine/render/Sprite.h"
 
 namespace freecell::engine {
 class Node;
@@ -17,7 +17,7 @@ namespace freecell::ui {
 // A picture and its tint; with no picture, the colour is the paint.
 struct Look {
   engine::SpritePtr Sprite;
-  engine::Color Color = engine::Color::White();
+  freecell::Color Color = freecell::Color::White();
 };
 
 struct Skin {
@@ -35,14 +35,14 @@ struct Skin {
   Look Field{nullptr, {255, 255, 255, 255}};
   Look Dim{nullptr, {0, 0, 0, 150}};
   // The darkening laid over a held button (its own picture, tinted).
-  engine::Color PressedShade{0, 0, 0, 70};
+  Color PressedShade{0, 0, 0, 70};
 
-  engine::Color Ink{60, 40, 20, 255};          // text on panels
-  engine::Color ButtonInk{255, 255, 255, 255};  // captions on buttons
-  engine::Color TabInkSelected{255, 255, 255, 255};
-  engine::Color TabInkUnselected{201, 210, 227, 255};
-  engine::Color FieldInk{40, 44, 56, 255};
-  engine::Color Caret{40, 120, 220, 255};
+  Color Ink{60, 40, 20, 255};          // text on panels
+  Color ButtonInk{255, 255, 255, 255};  // captions on buttons
+  Color TabInkSelected{255, 255, 255, 255};
+  Color TabInkUnselected{201, 210, 227, 255};
+  Color FieldInk{40, 44, 56, 255};
+  Color Caret{40, 120, 220, 255};
   // Layout units per picture pixel at a sliced picture's borders.
   float SliceScale = 0.5f;
 };

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "ui/Button.h"
 
 namespace freecell::ui {
 
 Tabs& Tabs::Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                   const std::vector<std::string>& captions, engine::Vec2 tabSize, float gap, float fontSize) {
+                   const std::vector<std::string>& captions, Vec2 tabSize, float gap, float fontSize) {
   engine::Node* node = parent->CreateChild(name);
   const int count = static_cast<int>(captions.size());
   node->SetSizeDelta({std::max(0.0f, count * (tabSize.x + gap) - gap), tabSize.y});

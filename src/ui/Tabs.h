@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "ui/Skin.h"
 
 namespace freecell::ui {
@@ -16,7 +16,7 @@ class Button;
 class Tabs final : public engine::Component {
  public:
   static Tabs& Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                      const std::vector<std::string>& captions, engine::Vec2 tabSize, float gap = 16.0f,
+                      const std::vector<std::string>& captions, Vec2 tabSize, float gap = 16.0f,
                       float fontSize = 40.0f);
 
   int Selected() const { return selected_; }

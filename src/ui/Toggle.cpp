@@ -1,7 +1,7 @@
 #include "ui/Toggle.h"
 
-#include "engine/ImageView.h"
-#include "engine/Node.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::ui {
 
@@ -21,7 +21,7 @@ engine::Node* Knob(engine::Node* parent, const Skin& skin, float diameter, bool 
 
 }  // namespace
 
-Toggle& Toggle::Create(engine::Node* parent, const std::string& name, const Skin& skin, engine::Vec2 size) {
+Toggle& Toggle::Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size) {
   Toggle& toggle = MakeOn<Toggle>(parent, name, size);
   engine::Node& node = toggle.GetNode();
   FitSliceToHeight(AddPicture(node, skin.BarTrack, true), size.y);

@@ -15,7 +15,7 @@ namespace freecell::ui {
 class Toggle final : public Button {
  public:
   static Toggle& Create(engine::Node* parent, const std::string& name, const Skin& skin,
-                        engine::Vec2 size = {150, 76});
+                        Vec2 size = {150, 76});
 
   bool IsOn() const { return on_; }
   // Shows or hides the on-mark; raises OnValueChanged when it changed.

@@ -9,10 +9,10 @@
 #include <set>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealTable.h"
 
 namespace freecell {

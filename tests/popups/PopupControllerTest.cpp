@@ -136,9 +136,9 @@ TEST_F(PopupControllerTest, ClosingTheResultGivesTheBoardBack) {
   Settle();
   R().RequestHidePopupResult(false);
   w.h.Advance(0.4f);
-  EXPECT_FALSE(w.Screen().RectGameplay().BlockBottom->ActiveSelf());
+  EXPECT_FALSE(w.Screen().RectGameplay().Bottom.BlockBottom()->ActiveSelf());
   EXPECT_TRUE(w.Screen().IsShowingBottomBar());
-  EXPECT_FLOAT_EQ(w.Screen().RectGameplay().RectTopBar->Position().y, 0.0f);
+  EXPECT_FLOAT_EQ(w.Screen().RectGameplay().Top.Node()->Position().y, 0.0f);
 }
 
 }  // namespace

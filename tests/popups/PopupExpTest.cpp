@@ -3,9 +3,9 @@
 #include <string>
 
 #include "PopupWorld.h"
-#include "engine/OpacityGroup.h"
-#include "base/LogCapture.h"
-#include "engine/TextView.h"
+#include "engine/scene/OpacityGroup.h"
+#include "testing/LogCapture.h"
+#include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
 #include "ui/ProgressBar.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "PopupWorld.h"
-#include "engine/TextView.h"
-#include "base/LogCapture.h"
-#include "engine/OpacityGroup.h"
+#include "engine/scene/TextView.h"
+#include "testing/LogCapture.h"
+#include "engine/scene/OpacityGroup.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
 #include "popups/framework/PopupAnim.h"
 #include "popups/framework/PopupMessageBox.h"
@@ -175,7 +175,7 @@ TEST_F(PopupManagerTest, AMessageBoxShowsOneButtonAnOptionAndHidesTheSpares) {
   EXPECT_EQ(plain, box) << "the idle box is reused";
   EXPECT_EQ(shownButtons(plain), 1);
   EXPECT_EQ(First(plain).CaptionText()->Text(), "GOT IT");
-  EXPECT_EQ(First(plain).CaptionText()->GetColor(), engine::Color::Black());
+  EXPECT_EQ(First(plain).CaptionText()->GetColor(), Color::Black());
   w.h.Advance(PopupWorld::kShown);
   First(plain).Click();
   EXPECT_EQ(M().TotalPopupOnStack(), 0) << "it closes the box";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PopupWorld.h"
-#include "engine/TextView.h"
+#include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
 #include "popups/result/PopupResult.h"
 #include "ui/Button.h"

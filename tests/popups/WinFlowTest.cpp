@@ -2,7 +2,7 @@
 // opens over a lowered blocker with the board's numbers, New deal closes
 // it, the banner adds the win's points and the next deal is dealt.
 #include "PopupWorld.h"
-#include "engine/TextView.h"
+#include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
 #include "popups/result/PopupResult.h"
 #include "ui/Button.h"

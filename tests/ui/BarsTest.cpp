@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "UiFixture.h"
-#include "engine/ImageView.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/TextView.h"
 #include "ui/Badge.h"
 #include "ui/FilledImage.h"
 #include "ui/PageDots.h"

@@ -5,8 +5,8 @@
 
 #include "UiFixture.h"
 #include "content/audio/TypeSound.h"
-#include "engine/ImageView.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/TextView.h"
 #include "ui/Button.h"
 #include "ui/ChoiceButton.h"
 #include "ui/IconButton.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/Input.h"
+#include "engine/scene/Input.h"
 #include "ui/Button.h"
 #include "ui/NumberField.h"
 

@@ -25,11 +25,11 @@ class ScrollAreaTest : public testing::UiTest {
   }
 
   // A slow drag by `dy` layout units, held still at the end before release.
-  void Drag(engine::Vec2 from, float dy, bool holdBeforeRelease = true) {
+  void Drag(Vec2 from, float dy, bool holdBeforeRelease = true) {
     h.Press(from);
-    h.DragTo(from + engine::Vec2{0, dy}, 10);
+    h.DragTo(from + Vec2{0, dy}, 10);
     if (holdBeforeRelease) h.Frames(20);
-    h.Release(from + engine::Vec2{0, dy});
+    h.Release(from + Vec2{0, dy});
   }
 
   ScrollArea& area;

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/XButton.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/XButton.h"
 #include "ui/Skin.h"
 
 namespace freecell::ui::testing {

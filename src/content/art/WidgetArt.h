@@ -4,7 +4,7 @@
 // field's box. The catalogue names them "BarTrack", "BarFill",
 // "ToggleKnob", "Badge" and "Field".
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

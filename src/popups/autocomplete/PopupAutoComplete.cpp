@@ -1,9 +1,9 @@
 #include "popups/autocomplete/PopupAutoComplete.h"
 
-#include "board/BoardServices.h"
-#include "board/GamePlayUI.h"
+#include "board/hints/TimerManager.h"
+#include "board/screen/GamePlayUI.h"
 #include "core/GameController.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "popups/framework/PopupController.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
@@ -11,8 +11,8 @@
 namespace freecell::popups {
 
 namespace {
-constexpr engine::Vec2 kPanelSize{860, 560};
-constexpr engine::Vec2 kButtonSize{300, 130};
+constexpr Vec2 kPanelSize{860, 560};
+constexpr Vec2 kButtonSize{300, 130};
 constexpr float kButtonRow = -120.0f;
 constexpr float kButtonColumn = 190.0f;
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "popups/framework/PopupBase.h"
 
 namespace freecell::ui {

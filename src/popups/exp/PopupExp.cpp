@@ -1,14 +1,14 @@
 #include "popups/exp/PopupExp.h"
 
-#include "board/OrientationDetectManager.h"
+#include "board/orientation/OrientationDetectManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/Scene.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TextView.h"
 #include "model/GameModel.h"
 #include "model/ProgressionController.h"
 #include "popups/framework/PopupController.h"
@@ -19,7 +19,6 @@ namespace freecell::popups {
 
 using engine::Ease;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
@@ -33,7 +32,7 @@ constexpr Vec2 kBar{560, 44};
 constexpr float kCoinSize = 84.0f;
 constexpr float kTitleFont = 48.0f;
 constexpr float kValueFont = 36.0f;
-constexpr engine::Color kBannerInk{255, 255, 255, 255};
+constexpr Color kBannerInk{255, 255, 255, 255};
 
 // A fraction the bar can show: full when there is nothing to reach.
 float Fraction(const MineRankData& rank) {
@@ -84,7 +83,7 @@ void PopupExp::BuildLayout(Layout& layout, bool portrait) {
   layout.Banner->SetSizeDelta(size);
   layout.Banner->SetPosition({0, kBannerHidden});
   const engine::SpritePtr board = sprites ? sprites->SprBoardHintNotifyMoreMove() : nullptr;
-  ui::AddPicture(*layout.Banner, ui::Look{board, board ? engine::Color::White() : skin.ButtonSecondary.Color}, false)
+  ui::AddPicture(*layout.Banner, ui::Look{board, board ? Color::White() : skin.ButtonSecondary.Color}, false)
       .SetFit(engine::ImageView::Fit::Stretch);
   layout.Title = &ui::AddLabel(layout.Banner, "Title", "", ui::LabelStyle{kTitleFont, kBannerInk, true},
                                {0, size.y * 0.2f}, {size.x - 200, 70});
@@ -96,7 +95,7 @@ void PopupExp::BuildLayout(Layout& layout, bool portrait) {
   layout.CoinTarget->SetSizeDelta({kCoinSize, kCoinSize});
   layout.CoinTarget->SetPosition({-kBar.x / 2 - 70, -size.y * 0.2f});
   const engine::SpritePtr coin = sprites ? sprites->Ui("Coin") : nullptr;
-  const ui::Look coinLook{coin, coin ? engine::Color::White() : skin.BarFill.Color};
+  const ui::Look coinLook{coin, coin ? Color::White() : skin.BarFill.Color};
   ui::AddPicture(*layout.CoinTarget, coinLook, false);
   layout.Effect = &layout.CoinTarget->Add<engine::ParticleEmitter>(Sparkles());
   layout.CoinTemplate = root->CreateChild("CoinTemplate");

@@ -15,9 +15,9 @@
 
 #include "base/Event.h"
 #include "config/RankData.h"
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
 #include "model/MineRankData.h"
 #include "popups/framework/PopupContext.h"
 
@@ -63,7 +63,7 @@ class PopupExp final : public engine::Behaviour {
   // The two layouts and their coins, hidden.
   void Build(PopupContext& context);
 
-  void ShowExpPopup(const MineRankData& currentRank, int addScore, engine::Vec2 posStart);
+  void ShowExpPopup(const MineRankData& currentRank, int addScore, Vec2 posStart);
 
   bool IsShowing() const;
   const Layout& Potrait() const { return layouts_[0]; }

@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
+#include "base/Color.h"
 
 namespace freecell::popups {
 
 struct ButtonOption {
   std::function<void()> ButtonOnClick = [] {};
   std::string ButtonName;
-  engine::Color ButtonNameColor = engine::Color::White();
-  engine::Color ButtonBackgroundColor = engine::Color::White();
+  Color ButtonNameColor = Color::White();
+  Color ButtonBackgroundColor = Color::White();
 };
 
 struct MessageContent {

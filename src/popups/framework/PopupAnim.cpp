@@ -1,8 +1,8 @@
 #include "popups/framework/PopupAnim.h"
 
 #include "base/Log.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
 
 namespace freecell::popups {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 
 namespace freecell::popups {
 

@@ -1,12 +1,12 @@
 #include "popups/framework/PopupBase.h"
 
-#include "board/OrientationDetectManager.h"
+#include "board/orientation/OrientationDetectManager.h"
 #include "core/GameController.h"
-#include "engine/ImageView.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Scene.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/Scene.h"
 #include "popups/framework/PopupManager.h"
 #include "ui/Button.h"
 

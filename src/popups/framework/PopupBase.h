@@ -18,8 +18,8 @@
 #include <string>
 
 #include "base/Event.h"
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 #include "popups/framework/PopupContext.h"
 #include "popups/framework/PopupData.h"
 #include "popups/framework/PopupType.h"

@@ -1,6 +1,6 @@
 #include "popups/framework/PopupController.h"
 
-#include "board/GamePlayUI.h"
+#include "board/screen/GamePlayUI.h"
 #include "model/GameModel.h"
 #include "model/ProgressionController.h"
 #include "popups/framework/PopupManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "engine/Clock.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
 #include "popups/exp/PopupExp.h"
 #include "popups/framework/PopupBase.h"
 #include "popups/framework/PopupTemplates.h"
@@ -14,26 +14,14 @@
 namespace freecell::popups {
 
 namespace {
-PopupManager* instance = nullptr;
 constexpr int kLayers = 1;
 }  // namespace
-
-PopupManager* PopupManager::Instance() { return instance; }
-
-PopupManager::~PopupManager() {
-  if (instance == this) instance = nullptr;
-}
 
 // ---- making -----------------------------------------------------------------------
 
 void PopupManager::Build(const PopupContext& context) { Build(context, GamePopupItems()); }
 
 void PopupManager::Build(const PopupContext& context, std::vector<PopupTemplate> items) {
-  if (instance == nullptr) {
-    instance = this;
-  } else if (instance != this) {
-    Log::Error("A second PopupManager was built; PopupManager::Instance() keeps the first");
-  }
   context_ = context;
   context_.Manager = this;
   engine::Node& root = GetNode();
@@ -52,7 +40,7 @@ void PopupManager::Build(const PopupContext& context, std::vector<PopupTemplate>
   _blockPannel = root.CreateChild("BlockPannel");
   _blockPannel->Stretch();
   _blockPannel->SetTouchable(true);  // a touchable node without a handler swallows presses
-  _blockPannel->Add<engine::ImageView>(nullptr, engine::Color::Clear());
+  _blockPannel->Add<engine::ImageView>(nullptr, Color::Clear());
   _blockPannel->SetActive(false);
   popupItems = std::move(items);
   popupDic.clear();

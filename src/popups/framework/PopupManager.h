@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "popups/framework/PopupContext.h"
 #include "popups/framework/PopupData.h"
 #include "popups/framework/PopupItem.h"
@@ -31,9 +31,6 @@ class PopupHintNotify;
 
 class PopupManager final : public engine::Behaviour {
  public:
-  static PopupManager* Instance();
-  ~PopupManager() override;
-
   // The layers, the blocker, the hint notice and the experience banner,
   // then the configured popups (the game's table unless told otherwise).
   // `context.Manager` is set to this manager.

@@ -1,8 +1,8 @@
 #include "popups/framework/PopupMessageBox.h"
 
 #include "base/Log.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "popups/framework/PopupManager.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -14,8 +14,8 @@ namespace {
 
 int shown = 0;
 
-constexpr engine::Vec2 kPanelSize{900, 620};
-constexpr engine::Vec2 kButtonSize{300, 120};
+constexpr Vec2 kPanelSize{900, 620};
+constexpr Vec2 kButtonSize{300, 120};
 constexpr float kButtonGap = 40.0f;
 constexpr float kButtonRow = -200.0f;
 constexpr float kContentFont = 44.0f;
@@ -79,8 +79,8 @@ void PopupMessageBox::OnCustomShow(const PopupData& data) {
   } else {
     ui::Button& ok = ButtonAt(0);
     ok.SetText(content ? content->contentPositiveButton : MessageContent{}.contentPositiveButton);
-    ok.SetTextColor(engine::Color::Black());
-    ok.SetColor(engine::Color::White());
+    ok.SetTextColor(Color::Black());
+    ok.SetColor(Color::White());
     ok.RemoveAllListeners();
     ok.AddListener([this](engine::XButton&) { RunGuarded([this] { Context().Manager->HidePopup(); }); });
     Arrange(1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "popups/framework/ButtonOption.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "popups/framework/PopupBase.h"
 
 namespace freecell::engine {

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
 #include "popups/framework/PopupMessageBox.h"
 #include "popups/result/PopupResult.h"

@@ -1,17 +1,17 @@
 #include "popups/hint/PopupHintNotify.h"
 
 #include "content/SpriteManager.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
 namespace freecell::popups {
 
 namespace {
-constexpr engine::Color kText{255, 255, 255, 255};
-constexpr engine::Vec2 kSize{960, 168};
+constexpr Color kText{255, 255, 255, 255};
+constexpr Vec2 kSize{960, 168};
 constexpr float kLift = -0.12f;  // of the screen height from the centre: over the open table
 constexpr float kFont = 46.0f;
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 #include "popups/framework/PopupContext.h"
 
 namespace freecell::engine {

@@ -5,11 +5,11 @@
 
 #include "base/Log.h"
 #include "core/GameController.h"
-#include "engine/Clock.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/NumberFormat.h"
-#include "engine/TextView.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/render/NumberFormat.h"
+#include "engine/scene/TextView.h"
 #include "content/SpriteManager.h"
 #include "model/GameModel.h"
 #include "popups/exp/PopupExp.h"
@@ -25,10 +25,10 @@ namespace {
 
 // The designed layouts, in layout units from the canvas centre.
 struct Design {
-  engine::Vec2 panel, panelAt, logo, logoAt, button;
+  Vec2 panel, panelAt, logo, logoAt, button;
   float buttonRow, buttonGap;
   // Where each number's row sits: score, time, moves, bonus.
-  std::array<engine::Vec2, 4> rows;
+  std::array<Vec2, 4> rows;
   float rowWidth;
 };
 
@@ -64,7 +64,7 @@ void PopupResult::Build(Layout& layout, bool portrait) {
   logo->SetSizeDelta(d.logo);
   logo->SetPosition(d.logoAt);
   const engine::SpritePtr picture = Context().Sprites ? Context().Sprites->Ui("WinLogo") : nullptr;
-  ui::AddPicture(*logo, ui::Look{picture, picture ? engine::Color::White() : engine::Color::Clear()}, false);
+  ui::AddPicture(*logo, ui::Look{picture, picture ? Color::White() : Color::Clear()}, false);
   engine::TextView** numbers[] = {&layout.FinalScore, &layout.Time, &layout.Moves, &layout.Bonus};
   for (std::size_t i = 0; i < std::size(numbers); ++i) {
     engine::Node* row = layout.Root->CreateChild(kCaptions[i]);

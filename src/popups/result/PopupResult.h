@@ -10,8 +10,8 @@
 #include <array>
 
 #include "core/ResultData.h"
-#include "engine/Routine.h"
-#include "engine/Node.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/Node.h"
 #include "popups/framework/PopupBase.h"
 
 namespace freecell::engine {

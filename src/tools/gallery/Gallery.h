@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/XButton.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/XButton.h"
 #include "ui/Skin.h"
 #include "WidgetPage.h"
 

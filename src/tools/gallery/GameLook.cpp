@@ -1,7 +1,7 @@
 #include "GameLook.h"
 
 #include "content/ContentProviders.h"
-#include "engine/Engine.h"
+#include "engine/platform/Engine.h"
 #include "ui/GameSkin.h"
 
 namespace freecell::gallery {

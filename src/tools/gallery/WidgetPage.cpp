@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/SpriteManager.h"
-#include "engine/Node.h"
-#include "engine/TextView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 #include "ui/Badge.h"
 #include "ui/Button.h"
 #include "ui/ChoiceButton.h"
@@ -22,12 +22,11 @@
 namespace freecell::gallery {
 
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kHeading{255, 213, 79, 255};
-constexpr engine::Color kInk{245, 245, 240, 255};
+constexpr Color kHeading{255, 213, 79, 255};
+constexpr Color kInk{245, 245, 240, 255};
 constexpr float kRowHeight = 110.0f;
 constexpr int kListRows = 20;
 constexpr int kPages = 5;
@@ -124,7 +123,7 @@ void WidgetPage::BuildBars(Node* page, const ui::Skin& skin, content::SpriteMana
   Note(page, "a bar (its end stays round)", {-250, 0}, {480, 40});
   const engine::SpritePtr coin = sprites ? sprites->Ui("Coin") : nullptr;
   auto& meter = ui::FilledImage::Create(page, "Meter", ui::Look{coin, {90, 90, 90, 160}},
-                                        ui::Look{coin, engine::Color::White()}, {110, 110},
+                                        ui::Look{coin, Color::White()}, {110, 110},
                                         engine::ImageView::FillMethod::Vertical);
   meter.GetNode().SetPosition({270, 60});
   tweens.Float(0, 1, 2.0f, [&meter](float v) { meter.SetAmount(v); }, &meter.GetNode())

@@ -8,8 +8,8 @@
 //  - a scroll area of twenty rows (drag it, fling it, use the wheel);
 //  - a number field (tap it and type; digits only).
 
-#include "engine/Geometry.h"
-#include "engine/Tween.h"
+#include "base/Geometry.h"
+#include "engine/time/Tween.h"
 #include "ui/Skin.h"
 
 namespace freecell::engine {
