@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/PopupScenes.h"
 #include "base/Log.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
@@ -87,7 +88,9 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
       game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
     }
     h.Advance(request.Seconds);
-    if (request.Scene == "drag") {
+    if (IsPopupScene(request.Scene)) {
+      PlayPopupScene(request.Scene, h, game);
+    } else if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
         const Vec2 from = h.NodePixel(card->Face());
@@ -148,6 +151,17 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   turn.Scene = "turn";
   turn.Path = (folder / "9x16-turned-to-landscape.png").string();
   ok = RenderScreenshot(turn, dataFolder) && ok;
+  // The win's popups in both orientations.
+  for (const Shape& shape : {kShapes[0], kShapes[4]}) {
+    for (const char* scene : {"result", "banner", "rankup"}) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = scene;
+      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

@@ -12,19 +12,17 @@ namespace {
 
 using testing::PopupWorld;
 
-// Every column descends within one suit, ace on top: the rest plays itself.
-DeckData SortedDeck() {
+// Each suit in a column of its own, king at the base and ace on top: the
+// rest plays itself.
+DeckData SuitColumns() {
   DeckData deck;
   deck.ResetFreeCells();
   deck.ResetFoundations();
-  constexpr int kSuits = 4, kRanks = 13, kSplit = 6;  // ranks from kSplit up go in a suit's first column
-  for (int c = 0; c < 2 * kSuits; ++c) deck.AddPile();
+  for (int c = 0; c < 8; ++c) deck.AddPile();
   int id = 0;
-  for (int suit = 0; suit < kSuits; ++suit) {
-    for (int rank = kRanks - 1; rank >= 0; --rank) {
-      CardData& card = deck.CreateCard(id++, rank * kSuits + suit, CardStatus::Open, CardLocation::InPile);
-      deck.ListPile[static_cast<std::size_t>(2 * suit + (rank >= kSplit ? 0 : 1))].AddCard(card);
-    }
+  for (int number = 51; number >= 0; --number) {
+    CardData& card = deck.CreateCard(id++, number, CardStatus::Open, CardLocation::InPile);
+    deck.ListPile[static_cast<std::size_t>(number % 4)].AddCard(card);
   }
   return deck;
 }
@@ -37,7 +35,7 @@ int CardsHome(const DeckData& deck) {
 
 TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
   PopupWorld w;
-  w.C().LoadGamePlayWithDeck(SortedDeck());
+  w.C().LoadGamePlayWithDeck(SuitColumns());
   w.h.Advance(PopupWorld::kDeal);
   w.C().ShowAutoCompleteAnim();
   constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
