@@ -30,7 +30,6 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
-#include "ui/GameSkin.h"
 
 namespace freecell::app {
 
@@ -115,17 +114,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  popups::PopupContext context;
-  context.Requests = popupRequests_.get();
-  context.Controller = &board_->Controller();
-  context.Model = model_.get();
-  context.Progression = progression_.get();
-  context.Screen = &board_->Screen();
-  context.Timer = &board_->Timer();
-  context.Orientation = &board_->Orientations();
-  context.Sprites = sprites_.get();
-  context.Skin = ui::GameSkin(sprites_.get());
-  popups_->Build(context);
+  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {

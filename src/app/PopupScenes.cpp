@@ -1,6 +1,7 @@
 #include "app/PopupScenes.h"
 
 #include "app/GameApp.h"
+#include "app/SortedDeck.h"
 #include "base/Log.h"
 #include "core/GameController.h"
 #include "model/GameModel.h"
@@ -22,20 +23,6 @@ constexpr float kCoinsInTheAir = popups::PopupBase::kFadeOutSeconds + popups::Po
 constexpr float kBarFilled = popups::PopupBase::kFadeOutSeconds + popups::PopupExp::kBannerInSeconds +
                              popups::PopupExp::kFirstCoinSeconds + popups::PopupExp::kBarSeconds + 0.3f;
 
-// Each suit in a column, ace on top: auto-complete sends it all home.
-DeckData SuitColumns() {
-  DeckData deck;
-  deck.ResetFreeCells();
-  deck.ResetFoundations();
-  for (int c = 0; c < 8; ++c) deck.AddPile();
-  int id = 0;
-  for (int number = 51; number >= 0; --number) {
-    CardData& card = deck.CreateCard(id++, number, CardStatus::Open, CardLocation::InPile);
-    deck.ListPile[static_cast<std::size_t>(4 + number % 4)].AddCard(card);
-  }
-  return deck;
-}
-
 }  // namespace
 
 bool IsPopupScene(const std::string& scene) { return scene == "result" || scene == "banner" || scene == "rankup"; }
@@ -46,7 +33,7 @@ bool PlayPopupScene(const std::string& scene, engine::HeadlessHarness& h, GameAp
     auto& mine = game.Model().Profile().MineRank;
     if (mine && mine->Rank.ScoreRequire > kRankUpShortfall) mine->CurrentProgress = mine->Rank.ScoreRequire - kRankUpShortfall;
   }
-  controller.LoadGamePlayWithDeck(SuitColumns());
+  controller.LoadGamePlayWithDeck(SortedDeck());
   h.Advance(2.0f);
   controller.ShowAutoCompleteAnim();
   popups::PopupManager& popups = game.Popups();

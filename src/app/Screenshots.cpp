@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "app/PopupScenes.h"
+#include "app/SortedDeck.h"
 #include "base/Log.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
@@ -33,25 +34,6 @@ constexpr float kAutoCompleteSeconds = 1.2f;
 constexpr int kTurnTaps = 4;
 constexpr float kTapSeconds = 0.6f;
 constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
-
-// Every column descends by rank within one suit, so the rest plays itself.
-DeckData SortedDeck() {
-  DeckData deck;
-  deck.ResetFreeCells();
-  deck.ResetFoundations();
-  constexpr int kSuits = 4;
-  constexpr int kRanks = 13;
-  constexpr int kSplit = 7;  // ranks above go in the suit's first column
-  for (int c = 0; c < 2 * kSuits; ++c) deck.AddPile();
-  int id = 0;
-  for (int suit = 0; suit < kSuits; ++suit) {
-    for (int rank = kRanks - 1; rank >= 0; --rank) {
-      CardData& card = deck.CreateCard(id++, rank * kSuits + suit, CardStatus::Open, CardLocation::InPile);
-      deck.ListPile[static_cast<std::size_t>(2 * suit + (rank >= kSplit - 1 ? 0 : 1))].AddCard(card);
-    }
-  }
-  return deck;
-}
 
 // The first card that can be lifted and its column's last card position.
 board::CardView* MovableCard(board::BoardGame& board) {

@@ -70,15 +70,7 @@ class PopupWorld {
                                                           ProgressionController::Ports{*requests, online});
     canvas = h.GetScene().AddCanvas("Popups");
     canvas->AddChild(std::move(node));
-    PopupContext context;
-    context.Requests = requests.get();
-    context.Controller = &game->Controller();
-    context.Model = model.get();
-    context.Progression = progression.get();
-    context.Screen = &game->Screen();
-    context.Timer = &game->Timer();
-    context.Orientation = &game->Orientations();
-    manager->Build(context, std::move(items));
+    manager->Build(PopupContext::ForBoard(*game, *model, *progression, *requests, nullptr), std::move(items));
     manager->AttachBlockPannel(game->Controller().OnBlockPannel);
     progression->GetProfileSynceLocal();
     progression->OnOnlineProfileRead(false, "", {});

@@ -2,6 +2,7 @@
 // opens over a lowered blocker with the board's numbers, New deal closes
 // it, the banner adds the win's points and the next deal is dealt.
 #include "PopupWorld.h"
+#include "board/BoardFixture.h"
 #include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
 #include "popups/result/PopupResult.h"
@@ -15,16 +16,9 @@ using testing::PopupWorld;
 // Each suit in a column of its own, king at the base and ace on top: the
 // rest plays itself.
 DeckData SuitColumns() {
-  DeckData deck;
-  deck.ResetFreeCells();
-  deck.ResetFoundations();
-  for (int c = 0; c < 8; ++c) deck.AddPile();
-  int id = 0;
-  for (int number = 51; number >= 0; --number) {
-    CardData& card = deck.CreateCard(id++, number, CardStatus::Open, CardLocation::InPile);
-    deck.ListPile[static_cast<std::size_t>(number % 4)].AddCard(card);
-  }
-  return deck;
+  std::vector<std::vector<int>> columns(4);
+  for (int number = 51; number >= 0; --number) columns[static_cast<std::size_t>(number % 4)].push_back(number);
+  return board::testing::BoardWorld::Columns(columns);
 }
 
 int CardsHome(const DeckData& deck) {

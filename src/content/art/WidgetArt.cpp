@@ -9,6 +9,26 @@ const Color kBlack = Rgb(0x000000);
 const Color kWhite = Rgb(0xFFFFFF);
 constexpr int kPillWidth = 120;
 constexpr int kPillHeight = 56;
+constexpr int kDiscPicture = 96;
+
+// A round, softly shadowed disc shaded from top to bottom, with a rim.
+struct Disc {
+  float centreY, radius;
+  float shadowAlpha, shadowBlur, shadowDrop;
+  Color top, bottom, rim;
+  float rimWidth;
+};
+
+engine::Image DrawDisc(const Disc& d) {
+  engine::Image img(kDiscPicture, kDiscPicture);
+  Canvas c(img);
+  Path disc;
+  disc.AddCircle(kDiscPicture / 2.0f, d.centreY, d.radius);
+  c.Shadow(disc, WithAlpha(kBlack, d.shadowAlpha), d.shadowBlur, {0, d.shadowDrop});
+  c.Fill(disc, Paint::Vertical(d.centreY - d.radius, d.centreY + d.radius, d.top, d.bottom));
+  c.Stroke(disc, d.rim, d.rimWidth);
+  return img;
+}
 
 }  // namespace
 
@@ -35,26 +55,10 @@ engine::Image DrawBarFill() {
 }
 
 engine::Image DrawToggleKnob() {
-  engine::Image img(96, 96);
-  Canvas c(img);
-  Path disc;
-  disc.AddCircle(48, 46, 36);
-  c.Shadow(disc, WithAlpha(kBlack, 0.45f), 6, {0, 4});
-  c.Fill(disc, Paint::Vertical(10, 82, Rgb(0xFFFFFF), Rgb(0xD9DEE8)));
-  c.Stroke(disc, Rgb(0xB7BFCD), 2);
-  return img;
+  return DrawDisc({46, 36, 0.45f, 6, 4, Rgb(0xFFFFFF), Rgb(0xD9DEE8), Rgb(0xB7BFCD), 2});
 }
 
-engine::Image DrawBadge() {
-  engine::Image img(96, 96);
-  Canvas c(img);
-  Path disc;
-  disc.AddCircle(48, 48, 40);
-  c.Shadow(disc, WithAlpha(kBlack, 0.4f), 5, {0, 3});
-  c.Fill(disc, Paint::Vertical(8, 88, Rgb(0xF2545B), Rgb(0xC1202C)));
-  c.Stroke(disc, kWhite, 5);
-  return img;
-}
+engine::Image DrawBadge() { return DrawDisc({48, 40, 0.4f, 5, 3, Rgb(0xF2545B), Rgb(0xC1202C), kWhite, 5}); }
 
 engine::Image DrawField() {
   engine::Image img(120, 120);

@@ -14,6 +14,7 @@ namespace freecell::content {
 class SpriteManager;
 }
 namespace freecell::board {
+class BoardGame;
 class GamePlayUI;
 class TimerManager;
 class OrientationDetectManager;
@@ -35,6 +36,11 @@ struct PopupContext {
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
   ui::Skin Skin;
+
+  // The popups of a board screen on a player model, in the game's look
+  // (the kit's plain look without sprites).
+  static PopupContext ForBoard(board::BoardGame& board, GameModel& model, ProgressionController& progression,
+                               PopupController& requests, content::SpriteManager* sprites);
 };
 
 }  // namespace freecell::popups
