@@ -22,7 +22,6 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/XButton.h"
 #include "model/GameModel.h"
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
@@ -104,9 +103,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
-  sprites_->Listen(board_->Controller().OnSelectItemTheme);
-  board::SoundManager* sound = &board_->Sound();
-  engine::XButton::SetClickSoundPlayer([sound](int type) { sound->PlaySoundFx(static_cast<TypeSound>(type)); });
+  content::SpriteManager* sprites = sprites_.get();
+  selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
+                                        [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
   online_ = std::make_unique<OfflineProfileStore>();
   progression_ = std::make_unique<ProgressionController>(
@@ -135,12 +134,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 }
 
 GameApp::~GameApp() {
-  engine::XButton::SetClickSoundPlayer({});
-  // Whatever listens to the controller goes before it: the popups first.
+  // Whatever listens to the controller goes before it: the popups first;
+  // the card views listen to the sprites, so the board goes before them.
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
-  sprites_.reset();
+  selectItemTheme_.Reset();
   board_.reset();
+  sprites_.reset();
 }
 
 void GameApp::Start() {

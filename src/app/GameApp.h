@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ConfigSide.h"
+#include "base/Event.h"
 #include "board/BoardGame.h"
 
 namespace freecell {
@@ -83,6 +84,7 @@ class GameApp {
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<OfflineProfileStore> online_;
+  ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
 };
 

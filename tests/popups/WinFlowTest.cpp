@@ -3,6 +3,7 @@
 // it, the banner adds the win's points and the next deal is dealt.
 #include "PopupWorld.h"
 #include "board/BoardFixture.h"
+#include "testing/LogCapture.h"
 #include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
 #include "popups/result/PopupResult.h"
@@ -27,13 +28,31 @@ int CardsHome(const DeckData& deck) {
   return home;
 }
 
-TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
-  PopupWorld w;
+// Deals the columns and lets auto-complete send every card home, until the
+// result shows (or long after it should have).
+void PlayToResult(PopupWorld& w) {
   w.C().LoadGamePlayWithDeck(SuitColumns());
   w.h.Advance(PopupWorld::kDeal);
   w.C().ShowAutoCompleteAnim();
   constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
   for (float t = 0; t < kAllHome && w.manager->TotalPopupOnStack() == 0; t += 0.5f) w.h.Advance(0.5f);
+}
+
+TEST(WinFlowTest, AWinShowsOneResult) {
+  PopupWorld w;
+  LogCapture log;
+  PlayToResult(w);
+  ASSERT_TRUE(w.C().IsWinGame());
+  w.h.Advance(2.0f);
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
+  int lines = 0;
+  for (const LogCapture::Line& line : log.Lines()) lines += line.text == "Show result popup" ? 1 : 0;
+  EXPECT_EQ(lines, 1) << "the controller says it once; the popup requests do not repeat it";
+}
+
+TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
+  PopupWorld w;
+  PlayToResult(w);
   ASSERT_TRUE(w.C().Board().IsCompletedGame);
   EXPECT_EQ(CardsHome(w.C().Board().DeckData), 52);
   ASSERT_EQ(w.manager->TotalPopupOnStack(), 1) << "the result opens after the board fades";
