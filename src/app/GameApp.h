@@ -27,6 +27,7 @@ class SelectedThemes;
 class SpriteManager;
 }  // namespace content
 namespace popups {
+class PopupController;
 class PopupManager;
 }
 namespace services {
@@ -37,7 +38,6 @@ class DatabaseHelper;
 namespace freecell::app {
 
 class LogAnalytics;
-class LogProgressionPopups;
 class OfflineAds;
 class OfflineProfileStore;
 class StoredPreferences;
@@ -63,6 +63,8 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  popups::PopupController& PopupRequests() { return *popupRequests_; }
+  ProgressionController& Progression() { return *progression_; }
 
  private:
   class DesktopDevice;
@@ -85,12 +87,13 @@ class GameApp {
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
+  engine::Node* popupCanvas_ = nullptr;
+  std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<OfflineProfileStore> offline_;
   // With online services: the client and the scheduler of its waits.
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;
   std::unique_ptr<services::DatabaseHelper> database_;
-  std::unique_ptr<LogProgressionPopups> progressionPopups_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
 };

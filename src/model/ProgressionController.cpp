@@ -49,6 +49,7 @@ void ProgressionController::RequestRecordWin(std::int32_t finalScore, const Resu
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
   model_.RaiseScoreLeaderboard(finalScore);
+  ports_.Online.UpdateLeaderboard(model_.ScoreLeaderboard, kLeaderboardMapId);
   RequestAddExpForUser(model_.ExpForCurrentGameKind());
 }
 

@@ -65,7 +65,7 @@ class DatabaseHelper final : public OnlineProfilePort {
 
   // ---- The leaderboard
   void LoadBestScore(std::function<void()> onCompleted);
-  void UpdateLeaderboard(std::int32_t score, std::int32_t mapID);
+  void UpdateLeaderboard(std::int32_t score, std::int32_t mapID) override;
   void PushScoreLeaderBoard(std::int32_t score, const std::string& uName, const std::string& userID);
   std::vector<LeaderboardData> GetViewLeaderboardData();
   void RequestReloadDataLeaderBoard();

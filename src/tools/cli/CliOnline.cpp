@@ -23,7 +23,6 @@ void CliOnline::Connect(GameModel& model) {
   setup.Scheduler = &scheduler_;
   setup.Post = [this](std::function<void()> call) { queue_.Post(std::move(call)); };
   client_ = std::make_unique<services::DatabaseHelper>(model, std::move(setup));
-  postedScore_ = model.ScoreLeaderboard;
 }
 
 template <typename Done>
@@ -67,13 +66,7 @@ void CliOnline::LoadBestScore() {
   RunUntil([&] { return loaded || (client_->firebaseHelper.doneInit && !client_->firebaseHelper.firebaseReady); });
 }
 
-void CliOnline::AfterRequest() {
-  Settle();
-  if (model_->ScoreLeaderboard <= postedScore_) return;
-  postedScore_ = model_->ScoreLeaderboard;
-  client_->UpdateLeaderboard(model_->ScoreLeaderboard, 0);
-  Settle();
-}
+void CliOnline::AfterRequest() { Settle(); }
 
 nlohmann::ordered_json CliOnline::Leaderboard() const {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
@@ -89,6 +82,10 @@ bool CliOnline::IsNetworkReachable() const { return client_ && client_->IsNetwor
 
 void CliOnline::PostUserProfile(const std::string& idUser, const std::string& profileJson) {
   if (client_) client_->PostUserProfile(idUser, profileJson);
+}
+
+void CliOnline::UpdateLeaderboard(std::int32_t score, std::int32_t mapID) {
+  if (client_) client_->UpdateLeaderboard(score, mapID);
 }
 
 }  // namespace freecell

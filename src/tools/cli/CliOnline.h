@@ -7,7 +7,8 @@
 //
 // Order: make it, open the profile with it as the online store, Connect(),
 // SignIn() before the profile takes in the online text, AfterRequest() after
-// each request, Finish() at the end.
+// each request, Finish() at the end. A won game's score comes in through the
+// profile's online port, as in the game.
 
 #include <filesystem>
 #include <memory>
@@ -37,7 +38,7 @@ class CliOnline final : public OnlineProfilePort {
   // or nothing when the services could not be reached (logged).
   std::optional<std::string> SignIn();
   void LoadBestScore();
-  // A leaderboard score that rose during the request goes online.
+  // Lets what the request sent (a profile, a won game's score) arrive.
   void AfterRequest();
   // The rows shown, best first.
   nlohmann::ordered_json Leaderboard() const;
@@ -46,6 +47,7 @@ class CliOnline final : public OnlineProfilePort {
 
   bool IsNetworkReachable() const override;
   void PostUserProfile(const std::string& idUser, const std::string& profileJson) override;
+  void UpdateLeaderboard(std::int32_t score, std::int32_t mapID) override;
 
  private:
   // Runs frames until `done` holds or the calls under way have ended.
@@ -59,7 +61,6 @@ class CliOnline final : public OnlineProfilePort {
   ManualScheduler scheduler_;
   GameModel* model_ = nullptr;
   std::unique_ptr<services::DatabaseHelper> client_;
-  std::int32_t postedScore_ = 0;
 };
 
 }  // namespace freecell
