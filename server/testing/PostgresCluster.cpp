@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "PostgresConnection.h"
+
+extern char** environ;
 
 namespace freecell::server::testing {
 namespace {
@@ -80,6 +83,8 @@ PostgresCluster::PostgresCluster() : bin_(FindBinFolder()) {
     if (!user) throw std::runtime_error("running as root needs the postgres user (package postgresql)");
     if (::chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("cannot chown the cluster folder");
   }
+  // From here on the watcher removes the folder, and stops the cluster once it runs.
+  StartWatcher();
   const auto as = [this](std::vector<std::string> args) {
     if (asPostgresUser_) args.insert(args.begin(), {"runuser", "-u", "postgres", "--"});
     return args;
@@ -92,26 +97,59 @@ PostgresCluster::PostgresCluster() : bin_(FindBinFolder()) {
     throw std::runtime_error("initdb failed; see " + (folder_ / "initdb.log").string());
   }
   // The port may be taken between choosing and starting: try a few.
-  for (int attempt = 0; attempt < 5 && !started_; ++attempt) {
+  bool started = false;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
     port_ = FreeLoopbackPort();
     const std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(port_) + " -k " +
                                 folder_.string() + " -c fsync=off -c max_connections=300";
-    started_ = Run(as({(bin_ / "pg_ctl").string(), "start", "-w", "-s", "-D", data.string(), "-l", log.string(), "-o",
-                       options}),
-                   folder_ / "pg_ctl.log") == 0;
+    started = Run(as({(bin_ / "pg_ctl").string(), "start", "-w", "-s", "-D", data.string(), "-l", log.string(), "-o",
+                      options}),
+                  folder_ / "pg_ctl.log") == 0;
   }
-  if (!started_) throw std::runtime_error("pg_ctl start failed; see " + log.string());
+  if (!started) throw std::runtime_error("pg_ctl start failed; see " + log.string());
+}
+
+void PostgresCluster::StartWatcher() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make the watcher's pipe");
+  // It ignores the signals a terminal sends the whole group, and acts when
+  // the pipe ends: when this process closes it or dies. The paths travel as
+  // arguments, never inside the script.
+  static constexpr const char* kScript =
+      "trap '' INT TERM HUP; cat >/dev/null;"
+      " if [ -f \"$2/postmaster.pid\" ]; then"
+      "   if [ \"$4\" = yes ]; then runuser -u postgres -- \"$3\" stop -s -w -m immediate -D \"$2\";"
+      "   else \"$3\" stop -s -w -m immediate -D \"$2\"; fi;"
+      " fi >/dev/null 2>&1; rm -rf \"$1\"";
+  const std::string folder = folder_.string();
+  const std::string data = (folder_ / "data").string();
+  const std::string pgCtl = (bin_ / "pg_ctl").string();
+  const std::string asPostgres = asPostgresUser_ ? "yes" : "no";
+  std::vector<std::string> args = {"sh", "-c", kScript, "watcher", folder, data, pgCtl, asPostgres};
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  pid_t pid = -1;
+  const int spawned = posix_spawnp(&pid, "sh", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[0]);
+  if (spawned != 0) {
+    ::close(fds[1]);
+    throw std::runtime_error("cannot start the cluster's watcher");
+  }
+  watcherPipe_ = fds[1];
+  watcherPid_ = pid;
 }
 
 PostgresCluster::~PostgresCluster() {
-  if (started_) {
-    std::vector<std::string> args = {(bin_ / "pg_ctl").string(), "stop", "-s", "-w", "-m", "immediate", "-D",
-                                     (folder_ / "data").string()};
-    if (asPostgresUser_) args.insert(args.begin(), {"runuser", "-u", "postgres", "--"});
-    Run(args, folder_ / "pg_ctl.log");
+  if (watcherPipe_ < 0) return;
+  ::close(watcherPipe_);
+  int status = 0;
+  while (waitpid(watcherPid_, &status, 0) < 0 && errno == EINTR) {
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string PostgresCluster::Url(const std::string& database) const {

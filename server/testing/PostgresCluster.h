@@ -4,6 +4,10 @@
 // "postgres" user through runuser when we are root, since PostgreSQL will
 // not run as root), and pg_ctl stop plus the folder removed when it goes.
 // Trust authentication, loopback only, nothing kept.
+//
+// The stop is left to a small watcher process that waits on a pipe from
+// this one: it stops the cluster however this process ends, a crash or an
+// abort included, so no database outlives its test.
 
 #include <filesystem>
 #include <string>
@@ -26,11 +30,14 @@ class PostgresCluster {
   std::string CreateDatabase(const std::string& name);
 
  private:
+  void StartWatcher();
+
   std::filesystem::path folder_;
   std::filesystem::path bin_;
   bool asPostgresUser_ = false;
-  bool started_ = false;
   int port_ = 0;
+  int watcherPipe_ = -1;  // its closing tells the watcher to clean up
+  int watcherPid_ = -1;
 };
 
 // One cluster for the whole test program, started on first use and stopped
