@@ -4,11 +4,13 @@
 // the first deal of the player's tier, and saving on pause and quit.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ConfigSide.h"
 #include "base/Event.h"
 #include "board/BoardGame.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -28,6 +30,9 @@ namespace popups {
 class PopupController;
 class PopupManager;
 }
+namespace services {
+class DatabaseHelper;
+}
 }  // namespace freecell
 
 namespace freecell::app {
@@ -41,6 +46,8 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
 };
 
 class GameApp {
@@ -83,7 +90,10 @@ class GameApp {
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<OfflineProfileStore> online_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
 };
