@@ -44,6 +44,7 @@ class OrientationDetectManager {
   bool HasDevice() const { return device_ != nullptr; }
   void SetAspect(float cameraAspect);
   void SetBlockOrientation(bool block) { isBlockOrientation_ = block; }
+  bool IsBlockOrientation() const { return isBlockOrientation_; }
   void ResetTimeCooldown() { currentTimeCooldown_ = 0.0f; }
   // The setting the player chose (the model's SettingData).
   void SetSettingSource(std::function<Orientation()> setting) { setting_ = std::move(setting); }
