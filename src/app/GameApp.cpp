@@ -133,7 +133,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
-  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+  // The engine outlives the game: these let go with it.
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();
     if (settings.Orientation == Orientation::AUTO) {
@@ -144,7 +146,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
   });
@@ -153,6 +155,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
+  engineEvents_.clear();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
   database_.reset();
@@ -185,5 +188,18 @@ void GameApp::Start() {
 }
 
 void GameApp::Save() { model_->OnApplicationQuit(); }
+
+void GameApp::OnDesktopKey(engine::Key key) {
+  board::GamePlayUI& screen = board_->Screen();
+  switch (key) {
+    case engine::Key::Undo: screen.ClickUndo(); return;
+    case engine::Key::Hint: screen.ClickHintGame(); return;
+    case engine::Key::NewDeal: board_->Controller().RequestLoadNewDeal(false); return;
+    case engine::Key::Fullscreen:
+      if (engine::Display* display = engine_.GetDisplay()) display->SetFullscreen(!display->IsFullscreen());
+      return;
+    default: return;
+  }
+}
 
 }  // namespace freecell::app
