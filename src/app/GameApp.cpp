@@ -6,10 +6,10 @@
 
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
-#include "app/offline/LogProgressionPopups.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "cinematics/BoardCinematics.h"
 #include "config/MapConfigManager.h"
@@ -29,15 +29,12 @@
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
-#include "popups/Popups.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/PopupManager.h"
+#include "services/online/DatabaseHelper.h"
+#include "services/online/PlainName.h"
 
 namespace freecell::app {
-
-namespace {
-// How long the board rests after a win before the next deal, while the
-// result popup is not part of this build.
-constexpr float kResultSeconds = 2.5f;
-}  // namespace
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -102,11 +99,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     setup.Device = device_.get();
   }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
-  // The popup manager is the controller's popup port; its node joins the
-  // popup canvas, which is added after the board's so popups draw on top.
+  // The controller's popup requests are the rules' and the model's popup
+  // port; the manager's node joins the popup canvas, which is added after
+  // the board's so popups draw on top.
   auto popupNode = std::make_unique<engine::Node>("PopupManager");
-  popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
-  setup.Popups = popups_;
+  popups_ = &popupNode->Add<popups::PopupManager>();
+  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
+  setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();
@@ -114,32 +113,36 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   cinematicSetup.RandomSeed = setup.RandomSeed;
   cinematicSetup.TestIndex = options.CinematicIndex.value_or(preferences_->GetInt(kDevCinematicIndexKey, -1));
   cinematics_ = std::make_unique<cinematics::BoardCinematics>(*board_, cinematicSetup);
-  sprites_->Listen(board_->Controller().OnSelectItemTheme);
-  engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
-  engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
-  popupRoot->Stretch();
-  popups_->Build();
-  popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
+  content::SpriteManager* sprites = sprites_.get();
+  selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
+                                        [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
-  online_ = std::make_unique<OfflineProfileStore>();
-  progressionPopups_ = std::make_unique<LogProgressionPopups>();
+  OnlineProfilePort* online = nullptr;
+  if (options.Online) {
+    onlineScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+    services::DatabaseHelper::Setup onlineSetup;
+    onlineSetup.Settings = *options.Online;
+    onlineSetup.PrivateFolder = options.PrivateFolder;
+    onlineSetup.Scheduler = onlineScheduler_.get();
+    onlineSetup.Post = [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); };
+    onlineSetup.DeviceReachable = [this] { return engine_.Device().IsNetworkReachable(); };
+    database_ = std::make_unique<services::DatabaseHelper>(*model_, std::move(onlineSetup));
+    online = database_.get();
+  } else {
+    offline_ = std::make_unique<OfflineProfileStore>();
+    online = offline_.get();
+  }
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
-  popups_->OnResult = [this](int finalScore, const ResultData& result) {
-    progression_->RequestRecordWin(finalScore, result);
-    engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
-      progression_->RequestCloseResult();
-      board::GamePlayUI& screen = board_->Screen();
-      screen.BlockBottomBoard(false);
-      screen.ShowBottomBar(true);
-      screen.ShowBoardCard(true);
-      screen.ShowTopBar(true);
-      board_->Controller().RequestLoadNewDeal(true);
-    });
-  };
+  popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
+  popupCanvas_->AddChild(std::move(popupNode));
+  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
-  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+  // The engine outlives the game: these let go with it.
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();
     if (settings.Orientation == Orientation::AUTO) {
@@ -150,28 +153,61 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
   });
 }
 
 GameApp::~GameApp() {
-  // Whatever listens to the controller goes before it.
+  // Whatever listens to the controller goes before it: the popups first;
+  // the card views listen to the sprites, so the board goes before them.
+  engineEvents_.clear();
+  if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
-  sprites_.reset();
+  database_.reset();
+  selectItemTheme_.Reset();
   cinematics_.reset();
   board_.reset();
+  sprites_.reset();
 }
 
 void GameApp::Start() {
+  if (database_) {
+    model_->IdUser = engine_.Device().UniqueId();
+    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  }
   progression_->GetProfileSynceLocal();
-  progression_->OnOnlineProfileRead(false, "", {});
+  if (database_) {
+    // Not waited for: the board plays on the local profile meanwhile, and
+    // without an answer (no server) it simply stays on it.
+    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
+      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
+        Log::Info("Load profile data done");
+        database_->LoadBestScore({});
+      });
+    });
+  } else {
+    progression_->OnOnlineProfileRead(false, "", {});
+  }
   themes_->SetCardFace(model_->IdCardFaceSelected);
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }
 
 void GameApp::Save() { model_->OnApplicationQuit(); }
+
+void GameApp::OnDesktopKey(engine::Key key) {
+  board::GamePlayUI& screen = board_->Screen();
+  switch (key) {
+    case engine::Key::Undo: screen.ClickUndo(); return;
+    case engine::Key::Hint: screen.ClickHintGame(); return;
+    case engine::Key::NewDeal: board_->Controller().RequestLoadNewDeal(false); return;
+    case engine::Key::Fullscreen:
+      if (engine::Display* display = engine_.GetDisplay()) display->SetFullscreen(!display->IsFullscreen());
+      return;
+    default: return;
+  }
+}
 
 }  // namespace freecell::app

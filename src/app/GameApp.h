@@ -6,9 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSide.h"
+#include "base/Event.h"
 #include "board/BoardGame.h"
+#include "engine/scene/Input.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -25,17 +29,20 @@ class SelectedThemes;
 class SpriteManager;
 }  // namespace content
 namespace popups {
+class PopupController;
 class PopupManager;
 }
 namespace cinematics {
 class BoardCinematics;
+}
+namespace services {
+class DatabaseHelper;
 }
 }  // namespace freecell
 
 namespace freecell::app {
 
 class LogAnalytics;
-class LogProgressionPopups;
 class OfflineAds;
 class OfflineProfileStore;
 class StoredPreferences;
@@ -44,6 +51,8 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
   // The win cinematic every win plays (-1 a random one); unset: the
   // developer preference kDevCinematicIndexKey, else random.
   std::optional<int> CinematicIndex;
@@ -66,10 +75,14 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  popups::PopupController& PopupRequests() { return *popupRequests_; }
+  ProgressionController& Progression() { return *progression_; }
   cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
 
  private:
   class DesktopDevice;
+  // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
+  void OnDesktopKey(engine::Key key);
 
   engine::Engine& engine_;
   ConfigPtr config_;
@@ -89,10 +102,16 @@ class GameApp {
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
+  engine::Node* popupCanvas_ = nullptr;
+  std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<cinematics::BoardCinematics> cinematics_;
-  std::unique_ptr<OfflineProfileStore> online_;
-  std::unique_ptr<LogProgressionPopups> progressionPopups_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
+  ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
+  std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
 };
 

@@ -2,7 +2,8 @@
 // Reference pictures of the board, rendered headless on the manual clock:
 // the dealt board, a card mid-drag, a hint showing, auto-complete running and
 // each win cinematic mid-way and at its peak, on the phone and tablet shapes
-// in both orientations; and recordings of a cinematic as an animated PNG.
+// in both orientations; the win's result popup and experience banner
+// (PopupScenes.h); and recordings of a cinematic as an animated PNG.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,7 +22,8 @@ struct ShotRequest {
   int Width = 1080;
   int Height = 1920;
   float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
-  // board, drag, hint, autocomplete, win, turn, freecells-left, cinematic-mid, cinematic-peak
+  // board, drag, hint, autocomplete, win, turn, freecells-left, result, banner, rankup,
+  // cinematic-mid, cinematic-peak
   std::string Scene = "board";
   std::uint32_t Seed = 7;
   std::optional<int> Cinematic;  // the win cinematic to play (the cinematic scenes: 0 when unset)

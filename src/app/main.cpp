@@ -6,8 +6,11 @@
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
 //   freecell --record out.png [--size WxH] [--cinematic N] [--length S] [--fps F]
 //                                    headless: the won deal's cinematic as an animated PNG
+//   freecell --server URL            the online services at URL (else the build's settings)
+//   freecell --offline               no online services
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
@@ -33,7 +36,8 @@ constexpr long kLastCinematic = freecell::cinematics::CinematicManager::kCinemat
 int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
-               "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]]\n");
+               "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
+               "[--server URL | --offline]\n");
   return 2;
 }
 
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   app::ShotRequest shot;
   std::string shotsFolder;
   std::string recording;
+  std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -57,6 +62,12 @@ int main(int argc, char** argv) {
       shot.Seconds = std::strtof(next().c_str(), nullptr);
     } else if (arg == "--scene") {
       shot.Scene = next();
+    } else if (arg == "--server") {
+      const std::string url = next();
+      if (url.empty()) return Usage();
+      online = services::OnlineSettings::FromBuild().WithServer(url);
+    } else if (arg == "--offline") {
+      online.reset();
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else if (arg == "--cinematic") {
@@ -84,12 +95,15 @@ int main(int argc, char** argv) {
     return app::RecordCinematic(shot, DataFolder()) ? 0 : 1;
   }
 
-  engine::Engine engine{engine::EngineOptions{}};
+  engine::EngineOptions engineOptions;
+  engineOptions.display.fitToScreen = true;  // portrait, as tall as the desktop allows
+  engine::Engine engine{engineOptions};
   app::GameAppOptions options;
   options.DataFolder = DataFolder();
   options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");
   options.CinematicIndex = shot.Cinematic;
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
+  options.Online = online;
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();

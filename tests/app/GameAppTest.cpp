@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "board/views/CardView.h"
 #include "cinematics/BoardCinematics.h"
 #include "cinematics/CinematicManager.h"
+#include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "model/GameModel.h"
@@ -54,6 +56,31 @@ TEST(GameAppTest, TheWinCinematicComesFromTheCommandLineElseTheDeveloperSetting)
   PreferencesStore(folder.Path()).SetInt(kDevCinematicIndexKey, 3);
   EXPECT_EQ(AppWorld(folder.Path()).app->Cinematics().Manager().TestIndex(), 3);
   EXPECT_EQ(AppWorld(folder.Path(), 5).app->Cinematics().Manager().TestIndex(), 5);
+}
+
+TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
+  testing::TempFolder folder;
+  AppWorld world(folder.Path());
+  board::BoardGame& board = world.app->Board();
+  world.h.Advance(2.5f);  // the first deal lands
+  // One tap that moves a card, so there is something to undo.
+  for (board::CardView* card : board.Pool().ListCardViewUsing()) {
+    if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;
+    board.Gestures().Tap(card->Id);
+    world.h.Advance(0.6f);
+    if (!board.Controller().Tools().ListStepData().empty()) break;
+  }
+  ASSERT_EQ(board.Controller().Tools().ListStepData().size(), 1u);
+  world.h.PressKey(engine::Key::Undo);
+  world.h.Advance(0.6f);
+  EXPECT_TRUE(board.Controller().Tools().ListStepData().empty()) << "Ctrl+Z undid the move";
+  world.h.PressKey(engine::Key::Hint);
+  world.h.Advance(0.2f);
+  EXPECT_TRUE(board.Hints().IsShowingHint()) << "H shows the hint";
+  const std::string deal = board.Controller().Board().CurrentMapData.MapId;
+  world.h.PressKey(engine::Key::NewDeal);
+  world.h.Advance(3.0f);
+  EXPECT_NE(board.Controller().Board().CurrentMapData.MapId, deal) << "N deals another";
 }
 
 }  // namespace

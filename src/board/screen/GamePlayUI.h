@@ -93,9 +93,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   bool IsPortraitShown() const { return rectGameplay_ == &rectPotrait_; }
   const BoardGeometry& Geometry() const { return geometry_; }
   Vec2 CardSize() const { return geometry_.card; }
-  float BoardHeight() const { return geometry_.playArea.height; }
   float Aspect() const;
-  bool IsSquarish() const;
 
   PileView* GetPileView(int idPile) const;
   PlaceView* GetSlotView(int idSlot) const;
@@ -109,6 +107,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void ChangeToPotrait(bool isFirstInit);
   void ChangeToLandscape(bool isFirstInit);
   void ChangeFreecellLocation(FreeCellLocation location);
+  // Every card's blocked-card tint, as the rules see the board now.
+  void RefreshCardTints();
   FreeCellLocation CurrentFreeCellLocation() const { return freeCellLocation_; }
 
   // Button handlers (both layouts are wired to these).
@@ -129,6 +129,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void BuildLayout(RectGamePlay& rect, Orientation orientation, engine::Node* canvas);
   void LayOut(RectGamePlay& rect, const BoardGeometry& g);
   void MoveViews(RectGamePlay& from, RectGamePlay& to);
+  void TurnTo(RectGamePlay& to, bool isFirstInit);
   void OnOrientationChange(Orientation orientation);
   void RenewUI();
   engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);

@@ -45,6 +45,8 @@ void CardView::OnReady() {
 void CardView::OnEnable() {
   isPointerDown_ = false;
   offset_ = {};
+  // A card switched off and on again while bound listens to the rules again.
+  if (!isFake_ && Id >= 0 && subscriptions_.empty() && context_.Controller != nullptr) Subscribe();
 }
 
 void CardView::OnDisable() {
@@ -58,36 +60,56 @@ void CardView::InitCard(int id, bool isFirstTime) {
   Id = id;
   if (face_ == nullptr) OnReady();
   GetNode().SetScale(1.0f);
-  subscriptions_.clear();
-  if (!isFake_) {
-    GameController& c = *context_.Controller;
-    subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
-      if (idCard == Id) LoadView(false);
-    });
-    subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
-      if (idCard == Id && !isFirstInit_) ReloadView();
-    });
-    subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
-      if (idCard != Id) return;
-      SetCardOpenInPile(open, scaled);
-      ReloadPaddingTop(false);
-    });
-    subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
-      const CardData* d = Data();
-      if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
-        Tint(context_.Controller->RequestCheckCardCanMove(*d));
-    });
-    subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
-      if (!on) ShowHighlightThisCard(false);
-    });
-    subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
-      const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
-      if (!mine) ShowHighlightThisCard(false);
-      isShowHighlightNextCard_ = mine;
-    });
+  if (shadow_) {
+    if (Loop()) Tweens().KillAll(shadow_);
+    shadow_->SetScale(1.0f);
   }
+  subscriptions_.clear();
+  if (!isFake_) Subscribe();
   LoadView(isFirstTime);
   parent_ = GetNode().Parent();
+}
+
+void CardView::Subscribe() {
+  GameController& c = *context_.Controller;
+  subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
+    if (idCard == Id) LoadView(false);
+  });
+  subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
+    if (idCard == Id && !isFirstInit_) ReloadView();
+  });
+  subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
+    if (idCard != Id) return;
+    SetCardOpenInPile(open, scaled);
+    ReloadPaddingTop(false);
+  });
+  subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
+    const CardData* d = Data();
+    if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
+      Tint(context_.Controller->RequestCheckCardCanMove(*d));
+  });
+  subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
+    if (!on) ShowHighlightThisCard(false);
+  });
+  subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
+    const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
+    if (!mine) ShowHighlightThisCard(false);
+    isShowHighlightNextCard_ = mine;
+  });
+  // A card-face theme chosen during play arrives later: the face follows it.
+  if (context_.Sprites != nullptr) {
+    subscriptions_.emplace_back(context_.Sprites->OnAtlastLoadCompleted, [this](ThemeType type) {
+      if (type == ThemeType::CardFace) LoadPicture();
+    });
+  }
+}
+
+void CardView::LoadPicture() {
+  const CardData* d = Data();
+  if (d == nullptr || context_.Sprites == nullptr || imgCard_ == nullptr) return;
+  imgCard_->SetSprite(d->Status == CardStatus::Close
+                          ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
+                          : context_.Sprites->GetSpriteCardFace(d->NumberID));
 }
 
 void CardView::LoadView(bool isInitedDeck) {
@@ -95,11 +117,7 @@ void CardView::LoadView(bool isInitedDeck) {
   GetNode().SetName(isFake_ ? "CardFake_" + std::to_string(Id) + "_(Clone)" : "Card" + std::to_string(Id));
   const CardData* d = Data();
   if (d == nullptr) return;
-  if (context_.Sprites != nullptr) {
-    imgCard_->SetSprite(d->Status == CardStatus::Close
-                            ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
-                            : context_.Sprites->GetSpriteCardFace(d->NumberID));
-  }
+  LoadPicture();
   if (!isInitedDeck) ShowCard(true);
   if (isInitedDeck || isFake_) {
     ReloadPaddingTop(true);
@@ -140,14 +158,11 @@ bool CardView::ReloadPaddingTop(bool isInit) {
   in.category = d->Status == CardStatus::Close ? SpacingCategory::Close
                 : canMove                      ? SpacingCategory::CanMove
                                                : SpacingCategory::CantMove;
-  in.scaled = isCardScaled_;
-  in.orientation = screen.IsPortraitShown() ? BoardOrientation::Portrait : BoardOrientation::Landscape;
-  in.squarish = screen.IsSquarish();
-  in.landscapeBase4x3 = t.PaddingTopCardCanMoveNormalLandscape4x3;
-  in.maxCardAutoScale = t.GetMaxCardAutoScale(screen.Aspect());
-  in.openCount = CardOpenInPile;
-  in.boardHeight = screen.BoardHeight();
-  ApplySpacing(CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t)), !isInit);
+  in.cardHeight = screen.CardSize().y;
+  in.columnRoom = screen.Geometry().columnRoom;
+  in.count = CardOpenInPile;
+  const SpacingShares shares = screen.IsPortraitShown() ? PortraitSpacingOf(t) : LandscapeSpacingOf(t);
+  ApplySpacing(CardSpacing(in, shares, BoardStyle{}.SpacingFloorShare), !isInit);
   if (!isInit && !isFirstInit_ && !isFake_ && d->Location != CardLocation::InFoundation) Tint(canMove);
   return canMove;
 }
@@ -171,6 +186,18 @@ void CardView::Tint(bool canMove) {
                       (d != nullptr && d->Status == CardStatus::Close);
   const Color tint = active ? t.activeCardColor : t.blockCardColor;
   imgCard_->SetColor(tint.WithAlpha(imgCard_->GetColor().a));
+}
+
+void CardView::RefreshTint() {
+  const CardData* d = Data();
+  if (isFake_ || isFirstInit_ || d == nullptr || d->Location == CardLocation::InFoundation) return;
+  Tint(d->Status != CardStatus::Close && context_.Controller->RequestCheckCardCanMove(*d));
+}
+
+void CardView::SetLifted(bool lifted, float seconds) {
+  if (!Loop()) return;
+  Tweens().Scale(&GetNode(), lifted ? kLiftScale : 1.0f, seconds).SetEase(engine::Ease::OutQuad);
+  if (shadow_) Tweens().Scale(shadow_, lifted ? kLiftShadowScale : 1.0f, seconds).SetEase(engine::Ease::OutQuad);
 }
 
 void CardView::ShowCard(bool show) {
@@ -250,6 +277,7 @@ void CardView::OnPointerDown(const engine::PointerEvent& event) {
   if (!canDrag_) return;
   tweenMoveCard_.Complete();
   CloneGroupCard();
+  cardViewFake_->SetLifted(true);
   ShowCardWhenDrag(false);
   localPos_ = cardViewFake_->GetNode().WorldPosition();
   originalPos_ = GetNode().WorldPosition();
@@ -283,7 +311,7 @@ void CardView::OnPointerUp(const engine::PointerEvent& event) {
   Release(event.world);
 }
 
-void CardView::Release(Vec2) {
+void CardView::Release(Vec2 pointerWorld) {
   isPointerDown_ = false;
   canDrag_ = false;
   context_.Screen->DisableInput(true);
@@ -295,10 +323,14 @@ void CardView::Release(Vec2) {
     context_.Gestures->Tap(Id);
     return;
   }
-  // A drop: the places the clone overlaps, nearest first.
+  // A drop: the places under the pointer, then those the clone overlaps.
   const Vec2 size = context_.Screen->CardSize() * GetNode().WorldScale().x;
+  std::vector<engine::HitBox*> found = GetScene()->OverlapBox(c, size, kLayerCard);
+  for (engine::HitBox* box : GetScene()->OverlapBox(pointerWorld, {kPointerProbe, kPointerProbe}, kLayerCard)) {
+    if (std::find(found.begin(), found.end(), box) == found.end()) found.push_back(box);
+  }
   std::vector<HitBox> boxes;
-  for (engine::HitBox* box : GetScene()->OverlapBox(c, size, kLayerCard)) {
+  for (engine::HitBox* box : found) {
     HitBox hit;
     hit.box = box->WorldBox();
     Vec2 at = box->WorldCenter();
@@ -320,9 +352,8 @@ void CardView::Release(Vec2) {
     hit.position = at;
     boxes.push_back(hit);
   }
-  const Rect probe{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
   std::vector<DropTarget> targets;
-  for (const HitBox& h : HitsByDistance(boxes, probe)) {
+  for (const HitBox& h : DropOrder(boxes, Rect::FromCenter(c, size), pointerWorld)) {
     const DropTargetKind kind = h.tag == HitTag::Pile   ? DropTargetKind::Pile
                                 : h.tag == HitTag::Slot ? DropTargetKind::Slot
                                                         : DropTargetKind::Foundation;
@@ -338,6 +369,7 @@ void CardView::Fly(const CardFlight& flight, Node* destination, std::function<vo
   const float seconds = flight.Kind == FlightKind::BackToPlace ? kBackFlightSeconds : context_.Tuning->TimeMoveCard;
   if (flight.Kind == FlightKind::BackToPlace) {
     if (cardViewFake_ == nullptr) CloneGroupCard();
+    cardViewFake_->SetLifted(false, seconds);
     tweenMoveCard_ = Tweens()
                          .MoveWorld(&cardViewFake_->GetNode(), localPos_, seconds)
                          .SetEase(engine::Ease::InOutCubic)
@@ -368,6 +400,7 @@ void CardView::Fly(const CardFlight& flight, Node* destination, std::function<vo
   Delays().DelayAction(0.0f, [this, seconds, toFoundation, onArrived = std::move(onArrived)]() mutable {
     tweenMoveCard_.Complete();
     if (cardViewFake_ == nullptr) CloneGroupCard();
+    cardViewFake_->SetLifted(false, seconds);  // set down on the way
     tweenMoveCard_ = Tweens()
                          .MoveWorld(&cardViewFake_->GetNode(), GetNode().WorldPosition(), seconds)
                          .SetEase(engine::Ease::InOutCubic)

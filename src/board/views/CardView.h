@@ -41,6 +41,10 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   static constexpr float kShakePunch = 15.0f;        // layout units
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr int kShakeVibrato = 10;
+  // A lifted card (and the run on it) grows a little and casts a wider shadow.
+  static constexpr float kLiftScale = 1.06f;
+  static constexpr float kLiftShadowScale = 1.05f;
+  static constexpr float kLiftSeconds = 0.08f;
 
   explicit CardView(BoardContext& context) : context_(context) {}
 
@@ -53,6 +57,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Pictures by status; a first-time load keeps the card hidden.
   void LoadView(bool isInitedDeck);
   void ReloadView();  // pictures, shown, re-tinted
+  void LoadPicture();  // the face or back its status shows, nothing else
   // Spacing below this card by the rules; returns whether the card can move.
   bool ReloadPaddingTop(bool isInit);
   float PaddingTop() const;
@@ -70,7 +75,11 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   void ShowCardWhenDrag(bool show);  // this card and the cards on it
   void Interacterble(bool touchable);
   void Tint(bool canMove);
+  // The tint by the rules as they stand (a card on the table, dealt and shown).
+  void RefreshTint();
   void ShowBack(bool back);  // the back picture while a dealt clone flies
+  // On a clone: held up by the finger, or set down again (over `seconds`).
+  void SetLifted(bool lifted, float seconds = kLiftSeconds);
 
   // The card lying on this one, or null.
   CardView* StackedCard() const;
@@ -91,6 +100,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Highlight marker of the next-card-home rule (effects/NextCardMarkers).
   void ShowHighlightThisCard(bool show);
   bool IsHighlighted() const { return isShowHighlightNextCard_; }
+  bool HasMarker() const { return highlight_ != nullptr; }
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -103,6 +113,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
 
  private:
   const CardData* Data() const;
+  void Subscribe();  // the rules' events about this card
   void CloneGroupCard();
   void DespawnGroupClone();
   void Release(Vec2 pointerWorld);

@@ -28,12 +28,19 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
     case SDLK_r:
       if (key.keysym.mod & KMOD_CTRL) return Key::Rotate;
       return Key::Other;
+    case SDLK_z:
+      if (key.keysym.mod & KMOD_CTRL) return Key::Undo;
+      return Key::Other;
+    case SDLK_h: return Key::Hint;
+    case SDLK_n: return Key::NewDeal;
+    case SDLK_F11: return Key::Fullscreen;
     case SDLK_RETURN: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Other;
   }
 }
@@ -177,10 +184,18 @@ void Engine::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.repeat == 0) {
+        // Held Backspace repeats, as in any text field.
+        if (e.key.repeat == 0 || e.key.keysym.sym == SDLK_BACKSPACE) {
           if (auto key = TranslateKey(e.key)) input.PushKey(*key);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.PushScroll({e.wheel.mouseX * ratio, e.wheel.mouseY * ratio},
+                         {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+        break;
+      }
+      case SDL_TEXTINPUT: input.PushText(e.text.text); break;
       default: break;
     }
   }
