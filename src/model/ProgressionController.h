@@ -34,7 +34,8 @@ class ProgressionController {
   bool CanLevelUp(std::int32_t value) const { return model_.CanLevelUp(value); }
 
   // ---- The result popup
-  // A won game is shown: its experience is granted and the best result kept.
+  // A won game is shown: its experience is granted, the best result kept, and
+  // the profile written at once.
   void RequestRecordWin(std::int32_t finalScore, const ResultData& result);
   // The result popup closed: the win's rank points (the experience banner).
   // Opens the rating popup on a rank-up, then publishes the rank.

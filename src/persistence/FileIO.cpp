@@ -40,23 +40,31 @@ void RemoveStaleTemporaries(const fs::path& path) {
   }
 }
 
-std::optional<fs::path> MoveAside(const fs::path& path) {
+std::optional<fs::path> FreeNameBeside(const fs::path& path, std::string_view tag) {
   for (int n = 1; n < 10000; ++n) {
-    fs::path aside = path;
-    aside += ".unreadable-" + std::to_string(n);
+    fs::path candidate = path;
+    candidate += std::string(tag) + std::to_string(n);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(path, aside, ec);
-    if (ec) {
-      Log::Error("Could not keep the unreadable file " + path.string() + " as " + aside.string() + ": " +
-                 ec.message() + "; it may be overwritten");
-      return std::nullopt;
-    }
-    Log::Warning("Kept the unreadable file " + path.string() + " as " + aside.string());
-    return aside;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
-  Log::Error("Could not keep the unreadable file " + path.string() + ": too many kept copies beside it");
   return std::nullopt;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path) {
+  const std::optional<fs::path> aside = FreeNameBeside(path, ".unreadable-");
+  if (!aside) {
+    Log::Error("Could not keep the unreadable file " + path.string() + ": too many kept copies beside it");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  fs::rename(path, *aside, ec);
+  if (ec) {
+    Log::Error("Could not keep the unreadable file " + path.string() + " as " + aside->string() + ": " +
+               ec.message() + "; it may be overwritten");
+    return std::nullopt;
+  }
+  Log::Warning("Kept the unreadable file " + path.string() + " as " + aside->string());
+  return aside;
 }
 
 }  // namespace freecell::FileIO

@@ -34,4 +34,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 // returns the new name, or nothing (logged) when the rename fails.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
+// The first "<path><tag><n>" (n = 1, 2, ...) that nothing occupies; nothing
+// when thousands are taken already.
+std::optional<std::filesystem::path> FreeNameBeside(const std::filesystem::path& path, std::string_view tag);
+
 }  // namespace freecell::FileIO
