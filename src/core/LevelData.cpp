@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "base/Log.h"
 
 namespace freecell {
@@ -10,11 +14,26 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// An integer that fits an int; a larger one is refused rather than cut to
+// its low bits (4294967296 must not read as 0).
+std::optional<int> AsInt(const ordered_json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (!std::in_range<int>(number)) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto number = value.get<std::int64_t>();
+  if (!std::in_range<int>(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
 bool ReadInt(const ordered_json& object, const char* name, int& out) {
   auto it = object.find(name);
   if (it == object.end()) return true;  // missing members keep their defaults
-  if (!it->is_number_integer()) return false;
-  out = it->get<int>();
+  const std::optional<int> number = AsInt(*it);
+  if (!number) return false;
+  out = *number;
   return true;
 }
 
@@ -33,8 +52,9 @@ std::optional<StepData> ReadStep(const ordered_json& value) {
   if (auto it = value.find("ListPileCanMove"); it != value.end()) {
     if (!it->is_array()) return std::nullopt;
     for (const auto& pile : *it) {
-      if (!pile.is_number_integer()) return std::nullopt;
-      step.ListPileCanMove.push_back(pile.get<int>());
+      const std::optional<int> number = AsInt(pile);
+      if (!number) return std::nullopt;
+      step.ListPileCanMove.push_back(*number);
     }
   }
   return step;
@@ -64,7 +84,9 @@ LevelDataParse ParseLevelData(std::string_view text) {
   LevelData level;
   for (const auto& number : *cards) {
     if (!number.is_number_integer()) return {std::nullopt, "ListCard holds a value that is not an integer"};
-    level.ListCard.push_back(number.get<int>());
+    const std::optional<int> card = AsInt(number);
+    if (!card) return {std::nullopt, "ListCard holds " + number.dump() + ", which is out of range"};
+    level.ListCard.push_back(*card);
   }
   if (std::string problem = CheckDeckNumbers(level.ListCard); !problem.empty()) {
     return {std::nullopt, "ListCard is not a full deck: " + problem};
