@@ -1,6 +1,7 @@
 // freecell-cli --data-dir: a player's games are recorded in the profile of
 // the private folder, and the next run goes on from there.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -87,6 +88,42 @@ TEST_F(CliProfileTest, WithoutADataDirThereIsNoProfile) {
   session.Start();
   EXPECT_FALSE(Ask(session, {{"cmd", "state"}}).contains("profile"));
   EXPECT_TRUE(std::filesystem::is_empty(privateFolder.Path()));
+}
+
+TEST_F(CliProfileTest, TheFoldersItCreatesAreTheUsersAlone) {
+  const std::filesystem::path folder = privateFolder.Path() / "share" / "freecell";
+  const mode_t previous = ::umask(022);
+  {
+    CliSession session(Options(), folder);
+    session.Start();
+    EXPECT_TRUE(session.Finish());
+  }
+  ::umask(previous);
+  for (const auto& created : {privateFolder.Path() / "share", folder}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << created;
+  }
+}
+
+TEST_F(CliProfileTest, ARankTitleThatIsNotUtf8IsAnsweredWithReplacementCharacters) {
+  Write(data.Path() / "Config/RankConfig.csv", "Id,Title,ScoreRequire\n0,Nov\xFFice,300\n1,Legend,0\n");
+  CliSession session(Options(), privateFolder.Path());
+  session.Start();
+  const ordered_json state = Ask(session, {{"cmd", "state"}});
+  EXPECT_EQ(state["profile"]["rank"]["title"], "Nov\xEF\xBF\xBDice");
+}
+
+TEST_F(CliProfileTest, FinishTellsWhenTheLastSaveFailed) {
+  CliSession session(Options(), privateFolder.Path());
+  session.Start();
+  // The folder goes away under the session; a file takes its place.
+  const std::filesystem::path moved = privateFolder.Path().string() + "-moved";
+  std::filesystem::rename(privateFolder.Path(), moved);
+  std::ofstream(privateFolder.Path()) << "in the way";
+  EXPECT_FALSE(session.Finish());
+  std::filesystem::remove(privateFolder.Path());
+  std::filesystem::rename(moved, privateFolder.Path());
 }
 
 }  // namespace

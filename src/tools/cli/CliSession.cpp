@@ -1,14 +1,14 @@
 #include "CliSession.h"
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <iostream>
-#include <limits>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "CliProfile.h"
+#include "base/BoundedRead.h"
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
@@ -29,16 +29,33 @@ struct BadRequest : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The integer `value` holds when it fits an int; a larger one (even one
+// that wraps round to a small number, as 2^64 - 1 to -1) is none.
+std::optional<int> AsInt(const ordered_json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (!std::in_range<int>(number)) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  const auto number = value.get<std::int64_t>();
+  if (!std::in_range<int>(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
 int IntField(const ordered_json& request, const char* name) {
   auto it = request.find(name);
   if (it == request.end() || !it->is_number_integer()) {
     throw BadRequest(std::string("\"") + name + "\" must be an integer");
   }
-  const auto value = it->get<long long>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    throw BadRequest(std::string("\"") + name + "\" is out of range");
-  }
-  return static_cast<int>(value);
+  const std::optional<int> value = AsInt(*it);
+  if (!value) throw BadRequest(std::string("\"") + name + "\" is out of range");
+  return *value;
+}
+
+// Answers are JSON text, which must be UTF-8: bytes that are not (from a
+// path or a table) are written as U+FFFD rather than stopping the session.
+std::string Text(const ordered_json& answer) {
+  return answer.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 bool BoolField(const ordered_json& request, const char* name) {
@@ -53,7 +70,9 @@ std::vector<int> CardList(const ordered_json& value) {
   std::vector<int> numbers;
   for (const auto& n : value) {
     if (!n.is_number_integer()) throw BadRequest("\"cards\" must hold integers only");
-    numbers.push_back(static_cast<int>(std::clamp<long long>(n.get<long long>(), -1, 1000)));
+    const std::optional<int> number = AsInt(n);
+    if (!number) throw BadRequest("\"cards\" holds " + n.dump() + ", which is out of range");
+    numbers.push_back(*number);
   }
   if (std::string problem = CheckDeckNumbers(numbers); !problem.empty()) {
     throw BadRequest("\"cards\" is not a full deck: " + problem);
@@ -104,9 +123,7 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
   });
 }
 
-void CliSession::Finish() {
-  if (profile_) profile_->Quit();
-}
+bool CliSession::Finish() { return profile_ ? profile_->Quit() : true; }
 
 CliSession::~CliSession() {
   subscriptions_.clear();
@@ -152,7 +169,7 @@ std::string CliSession::Start() {
   game_->Settle();
   ordered_json answer = Answer(true);
   answer["deal"] = game_->Board().CurrentMapData.MapId;
-  return answer.dump();
+  return Text(answer);
 }
 
 std::string CliSession::Handle(const std::string& line) {
@@ -175,7 +192,12 @@ std::string CliSession::Handle(const std::string& line) {
     events_.clear();
     logged_.clear();
   }
-  return answer.dump();
+  return Text(answer);
+}
+
+std::string CliSession::RefuseLongLine(std::size_t limit) {
+  return Text({{"ok", false},
+               {"error", "the line is longer than " + std::to_string(limit) + " bytes; it is skipped"}});
 }
 
 ordered_json CliSession::Run(const ordered_json& request) {
@@ -189,11 +211,12 @@ ordered_json CliSession::Run(const ordered_json& request) {
       StartDeal(CardList(request["cards"]));
     } else if (request.contains("file") && request["file"].is_string()) {
       const std::string path = request["file"].get<std::string>();
-      std::ifstream in(path, std::ios::binary);
-      if (!in) throw BadRequest("cannot read the deal file " + path);
-      std::ostringstream text;
-      text << in.rdbuf();
-      LevelDataParse parsed = ParseLevelData(text.str());
+      const BoundedRead file = ReadRegularFile(path, kMaxDealFileBytes);
+      if (file.status == BoundedRead::Status::Missing) throw BadRequest("cannot read the deal file " + path);
+      if (file.status == BoundedRead::Status::Failed) {
+        throw BadRequest("cannot read the deal file " + path + ": " + file.error);
+      }
+      LevelDataParse parsed = ParseLevelData(file.content);
       if (!parsed.level) throw BadRequest("the deal file " + path + " is not a playable deal: " + parsed.error);
       StartDeal(parsed.level->ListCard);
     } else {
