@@ -5,21 +5,26 @@
 #include <sstream>
 
 #include "app/QuitSignals.h"
+#include "app/StoredPreferences.h"
+#include "app/offline/LogAnalytics.h"
+#include "app/offline/LogProgressionPopups.h"
+#include "app/offline/OfflineAds.h"
+#include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
 #include "base/PrivateFolder.h"
+#include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
-#include "config/SettingConfigManager.h"
 #include "config/RandomSource.h"
+#include "config/ResourceFolder.h"
+#include "config/SettingConfigManager.h"
 #include "content/ContentCache.h"
 #include "content/ContentProviders.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Display.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "core/ConfigDealTable.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
 #include "model/GameModel.h"
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
@@ -34,31 +39,6 @@ namespace {
 // result popup is not part of this build.
 constexpr float kResultSeconds = 2.5f;
 }  // namespace
-
-// Deal files addressed without their extension ("Data/RandomDeal/Map_3").
-class GameApp::DealTexts final : public ResourceFolder {
- public:
-  using ResourceFolder::ResourceFolder;
-};
-
-class GameApp::DealTableView final : public DealTable {
- public:
-  explicit DealTableView(const MapConfigManager& maps) : maps_(maps) {}
-  const std::vector<MapData>& ListMapData() const override { return maps_.ListMapData; }
-
- private:
-  const MapConfigManager& maps_;
-};
-
-class GameApp::Preferences final : public PreferencesPort {
- public:
-  explicit Preferences(PreferencesStore& store) : store_(store) {}
-  int GetInt(const std::string& key, int fallback) const override { return store_.GetInt(key, fallback); }
-  void SetInt(const std::string& key, int value) override { store_.SetInt(key, value); }
-
- private:
-  PreferencesStore& store_;
-};
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -83,22 +63,22 @@ class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
 
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
   config_ = LoadConfig(options.DataFolder);
-  texts_ = std::make_unique<DealTexts>(options.DataFolder);
-  deals_ = std::make_unique<DealTableView>(MapsOf(*config_));
+  texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
+  deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
   // Private to the player, as the platform's own data folder is (this
   // matters for a fallback folder, which the game creates itself).
   if (std::string error; !CreatePrivateFolder(options.PrivateFolder, &error)) {
     Log::Error("Cannot create the private data folder " + error + "; the profile cannot be saved");
   }
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
-  preferencesPort_ = std::make_unique<Preferences>(*preferences_);
+  preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
-  log_ = std::make_unique<RequestLog>();
-  services_ = std::make_unique<HeadlessServices>(*log_);
+  ads_ = std::make_unique<OfflineAds>();
+  analytics_ = std::make_unique<LogAnalytics>();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
-                                                    *dates_, *random_, services_.get()});
+                                                    *dates_, *random_, analytics_.get()});
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
@@ -118,8 +98,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Board = &model_->Board;
   setup.Progression = model_.get();
   setup.Goals = model_.get();
-  setup.Ads = services_.get();
-  setup.Analytics = services_.get();
+  setup.Ads = ads_.get();
+  setup.Analytics = analytics_.get();
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
   if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
@@ -140,9 +120,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_->Build();
   popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
 
-  online_ = std::make_unique<RecordingOnlinePort>();
-  online_->Reachable = false;
-  progressionPopups_ = std::make_unique<RecordingPopups>();
+  online_ = std::make_unique<OfflineProfileStore>();
+  progressionPopups_ = std::make_unique<LogProgressionPopups>();
   progression_ = std::make_unique<ProgressionController>(
       *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
 

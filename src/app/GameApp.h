@@ -13,16 +13,14 @@
 #include "board/BoardGame.h"
 
 namespace freecell {
+class ConfigDealTable;
 class ConfigManager;
 class GameModel;
 class PreferencesStore;
 class ProgressionController;
+class ResourceFolder;
 class StdRandomSource;
 class SystemDateSource;
-class RecordingOnlinePort;
-class RecordingPopups;
-class RequestLog;
-class HeadlessServices;
 namespace content {
 class ContentCache;
 class SelectedThemes;
@@ -34,6 +32,12 @@ class PopupManager;
 }  // namespace freecell
 
 namespace freecell::app {
+
+class LogAnalytics;
+class LogProgressionPopups;
+class OfflineAds;
+class OfflineProfileStore;
+class StoredPreferences;
 
 struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
@@ -56,21 +60,19 @@ class GameApp {
   popups::PopupManager& Popups() { return *popups_; }
 
  private:
-  class DealTexts;
-  class DealTableView;
-  class Preferences;
   class DesktopDevice;
 
   engine::Engine& engine_;
   ConfigPtr config_;
-  std::unique_ptr<DealTexts> texts_;
-  std::unique_ptr<DealTableView> deals_;
+  std::unique_ptr<ResourceFolder> texts_;
+  std::unique_ptr<ConfigDealTable> deals_;
+  // The one preferences store: the model, the rules and the app share it.
   std::unique_ptr<PreferencesStore> preferences_;
-  std::unique_ptr<Preferences> preferencesPort_;
+  std::unique_ptr<StoredPreferences> preferencesPort_;
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
-  std::unique_ptr<RequestLog> log_;
-  std::unique_ptr<HeadlessServices> services_;
+  std::unique_ptr<OfflineAds> ads_;
+  std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
   std::unique_ptr<content::SelectedThemes> themes_;
@@ -79,8 +81,8 @@ class GameApp {
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<RecordingOnlinePort> online_;
-  std::unique_ptr<RecordingPopups> progressionPopups_;
+  std::unique_ptr<OfflineProfileStore> online_;
+  std::unique_ptr<LogProgressionPopups> progressionPopups_;
   std::unique_ptr<ProgressionController> progression_;
   ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };

@@ -7,10 +7,10 @@
 
 #include "app/GameApp.h"
 #include "base/Log.h"
-#include "board/BoardViews.h"
+#include "board/views/CardView.h"
 #include "core/GameController.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::app {
 
@@ -90,8 +90,8 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
-        const engine::Vec2 from = h.NodePixel(card->Face());
-        const engine::Vec2 to = from + engine::Vec2{0, -static_cast<float>(request.Height) / 5};
+        const Vec2 from = h.NodePixel(card->Face());
+        const Vec2 to = from + Vec2{0, -static_cast<float>(request.Height) / 5};
         h.GetEngine().GetInput().PushPointerMove(to);
         h.Advance(kDragSeconds);
       }

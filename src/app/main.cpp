@@ -12,8 +12,8 @@
 #include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
-#include "engine/Engine.h"
-#include "engine/Platform.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Platform.h"
 
 #ifndef FREECELL_DATA_DIR
 #define FREECELL_DATA_DIR "data"

@@ -29,7 +29,7 @@
 
 namespace freecell::content {
 
-constexpr int kContentVersion = 2;
+constexpr int kContentVersion = 4;
 
 class ContentCache {
  public:

@@ -9,7 +9,7 @@
 //     GameController controller(model.Board, ports);
 //     ProgressionController progression(model, controller, {popups, online});
 // so the rules drive the bookkeeping and the progression requests answer
-// through the controller's events (see headless/ProfileBinding.h).
+// through the controller's events (see testing/ProfileBinding.h).
 //
 // Sections (each implemented in its own file):
 //   current game and statistics ... GameModelRound.cpp
@@ -27,8 +27,8 @@
 
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
-#include "config/RankData.h"
 #include "config/RandomSource.h"
+#include "config/RankData.h"
 #include "config/ThemeData.h"
 #include "core/BoardState.h"
 #include "core/ports/ProgressionPort.h"
@@ -59,9 +59,6 @@ struct ModelContext {
 // Serves the rules engine through its progression and goal-counter ports.
 class GameModel final : public ProgressionPort, public GoalCounterPort {
  public:
-  // The latest model created; null when none is alive.
-  static GameModel* Instance();
-
   explicit GameModel(ModelContext context);
   ~GameModel() override;
   GameModel(const GameModel&) = delete;

@@ -12,25 +12,11 @@
 #include "persistence/PreferencesStore.h"
 
 namespace freecell {
-namespace {
-
-GameModel*& CurrentInstance() {
-  static GameModel* instance = nullptr;
-  return instance;
-}
-
-}  // namespace
-
-GameModel* GameModel::Instance() { return CurrentInstance(); }
-
 GameModel::GameModel(ModelContext context) : context_(std::move(context)) {
   totalDealPlayed_ = context_.Preferences.GetInt(PreferenceKeys::KEY_TOTALDEALPLAYED, 0);
-  CurrentInstance() = this;
 }
 
-GameModel::~GameModel() {
-  if (CurrentInstance() == this) CurrentInstance() = nullptr;
-}
+GameModel::~GameModel() = default;
 
 void GameModel::RenewGamePlay() {
   GoalFollowGame.Reset();

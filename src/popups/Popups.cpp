@@ -3,33 +3,30 @@
 #include <array>
 
 #include "base/Log.h"
-#include "board/BoardServices.h"
-#include "board/GamePlayUI.h"
+#include "board/hints/TimerManager.h"
+#include "board/screen/GamePlayUI.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
-#include "engine/ImageView.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
-#include "engine/XButton.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::popups {
 
-using engine::Color;
 using engine::ImageView;
 using engine::Node;
 using engine::TextView;
 
 namespace {
-PopupManager* instance = nullptr;
-
 constexpr Color kDim{0, 0, 0, 150};
 constexpr Color kTitleColor{60, 40, 20, 255};
 constexpr Color kNotifyText{255, 255, 255, 255};
-constexpr engine::Vec2 kPanelSize{860, 560};
-constexpr engine::Vec2 kButtonSize{300, 130};
-constexpr engine::Vec2 kNotifySize{960, 168};
+constexpr Vec2 kPanelSize{860, 560};
+constexpr Vec2 kButtonSize{300, 130};
+constexpr Vec2 kNotifySize{960, 168};
 constexpr float kNotifyLift = -0.12f;  // of the screen height from the centre: over the open table
 constexpr float kTitleFont = 56.0f;
 constexpr float kButtonFont = 44.0f;
@@ -43,7 +40,7 @@ constexpr std::array<const char*, 24> kNames = {
     "Popup_SelectLevel", "Popup_Goal", "Popup_Exit"};
 
 engine::XButton& MakeButton(Node* parent, const std::string& name, const std::string& caption,
-                            content::SpriteManager* sprites, const char* picture, engine::Vec2 at) {
+                            content::SpriteManager* sprites, const char* picture, Vec2 at) {
   Node* b = parent->CreateChild(name);
   b->SetSizeDelta(kButtonSize);
   b->SetPosition(at);
@@ -176,14 +173,9 @@ void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
 
 // ---- the manager --------------------------------------------------------------------------
 
-PopupManager* PopupManager::Instance() { return instance; }
-
-PopupManager::~PopupManager() {
-  if (instance == this) instance = nullptr;
-}
+PopupManager::~PopupManager() = default;
 
 void PopupManager::Build() {
-  if (instance == nullptr) instance = this;
   SetWantsUpdate(true);
   Node* notify = GetNode().CreateChild("PopupHintNotify");
   notify_ = &notify->Add<PopupHintNotify>();

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/ports/ServicePorts.h"
-#include "engine/Behaviour.h"
-#include "engine/Tween.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Tween.h"
 
 namespace freecell {
 class GameController;
@@ -110,7 +110,6 @@ class PopupHintNotify final : public engine::Behaviour {
 class PopupManager final : public engine::Behaviour, public PopupPort {
  public:
   explicit PopupManager(content::SpriteManager* sprites) : sprites_(sprites) {}
-  static PopupManager* Instance();
   ~PopupManager() override;
 
   // Makes the hint notice and the popups this build has, under the node.

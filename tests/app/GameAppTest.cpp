@@ -1,6 +1,9 @@
-// The game as the binary runs it, on the headless engine: where its saves
-// come from besides pause and quit (the deferred saver's game-time wait, the
-// quit signals), the private folder it creates, and a save that fails.
+// The game as the binary runs it, on the headless engine: one preferences
+// store for the rules and the model, and where its saves come from besides
+// pause and quit (the deferred saver's game-time wait, the quit signals), the
+// private folder it creates, and a save that fails.
+#include "app/GameApp.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,19 +11,54 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameApp.h"
 #include "app/QuitSignals.h"
-#include "engine/Headless.h"
+#include "core/GameController.h"
+#include "engine/platform/Headless.h"
 #include "model/GameModel.h"
 #include "model/ProfileService.h"
+#include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
 
 namespace freecell::app {
 namespace {
 
+// The game on the headless engine, started on a fresh private folder.
+struct AppWorld {
+  explicit AppWorld(const std::filesystem::path& privateFolder) : h(Options()) {
+    GameAppOptions options;
+    options.DataFolder = "data";
+    options.PrivateFolder = privateFolder;
+    options.RandomSeed = 3;
+    app = std::make_unique<GameApp>(h.GetEngine(), options);
+    app->Start();
+    h.Advance(1.0f);
+  }
+  static engine::HeadlessHarness::Options Options() {
+    engine::HeadlessHarness::Options o;
+    o.width = 540;
+    o.height = 960;
+    return o;
+  }
+  engine::HeadlessHarness h;
+  std::unique_ptr<GameApp> app;
+};
+
+TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
+  testing::TempFolder folder;
+  {
+    AppWorld world(folder.Path());
+    // The first deal of a new player shows how to play and notes it.
+    EXPECT_EQ(world.app->Model().Preferences().GetInt(GameController::kTutorialKey), 1);
+    world.app->Save();
+  }
+  EXPECT_EQ(PreferencesStore(folder.Path()).GetInt(GameController::kTutorialKey), 1);
+  AppWorld again(folder.Path());
+  EXPECT_FALSE(again.app->Board().Controller().Board().IsTutorial);
+}
+
 namespace fs = std::filesystem;
 
-class GameAppTest : public ::testing::Test {
+class GameAppSavesTest : public ::testing::Test {
  protected:
   GameAppOptions Options(const fs::path& privateFolder) const {
     GameAppOptions options;
@@ -39,7 +77,7 @@ class GameAppTest : public ::testing::Test {
 };
 
 // One app for both (an app takes seconds to build under the sanitizers).
-TEST_F(GameAppTest, TheDeferredSaverWaitsOnGameTimeAndAHangupQuitsTheLoop) {
+TEST_F(GameAppSavesTest, TheDeferredSaverWaitsOnGameTimeAndAHangupQuitsTheLoop) {
   GameApp game(h.GetEngine(), Options(folder.Path()));
   game.Start();
   ProfileService& profile = *game.Model().profileService();
@@ -64,7 +102,7 @@ TEST(QuitSignalsTest, QuitIsTakenAsHangupIs) {
   EXPECT_EQ(QuitSignals::Take(), 0);
 }
 
-TEST_F(GameAppTest, ItsFoldersAreThePlayersAloneAndAFailedSaveIsTold) {
+TEST_F(GameAppSavesTest, ItsFoldersAreThePlayersAloneAndAFailedSaveIsTold) {
   const fs::path privateFolder = folder.Path() / "fallback" / "freecell";
   const mode_t previous = ::umask(022);
   GameApp game(h.GetEngine(), Options(privateFolder));

@@ -9,16 +9,20 @@
 #include <vector>
 
 #include "board/BoardGame.h"
-#include "board/BoardViews.h"
-#include "board/LayoutMath.h"
+#include "board/layout/BoardGeometry.h"
+#include "board/views/CardView.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RecordingProgression.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RecordingSoundOutput.h"
+#include "testing/RequestLog.h"
 
 namespace freecell::board::testing {
 
@@ -98,18 +102,18 @@ class BoardWorld {
   const DeckData& Deck() { return C().Board().DeckData; }
   CardView* View(int idCard) { return Pool().GetCardViewSpawned(idCard); }
 
-  engine::Vec2 Pixel(engine::Vec2 world) { return h.GetScene().Screen().WorldToPixel(world); }
+  Vec2 Pixel(Vec2 world) { return h.GetScene().Screen().WorldToPixel(world); }
 
   // Where a press lifts this card: inside its strip that no card covers.
-  engine::Vec2 GripWorld(CardView* card) {
+  Vec2 GripWorld(CardView* card) {
     engine::Node& n = card->GetNode();
-    const engine::Rect r = n.LocalRect();
+    const Rect r = n.LocalRect();
     const float strip = card->StackedCard() ? card->PaddingTop() : r.height;
     return n.LocalToWorld({r.x + r.width / 2, r.y + r.height - strip / 2});
   }
 
   // Where the clone's centre must be for a drop on the place.
-  engine::Vec2 TargetWorld(CardLocation location, int id) {
+  Vec2 TargetWorld(CardLocation location, int id) {
     switch (location) {
       case CardLocation::InEmptySlot: return Screen().GetSlotView(id)->GetNode().WorldPosition();
       case CardLocation::InFoundation: return Screen().GetFoundationView(id)->GetNode().WorldPosition();
@@ -120,7 +124,7 @@ class BoardWorld {
     if (last == nullptr) return pile->LayoutParent()->WorldPosition();
     CardView* lastView = View(last->ID);
     const float spacing = lastView->PaddingTop() * lastView->GetNode().WorldScale().y;
-    return lastView->GetNode().WorldPosition() - engine::Vec2{0, spacing};
+    return lastView->GetNode().WorldPosition() - Vec2{0, spacing};
   }
 
   // Press on the card, drag the clone over the place, hold while it catches
@@ -128,9 +132,9 @@ class BoardWorld {
   void Drag(int idCard, CardLocation location, int id) {
     CardView* card = View(idCard);
     ASSERT_NE(card, nullptr) << "card " << idCard;
-    const engine::Vec2 grip = GripWorld(card);
-    const engine::Vec2 offset = grip - card->GetNode().WorldPosition();
-    const engine::Vec2 to = TargetWorld(location, id) + offset;
+    const Vec2 grip = GripWorld(card);
+    const Vec2 offset = grip - card->GetNode().WorldPosition();
+    const Vec2 to = TargetWorld(location, id) + offset;
     h.PressPixel(Pixel(grip));
     for (int i = 1; i <= kDragFrames; ++i) {
       const float t = static_cast<float>(i) / kDragFrames;
@@ -143,7 +147,7 @@ class BoardWorld {
   }
 
   void Tap(int idCard) {
-    const engine::Vec2 grip = GripWorld(View(idCard));
+    const Vec2 grip = GripWorld(View(idCard));
     h.PressPixel(Pixel(grip));
     h.ReleasePixel(Pixel(grip));
     h.Advance(kLandSeconds);

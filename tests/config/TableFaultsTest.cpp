@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
+#include "testing/LogCapture.h"
 #include "TestSupport.h"
 
 namespace freecell {
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"TimeMoveCard\" holds \"1e+30\", which is not a number from 0 to 10", nullptr},
         FaultCase{"CardWithoutSize", "SettingConfig.csv", "Name,Value\nCardSizePotrait,0x0\n",
                   "\"CardSizePotrait\" holds \"0x0\", which is not a size such as 126x176 with sides from 1 to 4000",
-                  [](const ConfigManager& c) { EXPECT_EQ(c.SettingConfig.CardSizePotrait, (Size2D{126, 176})); }},
+                  [](const ConfigManager& c) { EXPECT_EQ(c.SettingConfig.CardSizePotrait, (Vec2{126, 176})); }},
         FaultCase{"LevelCapZero", "SettingConfig.csv", "Name,Value\nMaxLevelUser,0\n",
                   "\"MaxLevelUser\" holds \"0\", which is not a whole number from 2 to 2147483647",
                   [](const ConfigManager& c) { EXPECT_EQ(c.SettingConfig.MaxLevelUser, 100); }}),

@@ -15,8 +15,8 @@
 #include "CliSession.h"
 #include "LineReader.h"
 #include "base/BoundedRead.h"
-#include "base/LogCapture.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -5,9 +5,10 @@
 
 #include "TestBoards.h"
 #include "base/BoundedRead.h"
-#include "base/LogCapture.h"
+#include "config/ResourceFolder.h"
 #include "core/LevelData.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

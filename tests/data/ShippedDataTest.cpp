@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealTable.h"
 
 namespace freecell {

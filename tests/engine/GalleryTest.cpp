@@ -8,8 +8,8 @@
 
 #include "Gallery.h"
 #include "Screenshots.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::engine {
 namespace {

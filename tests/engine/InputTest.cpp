@@ -1,13 +1,13 @@
-#include "engine/Input.h"
+#include "engine/scene/Input.h"
 
 #include <string>
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/ClipMask.h"
-#include "engine/HitBox.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Scene.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/HitBox.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::engine {
 namespace {

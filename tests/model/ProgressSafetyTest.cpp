@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <limits>
 
-#include "ModelTestSupport.h"
-#include "TestDeals.h"
-#include "base/LogCapture.h"
 #include "model/ProfileJson.h"
 #include "model/ProfileLimits.h"
+#include "ModelTestSupport.h"
 #include "persistence/FilePaths.h"
 #include "persistence/LocalPersistentService.h"
 #include "persistence/PreferenceKeys.h"
 #include "support/TempFolder.h"
+#include "TestDeals.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "ModelTestSupport.h"
 #include "config/ConfigManager.h"
-#include "base/LogCapture.h"
 #include "persistence/PreferenceKeys.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "SampleRecord.h"
 #include "base/BoundedRead.h"
-#include "base/LogCapture.h"
 #include "persistence/Base64.h"
 #include "persistence/EncryptionUtil.h"
 #include "persistence/FilePaths.h"
 #include "persistence/LocalPersistentService.h"
-#include "SampleRecord.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

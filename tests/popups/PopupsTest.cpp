@@ -4,14 +4,16 @@
 
 #include "board/BoardGame.h"
 #include "config/SettingConfigManager.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RecordingProgression.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "popups/Popups.h"
+#include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RecordingSoundOutput.h"
+#include "testing/RequestLog.h"
 
 namespace freecell::popups {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "model/headless/ProfileSession.h"
+#include "testing/ProfileSession.h"
 
 namespace freecell {
 

@@ -12,8 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/headless/HeadlessGame.h"
-#include "model/headless/ProfileSession.h"
+#include "config/ResourceFolder.h"
+#include "testing/HeadlessGame.h"
+#include "testing/ProfileSession.h"
 
 namespace freecell {
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "Art.h"
-#include "engine/Behaviour.h"
-#include "engine/ClipMask.h"
-#include "engine/ImageView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/NumberFormat.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
+#include "engine/render/NumberFormat.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::gallery {
 

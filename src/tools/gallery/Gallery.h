@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/XButton.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::gallery {
 

@@ -2,8 +2,8 @@
 
 #include "Gallery.h"
 #include "base/Log.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::gallery {
 
@@ -28,11 +28,11 @@ std::vector<std::string> WriteScreenshots(const std::filesystem::path& folder, i
   h.Advance(0.55f);  // mid-curve, the first burst in the air
   shoot("gallery_moving.png");
 
-  const engine::Vec2 card = h.NodePixel(gallery.Card());
+  const Vec2 card = h.NodePixel(gallery.Card());
   h.PressPixel(card);
-  const engine::Vec2 target{width * 0.5f, height * 0.75f};
+  const Vec2 target{width * 0.5f, height * 0.75f};
   for (int i = 1; i <= 20; ++i) {
-    h.GetEngine().GetInput().PushPointerMove(engine::Lerp(card, target, i / 20.0f));
+    h.GetEngine().GetInput().PushPointerMove(Lerp(card, target, i / 20.0f));
     h.Frame();
   }
   h.Frames(10);

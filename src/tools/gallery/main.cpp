@@ -10,7 +10,7 @@
 #include "Gallery.h"
 #include "Screenshots.h"
 #include "base/Log.h"
-#include "engine/Engine.h"
+#include "engine/platform/Engine.h"
 
 namespace {
 

@@ -1,0 +1,15 @@
+#include "board/effects/PlaceGlow.h"
+
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Tween.h"
+
+namespace freecell::board {
+
+void PulseGlow(engine::TweenManager& tweens, engine::ImageView* glow) {
+  tweens.KillAll(&glow->GetNode());
+  glow->SetColor(kPlaceGlowColor.WithAlpha(0));
+  tweens.Fade(glow, 1.0f, kPlaceGlowSeconds / 2).SetEase(engine::Ease::OutSine).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+}  // namespace freecell::board
