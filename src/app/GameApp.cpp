@@ -7,7 +7,6 @@
 #include "app/QuitSignals.h"
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
-#include "app/offline/LogProgressionPopups.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
@@ -30,15 +29,10 @@
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
-#include "popups/Popups.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/PopupManager.h"
 
 namespace freecell::app {
-
-namespace {
-// How long the board rests after a win before the next deal, while the
-// result popup is not part of this build.
-constexpr float kResultSeconds = 2.5f;
-}  // namespace
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -107,36 +101,26 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     setup.Device = device_.get();
   }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
-  // The popup manager is the controller's popup port; its node joins the
-  // popup canvas, which is added after the board's so popups draw on top.
+  // The controller's popup requests are the rules' and the model's popup
+  // port; the manager's node joins the popup canvas, which is added after
+  // the board's so popups draw on top.
   auto popupNode = std::make_unique<engine::Node>("PopupManager");
-  popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
-  setup.Popups = popups_;
+  popups_ = &popupNode->Add<popups::PopupManager>();
+  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
+  setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
-  sprites_->Listen(board_->Controller().OnSelectItemTheme);
-  engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
-  engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
-  popupRoot->Stretch();
-  popups_->Build();
-  popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
+  content::SpriteManager* sprites = sprites_.get();
+  selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
+                                        [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
   online_ = std::make_unique<OfflineProfileStore>();
-  progressionPopups_ = std::make_unique<LogProgressionPopups>();
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online_});
 
-  popups_->OnResult = [this](int finalScore, const ResultData& result) {
-    progression_->RequestRecordWin(finalScore, result);
-    engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
-      progression_->RequestCloseResult();
-      board::GamePlayUI& screen = board_->Screen();
-      screen.BlockBottomBoard(false);
-      screen.ShowBottomBar(true);
-      screen.ShowBoardCard(true);
-      screen.ShowTopBar(true);
-      board_->Controller().RequestLoadNewDeal(true);
-    });
-  };
+  popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
+  popupCanvas_->AddChild(std::move(popupNode));
+  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
@@ -164,10 +148,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 }
 
 GameApp::~GameApp() {
-  // Whatever listens to the controller goes before it.
+  // Whatever listens to the controller goes before it: the popups first;
+  // the card views listen to the sprites, so the board goes before them.
+  if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
-  sprites_.reset();
+  selectItemTheme_.Reset();
   board_.reset();
+  sprites_.reset();
 }
 
 void GameApp::Start() {

@@ -27,6 +27,7 @@ class SelectedThemes;
 class SpriteManager;
 }  // namespace content
 namespace popups {
+class PopupController;
 class PopupManager;
 }
 }  // namespace freecell
@@ -34,7 +35,6 @@ class PopupManager;
 namespace freecell::app {
 
 class LogAnalytics;
-class LogProgressionPopups;
 class OfflineAds;
 class OfflineProfileStore;
 class StoredPreferences;
@@ -58,6 +58,8 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  popups::PopupController& PopupRequests() { return *popupRequests_; }
+  ProgressionController& Progression() { return *progression_; }
 
  private:
   class DesktopDevice;
@@ -80,9 +82,11 @@ class GameApp {
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
+  engine::Node* popupCanvas_ = nullptr;
+  std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<OfflineProfileStore> online_;
-  std::unique_ptr<LogProgressionPopups> progressionPopups_;
+  ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
   ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };

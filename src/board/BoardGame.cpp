@@ -3,6 +3,7 @@
 #include "config/SettingConfigManager.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board {
 
@@ -69,6 +70,9 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   sparks_->Build();
   timer_->Bind(controller_.get(), screen_);
   sound_->Listen(controller_->OnSoundEffChange);
+  // Every button of the board and its popups clicks with its sound type.
+  SoundManager* sound = sound_.get();
+  engine::XButton::SetClickSoundPlayer([sound](int type) { sound->PlaySoundFx(static_cast<TypeSound>(type)); });
   orientation_->Bind(controller_.get(), timer_.get(), &loop);
   ProgressionPort* progression = setup.Progression;
   orientation_->SetSettingSource([progression] { return progression->GetSettingData().Orientation; });
@@ -76,6 +80,7 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
 
 BoardGame::~BoardGame() {
   // Views and managers let go of the controller's events before it goes.
+  engine::XButton::SetClickSoundPlayer(nullptr);
   sound_.reset();
   timer_.reset();
   orientation_.reset();

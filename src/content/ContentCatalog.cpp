@@ -13,6 +13,7 @@
 #include "content/art/ThemeIconArt.h"
 #include "content/art/TutorialArt.h"
 #include "content/art/UiArt.h"
+#include "content/art/WidgetArt.h"
 
 namespace freecell::content {
 namespace {
@@ -62,6 +63,11 @@ const std::vector<std::pair<std::string, UiMaker>>& UiMakers() {
       {"IconSettings", [] { return DrawBarIcon(BarIcon::Settings); }},
       {"IconPlay", [] { return DrawBarIcon(BarIcon::Play); }},
       {"IconGoals", [] { return DrawBarIcon(BarIcon::Goals); }},
+      {"BarTrack", [] { return DrawBarTrack(); }},
+      {"BarFill", [] { return DrawBarFill(); }},
+      {"ToggleKnob", [] { return DrawToggleKnob(); }},
+      {"Badge", [] { return DrawBadge(); }},
+      {"Field", [] { return DrawField(); }},
   };
   return makers;
 }

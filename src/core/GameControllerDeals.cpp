@@ -129,6 +129,8 @@ DeckData GameController::LoadMapDataWithLevel(int level) {
 }
 
 void GameController::LoadGamePlay(const DeckData& deck) {
+  // The input blocker raised at a win never outlives its board.
+  OnBlockPannel.Raise(false);
   StopHintDisplay();
   StopAutoCompleteRun();
   foundationFlights_ = 0;

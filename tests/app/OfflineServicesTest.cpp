@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/offline/LogAnalytics.h"
-#include "app/offline/LogProgressionPopups.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "testing/LogCapture.h"
@@ -33,9 +32,6 @@ TEST(OfflineServicesTest, TheOnlineStoreIsNeverReachableAndSaysWhatItDidNotSend)
   EXPECT_FALSE(online.IsNetworkReachable());
   online.PostUserProfile("player-1", "{}");
   EXPECT_TRUE(log.Contains("player-1 not sent"));
-  LogProgressionPopups popups;
-  popups.ShowRatingPopup();
-  EXPECT_TRUE(log.Contains("Popup_Rating"));
 }
 
 }  // namespace

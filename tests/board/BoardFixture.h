@@ -4,6 +4,7 @@
 // rectangles), and helpers that act only through injected pointer events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
 #include "engine/platform/Headless.h"
+#include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "testing/HeadlessServices.h"
@@ -34,8 +36,11 @@ struct BoardShape {
 
 class BoardWorld {
  public:
+  // With `sprites` made by `makeSprites` on this world's engine, the cards have pictures.
+  using SpriteFactory = std::function<content::SpriteManager*(engine::Engine&)>;
   explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT},
-                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE)
+                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE,
+                      const SpriteFactory& makeSprites = {})
       : h(HarnessOptions(shape)) {
     progression.Settings.FreecellLocation = shape.cells;
     progression.Settings.Orientation = setting != Orientation::NONE ? setting
@@ -55,6 +60,7 @@ class BoardWorld {
     setup.Preferences = &services;
     setup.Sound = &sound;
     setup.Device = device;
+    if (makeSprites) setup.Sprites = makeSprites(h.GetEngine());
     services.SetInt(GameController::kTutorialKey, 1);
     game = std::make_unique<BoardGame>(setup);
   }
@@ -181,6 +187,22 @@ class BoardWorld {
         EXPECT_EQ(View(card->ID)->GetNode().Parent(), Screen().GetFoundationView(f.Id)->Content())
             << when << ": card " << card->ID << " on foundation " << f.Id;
       }
+    }
+    ExpectTintsMatchRules(when);
+  }
+
+  // With the blocked-card dimming on, every card on the table that cannot
+  // move is grey and every other card is not.
+  void ExpectTintsMatchRules(const std::string& when) {
+    const bool dimming = C().IsCardHighlight();
+    for (CardView* view : Pool().ListCardViewUsing()) {
+      const CardData* d = Deck().FindCard(view->Id);
+      if (d == nullptr || d->Location == CardLocation::InFoundation) continue;
+      const bool active = !dimming || d->Status == CardStatus::Close || C().RequestCheckCardCanMove(*d);
+      const Color expected = active ? tuning.activeCardColor : tuning.blockCardColor;
+      const Color shown = view->Face()->Get<engine::ImageView>()->GetColor();
+      EXPECT_EQ(shown.WithAlpha(255), expected.WithAlpha(255))
+          << when << ": card " << d->ID << (active ? " should be lit" : " should be grey");
     }
   }
 

@@ -222,6 +222,17 @@ TEST(BoardBarsTest, ThePortraitBottomBarHidesAfterItsTimeAndATapOnTheTableBrings
   EXPECT_TRUE(w.Screen().IsShowingBottomBar());
 }
 
+TEST(BoardBarsTest, BarButtonsClickAndTheTableDoesNot) {
+  BoardWorld w;
+  w.Deal(OrderedDeck());
+  w.sound.Played.clear();
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnSetting()->GetNode());
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnHint()->GetNode());
+  EXPECT_EQ(w.sound.Count(TypeSound::sfx_button_click), 2);
+  w.h.Tap(Vec2{0, -700});  // the table below the columns
+  EXPECT_EQ(w.sound.Count(TypeSound::sfx_button_click), 2) << "the table is no button to hear";
+}
+
 TEST(BoardBarsTest, TheLandscapeBottomBarStays) {
   BoardWorld w({"landscape", 960, 540, FreeCellLocation::RIGHT});
   w.Deal(OrderedDeck());

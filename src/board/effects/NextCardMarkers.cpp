@@ -5,6 +5,7 @@
 #include "board/pools/PoolManager.h"
 #include "board/views/CardView.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/time/Tween.h"
 
 namespace freecell::board {
@@ -18,6 +19,12 @@ engine::Node* NextCardMarkers::Attach(CardView& card) {
   if (engine::Node* picture = marker->Find("Picture")) {
     picture->SetScale({-1.0f, 1.0f});
     Tweens().ScaleX(picture, 1.0f, kTurnSeconds).SetEase(engine::Ease::OutCirc);
+  }
+  if (engine::Node* fx = marker->Find("Fx")) {
+    if (auto* glints = fx->Get<engine::ParticleEmitter>()) {
+      glints->Settings().emitArea = card.GetNode().Size();
+      glints->Play();
+    }
   }
   return marker;
 }

@@ -1,6 +1,7 @@
 #include "board/orientation/OrientationDetectManager.h"
 
 #include "core/GameController.h"
+#include "engine/scene/Input.h"
 #include "engine/time/FrameLoop.h"
 
 namespace freecell::board {
@@ -93,9 +94,14 @@ void OrientationDetectManager::RecheckRotation(float lastFrameSeconds) {
   }
 }
 
+bool OrientationDetectManager::IsFollowingDevice() const {
+  return setting_ && setting_() == Orientation::AUTO && controller_ != nullptr &&
+         controller_->Board().IsMenuLoadCompleted;
+}
+
 engine::Routine OrientationDetectManager::Poll() {
   for (;;) {
-    if (!isBlockOrientation_ && setting_ && setting_() == Orientation::AUTO) {
+    if (!isBlockOrientation_ && IsFollowingDevice()) {
       RecheckRotation(loop_ ? loop_->GetClock().UnscaledDeltaTime() : 0.0f);
     }
     co_await engine::RealSeconds{kPollSeconds};
@@ -103,7 +109,12 @@ engine::Routine OrientationDetectManager::Poll() {
 }
 
 void OrientationDetectManager::StartPolling() {
-  if (loop_) owner_.Start(Poll());
+  if (!loop_) return;
+  owner_.Start(Poll());
+  // Back in focus, the device may have turned meanwhile: one check, blocked or not.
+  focus_ = ScopedSubscription(loop_->GetInput().OnApp, [this](engine::AppEvent event) {
+    if (event == engine::AppEvent::FocusGained && IsFollowingDevice()) RecheckRotation(0.0f);
+  });
 }
 
 }  // namespace freecell::board

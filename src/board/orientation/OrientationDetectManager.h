@@ -3,9 +3,12 @@
 // and in AUTO mode follows how the device is held: it polls the device
 // orientation and asks the controller to switch, with a cool-down between
 // automatic rotations. The device is the phone's sensor on phones and the
-// window's shape (plus a rotate key) on desktop.
+// window's shape (plus a rotate key) on desktop. Nothing turns before the
+// first deal has landed (the rules' IsMenuLoadCompleted); a regained window
+// focus checks once more.
 #include <functional>
 
+#include "base/Event.h"
 #include "board/orientation/DeviceOrientationSource.h"
 #include "core/SettingData.h"
 #include "engine/time/Routine.h"
@@ -41,6 +44,7 @@ class OrientationDetectManager {
   bool HasDevice() const { return device_ != nullptr; }
   void SetAspect(float cameraAspect);
   void SetBlockOrientation(bool block) { isBlockOrientation_ = block; }
+  bool IsBlockOrientation() const { return isBlockOrientation_; }
   void ResetTimeCooldown() { currentTimeCooldown_ = 0.0f; }
   // The setting the player chose (the model's SettingData).
   void SetSettingSource(std::function<Orientation()> setting) { setting_ = std::move(setting); }
@@ -57,6 +61,8 @@ class OrientationDetectManager {
  private:
   engine::Routine Poll();
   void SwitchForAuto(Orientation o);
+  // AUTO is chosen and the first deal has landed.
+  bool IsFollowingDevice() const;
 
   float aspect_;
   DeviceOrientationSource* device_;
@@ -68,6 +74,7 @@ class OrientationDetectManager {
   float currentTimeCooldown_ = 0.0f;
   bool isBlockOrientation_ = false;
   engine::RoutineOwner owner_;
+  ScopedSubscription focus_;
 };
 
 }  // namespace freecell::board

@@ -9,6 +9,7 @@
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/TextView.h"
 
 namespace freecell::board {
@@ -22,6 +23,23 @@ constexpr float kShadowBorder = 24.0f / 280.0f;
 constexpr Color kShadowColor{255, 255, 255, 200};
 constexpr Color kMarkerColor{255, 255, 255, 255};
 constexpr float kGlowLift = 8.0f;  // the column glow reaches above the first card
+// Glints that rise off a card as its next-card-home marker turns in.
+engine::ParticleSettings MarkerGlints() {
+  engine::ParticleSettings p;
+  p.burst = 14;
+  p.lifetime = 0.6f;
+  p.lifetimeVariance = 0.15f;
+  p.speed = 90.0f;
+  p.speedVariance = 40.0f;
+  p.gravity = {0.0f, 60.0f};  // drifting up
+  p.startSize = 16.0f;
+  p.endSize = 2.0f;
+  p.startColor = Color{255, 240, 170, 230};
+  p.endColor = Color{255, 210, 90, 0};
+  p.emitArea = kDesignCard;
+  return p;
+}
+
 }  // namespace
 
 std::unique_ptr<Node> MakeCardTemplate(BoardContext& context) {
@@ -79,6 +97,7 @@ std::unique_ptr<Node> MakeMarkerTemplate(BoardContext& context) {
   node->Add<engine::LayoutIgnore>();
   Node* fx = node->CreateChild("Fx");
   fx->Stretch();
+  fx->Add<engine::ParticleEmitter>(MarkerGlints());
   Node* picture = node->CreateChild("Picture");
   picture->Stretch();
   picture->Add<ImageView>(context.Sprites ? context.Sprites->Ui("HighlightMarker") : nullptr, kMarkerColor);

@@ -9,6 +9,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/TextView.h"
 #include "engine/scene/XButton.h"
+#include "ui/Badge.h"
+#include "ui/GameSkin.h"
+#include "ui/IconButton.h"
 
 namespace freecell::board {
 
@@ -17,11 +20,9 @@ using engine::TextView;
 
 namespace {
 constexpr Color kIconColor{240, 248, 240, 255};
-constexpr Color kBadgeColor{220, 52, 52, 255};
 constexpr float kButtonCaptionFont = 30.0f;
 constexpr float kIconSize = 96.0f;
 constexpr float kBadgeSize = 52.0f;
-constexpr float kBadgeFont = 30.0f;
 constexpr float kCaptionHeight = 40.0f;
 constexpr float kIconShareOfBar = 0.5f;  // a low landscape bar shrinks its icons
 constexpr float kCaptionShareOfBar = 0.22f;
@@ -46,39 +47,29 @@ void BottomBar::Build(engine::Node* root, content::SpriteManager* sprites, const
       {"BtnPlay", "PLAY", "IconPlay", &btnPlay_, &clicks.Play},
       {"BtnGoals", "GOALS", "IconGoals", &btnGoals_, &clicks.Goal},
   };
+  ui::IconButtonStyle style;
+  style.IconSize = kIconSize;
+  style.FontSize = kButtonCaptionFont;
+  style.CaptionHeight = kCaptionHeight;
+  style.IconColor = kIconColor;
+  style.Ink = kBarNumberColor;
   for (int i = 0; i < kItems; ++i) {
     const ButtonSpec& entry = specs[i];
-    engine::Node* b = rect_->CreateChild(entry.name);
+    ui::IconButton& button = ui::IconButton::Create(rect_, entry.name, sprites ? sprites->Ui(entry.icon) : nullptr,
+                                                    entry.caption, {0, 0}, style);
+    engine::Node* b = &button.GetNode();
     b->SetAnchors({static_cast<float>(i) / kItems, 0}, {static_cast<float>(i + 1) / kItems, 1});
     b->SetSizeDelta({0, 0});
-    b->SetTouchable(true);
-    auto& button = b->Add<engine::XButton>();
-    engine::Node* icon = b->CreateChild("Icon");
-    icon->SetAnchor({0.5f, 0.62f});
-    icon->SetSizeDelta({kIconSize, kIconSize});
-    auto& iconImage = icon->Add<ImageView>(sprites ? sprites->Ui(entry.icon) : nullptr, kIconColor);
-    iconImage.SetFit(ImageView::Fit::PreserveAspect);
-    engine::Node* caption = b->CreateChild("Caption");
-    caption->SetAnchors({0, 0.04f}, {1, 0.04f});
-    caption->SetPivot({0.5f, 0});
-    caption->SetSizeDelta({0, kCaptionHeight});
-    auto& text = caption->Add<TextView>(entry.caption, kButtonCaptionFont, kBarNumberColor);
-    if (entry.slot == &btnPlay_) txtBtnPlay_ = &text;
+    if (entry.slot == &btnPlay_) txtBtnPlay_ = button.CaptionText();
     *entry.slot = &button;
     std::function<void()> click = *entry.click;
     button.AddListener([click](engine::XButton&) {
       if (click) click();
     });
     if (entry.slot == &btnGoals_) {
-      objNotifyGoal_ = icon->CreateChild("NotifyGoal");
-      objNotifyGoal_->SetAnchor({1, 1});
-      objNotifyGoal_->SetSizeDelta({kBadgeSize, kBadgeSize});
-      objNotifyGoal_->Add<ImageView>(sprites ? sprites->Ui("Coin") : nullptr, kBadgeColor);
-      engine::Node* n = objNotifyGoal_->CreateChild("Count");
-      n->Stretch();
-      txtNotifyGoal_ = &n->Add<TextView>("0", kBadgeFont, kBarNumberColor);
-      txtNotifyGoal_->SetBold(true);
-      objNotifyGoal_->SetActive(false);
+      goalsDone_ = &ui::Badge::Create(&button.Icon().GetNode(), "NotifyGoal", ui::GameSkin(sprites), kBadgeSize);
+      goalsDone_->GetNode().SetAnchor({1, 1});
+      objNotifyGoal_ = &goalsDone_->GetNode();
     }
   }
   blockBottom_ = rect_->CreateChild("BlockBottom");
@@ -105,10 +96,7 @@ void BottomBar::LayOut(float height) {
 
 void BottomBar::SetPlayCaption(const std::string& caption) { txtBtnPlay_->SetText(caption); }
 
-void BottomBar::SetGoalsDone(int count) {
-  objNotifyGoal_->SetActive(count > 0);
-  txtNotifyGoal_->SetText(std::to_string(count));
-}
+void BottomBar::SetGoalsDone(int count) { goalsDone_->SetCount(std::max(0, count)); }
 
 void BottomBar::SetBlocked(bool isBlocked) { blockBottom_->SetActive(isBlocked); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The bottom bar of one layout: Undo, Hint, Settings, Play (COMPLETE while an
 // auto-complete offer was turned down) and Goals with its badge of finished
-// goals, and a block that stops every press while the win is shown.
+// goals (the kit's icon buttons and badge), and a block that stops every
+// press while the win is shown.
 #include <functional>
 #include <string>
 
@@ -13,6 +14,9 @@ class Node;
 class TextView;
 class XButton;
 }  // namespace freecell::engine
+namespace freecell::ui {
+class Badge;
+}
 
 namespace freecell::board {
 
@@ -55,7 +59,7 @@ class BottomBar {
   engine::XButton* btnGoals_ = nullptr;
   engine::TextView* txtBtnPlay_ = nullptr;
   engine::Node* objNotifyGoal_ = nullptr;
-  engine::TextView* txtNotifyGoal_ = nullptr;
+  ui::Badge* goalsDone_ = nullptr;
   engine::Node* blockBottom_ = nullptr;
 };
 

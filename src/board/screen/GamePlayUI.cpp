@@ -104,6 +104,7 @@ void GamePlayUI::BuildLayout(RectGamePlay& rect, Orientation orientation, Node* 
   rect.BtnBg->SetTouchable(true);
   auto& bgButton = rect.BtnBg->Add<engine::XButton>();
   bgButton.SetPressEffect(false);
+  bgButton.SetSoundType(static_cast<int>(TypeSound::none));
   bgButton.AddListener([this](engine::XButton&) { ClickBackground(); });
 
   Node* columns = rect.Root->CreateChild("Board");
@@ -190,8 +191,8 @@ void GamePlayUI::ApplyGeometry() {
   geometry_ = ComputeGeometry(IsPortraitShown());
   LayOut(*rectGameplay_, geometry_);
   const Vec2 card = CardSize();
-  for (PlaceView* v : listSlotView_) v->Resize(card);
-  for (PlaceView* v : listFoundationView_) v->Resize(card);
+  for (PlaceView* v : listSlotView_) v->Resize(card, IsPortraitShown());
+  for (PlaceView* v : listFoundationView_) v->Resize(card, IsPortraitShown());
   if (context_.Pool) {
     for (PileView* p : context_.Pool->ListPileViewUsing()) p->ReloadContent();
     // A card's stacked card takes its cell size, so both follow the new card size.
@@ -481,7 +482,11 @@ void GamePlayUI::FlyCard(const CardFlight& flight, std::function<void()> onArriv
     if (onArrived) onArrived();
     return;
   }
-  card->Fly(flight, FlightDestination(flight), std::move(onArrived));
+  // Whatever the landing changes on the board, every card's tint follows it.
+  card->Fly(flight, FlightDestination(flight), [this, onArrived = std::move(onArrived)] {
+    if (onArrived) onArrived();
+    RefreshCardTints();
+  });
 }
 
 void GamePlayUI::ShakeCard(int idCard, std::function<void()> onEnded) {
@@ -500,10 +505,13 @@ void GamePlayUI::OnOrientationChange(Orientation) {
   context_.Hints->StopAllHint();
   const int current = context_.Orientation ? context_.Orientation->CurrentOrientation()
                                            : OrientationDetectManager::kScreenPortrait;
-  if (current == OrientationDetectManager::kScreenLandscape) {
-    if (IsPortraitShown()) ChangeToLandscape(false);
-  } else if (current == OrientationDetectManager::kScreenPortrait) {
-    if (!IsPortraitShown()) ChangeToPotrait(false);
+  const bool wantPortrait = current != OrientationDetectManager::kScreenLandscape;
+  if (wantPortrait != IsPortraitShown()) {
+    TurnTo(wantPortrait ? rectPotrait_ : rectLandscape_, false);
+  } else if (context_.Controller->Board().IsMenuLoadCompleted) {
+    // The setting changed but the screen already stands that way: the markers
+    // an explicit switch hid come back at once.
+    context_.Controller->RecheckShowHighlightNextCardToHomeCell(false);
   }
 }
 
@@ -526,34 +534,35 @@ void GamePlayUI::MoveViews(RectGamePlay& from, RectGamePlay& to) {
   for (Node* n : flying) n->SetParent(to.RectDragBoard, true);
 }
 
-void GamePlayUI::ChangeToPotrait(bool isFirstInit) {
-  RectGamePlay& from = rectLandscape_;
-  rectLandscape_.Root->SetActive(false);
-  rectPotrait_.Root->SetActive(true);
-  rectGameplay_ = &rectPotrait_;
-  if (!isFirstInit) MoveViews(from, rectPotrait_);
+void GamePlayUI::ChangeToPotrait(bool isFirstInit) { TurnTo(rectPotrait_, isFirstInit); }
+
+void GamePlayUI::ChangeToLandscape(bool isFirstInit) { TurnTo(rectLandscape_, isFirstInit); }
+
+void GamePlayUI::TurnTo(RectGamePlay& to, bool isFirstInit) {
+  RectGamePlay& from = &to == &rectPotrait_ ? rectLandscape_ : rectPotrait_;
+  // The shown layout goes on first and the views move while both are on, so
+  // no card is switched off on the way: that would stop its routines and
+  // drop its subscriptions to the rules.
+  to.Root->SetActive(true);
+  rectGameplay_ = &to;
+  if (!isFirstInit) MoveViews(from, to);
+  from.Root->SetActive(false);
   ApplyGeometry();
-  if (!isFirstInit && Loop()) {
-    Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
-      context_.Controller->RequestReloadPaddingAllPile();
-      ShowBottomBar(true);
+  if (isFirstInit || !Loop()) return;
+  Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
+    context_.Controller->RequestReloadPaddingAllPile();
+    ShowBottomBar(true);
+    // Once the spacing pass has settled: the tints and the next-card-home markers.
+    Delays().DelayAction(CardView::kSpacingSeconds, [this] {
+      RefreshCardTints();
+      context_.Controller->RecheckShowHighlightNextCardToHomeCell(false);
     });
-  }
+  });
 }
 
-void GamePlayUI::ChangeToLandscape(bool isFirstInit) {
-  RectGamePlay& from = rectPotrait_;
-  rectPotrait_.Root->SetActive(false);
-  rectLandscape_.Root->SetActive(true);
-  rectGameplay_ = &rectLandscape_;
-  if (!isFirstInit) MoveViews(from, rectLandscape_);
-  ApplyGeometry();
-  if (!isFirstInit && Loop()) {
-    Delays().DelayAction(kSpacingAfterTurnDelay, [this] {
-      context_.Controller->RequestReloadPaddingAllPile();
-      ShowBottomBar(true);
-    });
-  }
+void GamePlayUI::RefreshCardTints() {
+  if (context_.Pool == nullptr) return;
+  for (CardView* card : context_.Pool->ListCardViewUsing()) card->RefreshTint();
 }
 
 void GamePlayUI::ChangeFreecellLocation(FreeCellLocation location) {

@@ -106,6 +106,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void ChangeToPotrait(bool isFirstInit);
   void ChangeToLandscape(bool isFirstInit);
   void ChangeFreecellLocation(FreeCellLocation location);
+  // Every card's blocked-card tint, as the rules see the board now.
+  void RefreshCardTints();
   FreeCellLocation CurrentFreeCellLocation() const { return freeCellLocation_; }
 
   // Button handlers (both layouts are wired to these).
@@ -126,6 +128,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   void BuildLayout(RectGamePlay& rect, Orientation orientation, engine::Node* canvas);
   void LayOut(RectGamePlay& rect, const BoardGeometry& g);
   void MoveViews(RectGamePlay& from, RectGamePlay& to);
+  void TurnTo(RectGamePlay& to, bool isFirstInit);
   void OnOrientationChange(Orientation orientation);
   void RenewUI();
   engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);

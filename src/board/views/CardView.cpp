@@ -45,6 +45,8 @@ void CardView::OnReady() {
 void CardView::OnEnable() {
   isPointerDown_ = false;
   offset_ = {};
+  // A card switched off and on again while bound listens to the rules again.
+  if (!isFake_ && Id >= 0 && subscriptions_.empty() && context_.Controller != nullptr) Subscribe();
 }
 
 void CardView::OnDisable() {
@@ -59,35 +61,51 @@ void CardView::InitCard(int id, bool isFirstTime) {
   if (face_ == nullptr) OnReady();
   GetNode().SetScale(1.0f);
   subscriptions_.clear();
-  if (!isFake_) {
-    GameController& c = *context_.Controller;
-    subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
-      if (idCard == Id) LoadView(false);
-    });
-    subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
-      if (idCard == Id && !isFirstInit_) ReloadView();
-    });
-    subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
-      if (idCard != Id) return;
-      SetCardOpenInPile(open, scaled);
-      ReloadPaddingTop(false);
-    });
-    subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
-      const CardData* d = Data();
-      if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
-        Tint(context_.Controller->RequestCheckCardCanMove(*d));
-    });
-    subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
-      if (!on) ShowHighlightThisCard(false);
-    });
-    subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
-      const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
-      if (!mine) ShowHighlightThisCard(false);
-      isShowHighlightNextCard_ = mine;
-    });
-  }
+  if (!isFake_) Subscribe();
   LoadView(isFirstTime);
   parent_ = GetNode().Parent();
+}
+
+void CardView::Subscribe() {
+  GameController& c = *context_.Controller;
+  subscriptions_.emplace_back(c.OnStatusCardChange, [this](int idCard, CardStatus, bool) {
+    if (idCard == Id) LoadView(false);
+  });
+  subscriptions_.emplace_back(c.OnReloadCardData, [this](int idCard) {
+    if (idCard == Id && !isFirstInit_) ReloadView();
+  });
+  subscriptions_.emplace_back(c.OnScaleCardChange, [this](int idCard, bool scaled, int open) {
+    if (idCard != Id) return;
+    SetCardOpenInPile(open, scaled);
+    ReloadPaddingTop(false);
+  });
+  subscriptions_.emplace_back(c.OnCardHighlightChange, [this](bool) {
+    const CardData* d = Data();
+    if (d != nullptr && d->Location != CardLocation::InFoundation && !isFirstInit_)
+      Tint(context_.Controller->RequestCheckCardCanMove(*d));
+  });
+  subscriptions_.emplace_back(c.OnHighlightNextCardChange, [this](bool on) {
+    if (!on) ShowHighlightThisCard(false);
+  });
+  subscriptions_.emplace_back(c.OnHighLightCardNextCardToHomeCell, [this](const std::vector<int>& ids, bool) {
+    const bool mine = std::find(ids.begin(), ids.end(), Id) != ids.end();
+    if (!mine) ShowHighlightThisCard(false);
+    isShowHighlightNextCard_ = mine;
+  });
+  // A card-face theme chosen during play arrives later: the face follows it.
+  if (context_.Sprites != nullptr) {
+    subscriptions_.emplace_back(context_.Sprites->OnAtlastLoadCompleted, [this](ThemeType type) {
+      if (type == ThemeType::CardFace) LoadPicture();
+    });
+  }
+}
+
+void CardView::LoadPicture() {
+  const CardData* d = Data();
+  if (d == nullptr || context_.Sprites == nullptr || imgCard_ == nullptr) return;
+  imgCard_->SetSprite(d->Status == CardStatus::Close
+                          ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
+                          : context_.Sprites->GetSpriteCardFace(d->NumberID));
 }
 
 void CardView::LoadView(bool isInitedDeck) {
@@ -95,11 +113,7 @@ void CardView::LoadView(bool isInitedDeck) {
   GetNode().SetName(isFake_ ? "CardFake_" + std::to_string(Id) + "_(Clone)" : "Card" + std::to_string(Id));
   const CardData* d = Data();
   if (d == nullptr) return;
-  if (context_.Sprites != nullptr) {
-    imgCard_->SetSprite(d->Status == CardStatus::Close
-                            ? context_.Sprites->GetSpriteCardBack(context_.Controller->IdCardBackSelected)
-                            : context_.Sprites->GetSpriteCardFace(d->NumberID));
-  }
+  LoadPicture();
   if (!isInitedDeck) ShowCard(true);
   if (isInitedDeck || isFake_) {
     ReloadPaddingTop(true);
@@ -171,6 +185,12 @@ void CardView::Tint(bool canMove) {
                       (d != nullptr && d->Status == CardStatus::Close);
   const Color tint = active ? t.activeCardColor : t.blockCardColor;
   imgCard_->SetColor(tint.WithAlpha(imgCard_->GetColor().a));
+}
+
+void CardView::RefreshTint() {
+  const CardData* d = Data();
+  if (isFake_ || isFirstInit_ || d == nullptr || d->Location == CardLocation::InFoundation) return;
+  Tint(d->Status != CardStatus::Close && context_.Controller->RequestCheckCardCanMove(*d));
 }
 
 void CardView::ShowCard(bool show) {
@@ -279,7 +299,7 @@ void CardView::OnPointerUp(const engine::PointerEvent& event) {
   Release(event.world);
 }
 
-void CardView::Release(Vec2) {
+void CardView::Release(Vec2 pointerWorld) {
   isPointerDown_ = false;
   canDrag_ = false;
   context_.Screen->DisableInput(true);
@@ -291,10 +311,14 @@ void CardView::Release(Vec2) {
     context_.Gestures->Tap(Id);
     return;
   }
-  // A drop: the places the clone overlaps, nearest first.
+  // A drop: the places under the pointer, then those the clone overlaps.
   const Vec2 size = context_.Screen->CardSize() * GetNode().WorldScale().x;
+  std::vector<engine::HitBox*> found = GetScene()->OverlapBox(c, size, kLayerCard);
+  for (engine::HitBox* box : GetScene()->OverlapBox(pointerWorld, {kPointerProbe, kPointerProbe}, kLayerCard)) {
+    if (std::find(found.begin(), found.end(), box) == found.end()) found.push_back(box);
+  }
   std::vector<HitBox> boxes;
-  for (engine::HitBox* box : GetScene()->OverlapBox(c, size, kLayerCard)) {
+  for (engine::HitBox* box : found) {
     HitBox hit;
     hit.box = box->WorldBox();
     Vec2 at = box->WorldCenter();
@@ -316,9 +340,8 @@ void CardView::Release(Vec2) {
     hit.position = at;
     boxes.push_back(hit);
   }
-  const Rect probe{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
   std::vector<DropTarget> targets;
-  for (const HitBox& h : HitsByDistance(boxes, probe)) {
+  for (const HitBox& h : DropOrder(boxes, Rect::FromCenter(c, size), pointerWorld)) {
     const DropTargetKind kind = h.tag == HitTag::Pile   ? DropTargetKind::Pile
                                 : h.tag == HitTag::Slot ? DropTargetKind::Slot
                                                         : DropTargetKind::Foundation;

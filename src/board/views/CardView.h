@@ -53,6 +53,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Pictures by status; a first-time load keeps the card hidden.
   void LoadView(bool isInitedDeck);
   void ReloadView();  // pictures, shown, re-tinted
+  void LoadPicture();  // the face or back its status shows, nothing else
   // Spacing below this card by the rules; returns whether the card can move.
   bool ReloadPaddingTop(bool isInit);
   float PaddingTop() const;
@@ -68,6 +69,8 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   void ShowCardWhenDrag(bool show);  // this card and the cards on it
   void Interacterble(bool touchable);
   void Tint(bool canMove);
+  // The tint by the rules as they stand (a card on the table, dealt and shown).
+  void RefreshTint();
   void ShowBack(bool back);  // the back picture while a dealt clone flies
 
   // The card lying on this one, or null.
@@ -89,6 +92,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // Highlight marker of the next-card-home rule (effects/NextCardMarkers).
   void ShowHighlightThisCard(bool show);
   bool IsHighlighted() const { return isShowHighlightNextCard_; }
+  bool HasMarker() const { return highlight_ != nullptr; }
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -101,6 +105,7 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
 
  private:
   const CardData* Data() const;
+  void Subscribe();  // the rules' events about this card
   void CloneGroupCard();
   void DespawnGroupClone();
   void Release(Vec2 pointerWorld);

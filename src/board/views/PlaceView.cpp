@@ -9,6 +9,8 @@
 #include "engine/scene/HitBox.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/TextView.h"
 #include "engine/time/Tween.h"
 
 namespace freecell::board {
@@ -18,8 +20,27 @@ using engine::Node;
 
 namespace {
 constexpr Color kPlaceColor{255, 255, 255, 150};  // empty places read as faint outlines
+constexpr Color kLabelColor{255, 255, 255, 110};
 constexpr Color kFlashColor{255, 250, 210, 255};
 constexpr float kFlashSeconds = 0.35f;
+
+// Gold sparks thrown out of the foundation as a card lands.
+engine::ParticleSettings EntryBurst() {
+  engine::ParticleSettings p;
+  p.burst = 26;
+  p.lifetime = 0.55f;
+  p.lifetimeVariance = 0.15f;
+  p.speed = 520.0f;
+  p.speedVariance = 180.0f;
+  p.gravity = {0.0f, -600.0f};
+  p.drag = 1.5f;
+  p.startSize = 22.0f;
+  p.endSize = 4.0f;
+  p.startColor = Color{255, 226, 120, 255};
+  p.endColor = Color{255, 160, 40, 0};
+  p.emitArea = {60.0f, 60.0f};
+  return p;
+}
 }  // namespace
 
 void PlaceView::Build(Vec2 cardSize) {
@@ -32,8 +53,13 @@ void PlaceView::Build(Vec2 cardSize) {
                                    kPlaceGlowColor.WithAlpha(0));
   Node* empty = n.CreateChild("Empty");
   empty->Stretch();
-  const std::string picture = kind_ == Kind::Slot ? "SlotEmpty" : "SlotFoundation" + std::to_string(id_);
-  empty->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui(picture) : nullptr, kPlaceColor);
+  empty->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("SlotEmpty") : nullptr, kPlaceColor);
+  if (kind_ == Kind::Foundation) {
+    Node* label = n.CreateChild("Label");
+    label->Stretch();
+    txtLabel_ = &label->Add<engine::TextView>(kFoundationLabel, kLabelFontPotrait, kLabelColor);
+    txtLabel_->SetBold(true);
+  }
   content_ = n.CreateChild("Content");
   content_->SetTag(n.Tag());
   content_->SetSizeDelta(cardSize);
@@ -41,11 +67,18 @@ void PlaceView::Build(Vec2 cardSize) {
   flash->SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
   flash_ = &flash->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr,
                                   kFlashColor.WithAlpha(0));
+  if (kind_ == Kind::Foundation) {
+    Node* burst = n.CreateChild("FxEnter");
+    burst->SetSizeDelta({0, 0});
+    fxEnter_ = &burst->Add<engine::ParticleEmitter>(EntryBurst());
+  }
   n.Add<engine::HitBox>(kLayerCard);
 }
 
-void PlaceView::Resize(Vec2 cardSize) {
+void PlaceView::Resize(Vec2 cardSize, bool portrait) {
   GetNode().SetSizeDelta(cardSize);
+  if (txtLabel_) txtLabel_->SetFontSize(portrait ? kLabelFontPotrait : kLabelFontLandscape);
+  if (fxEnter_) fxEnter_->GetNode().SetScale(portrait ? kBurstScalePotrait : kBurstScaleLandscape);
   content_->SetSizeDelta(cardSize);
   imgHint_->GetNode().SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
   flash_->GetNode().SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
@@ -59,6 +92,10 @@ void PlaceView::ShowEffectEnterFoundation() {
   flash_->SetColor(kFlashColor);
   flash_->GetNode().SetAsLastSibling();
   Tweens().Fade(flash_, 0.0f, kFlashSeconds).SetEase(engine::Ease::OutCirc);
+  if (fxEnter_) {
+    fxEnter_->GetNode().SetAsLastSibling();
+    fxEnter_->Play();
+  }
 }
 
 }  // namespace freecell::board

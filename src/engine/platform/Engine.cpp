@@ -34,6 +34,7 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Other;
   }
 }
@@ -177,10 +178,18 @@ void Engine::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.repeat == 0) {
+        // Held Backspace repeats, as in any text field.
+        if (e.key.repeat == 0 || e.key.keysym.sym == SDLK_BACKSPACE) {
           if (auto key = TranslateKey(e.key)) input.PushKey(*key);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.PushScroll({e.wheel.mouseX * ratio, e.wheel.mouseY * ratio},
+                         {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+        break;
+      }
+      case SDL_TEXTINPUT: input.PushText(e.text.text); break;
       default: break;
     }
   }

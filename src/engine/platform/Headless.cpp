@@ -121,6 +121,16 @@ void HeadlessHarness::PressKey(Key key) {
   Frame();
 }
 
+void HeadlessHarness::Scroll(Vec2 layout, Vec2 delta) {
+  engine_.GetInput().PushScroll(LayoutToPixel(layout), delta);
+  Frame();
+}
+
+void HeadlessHarness::TypeText(const std::string& text) {
+  engine_.GetInput().PushText(text);
+  Frame();
+}
+
 void HeadlessHarness::SendAppEvent(AppEvent event) {
   engine_.GetInput().PushAppEvent(event);
   Frame();

@@ -66,8 +66,10 @@ class HeadlessHarness {
   void PressPixel(Vec2 pixel);
   void ReleasePixel(Vec2 pixel);
 
-  // ---- keys and app events (queued, then one frame)
+  // ---- keys, wheel, text and app events (queued, then one frame)
   void PressKey(Key key);
+  void Scroll(Vec2 layout, Vec2 delta);
+  void TypeText(const std::string& text);
   void SendAppEvent(AppEvent event);
 
   // ---- screen

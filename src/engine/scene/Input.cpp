@@ -34,11 +34,29 @@ Node* FindPointerHandlerNode(Node* node) {
 
 Input::Input(Scene& scene) : scene_(scene) {}
 
-void Input::PushPointerDown(Vec2 pixel) { queue_.push_back({Kind::Down, pixel, Key::Other, AppEvent::Pause}); }
-void Input::PushPointerMove(Vec2 pixel) { queue_.push_back({Kind::Move, pixel, Key::Other, AppEvent::Pause}); }
-void Input::PushPointerUp(Vec2 pixel) { queue_.push_back({Kind::Up, pixel, Key::Other, AppEvent::Pause}); }
-void Input::PushKey(Key key) { queue_.push_back({Kind::KeyDown, {}, key, AppEvent::Pause}); }
+void Input::PushPointerDown(Vec2 pixel) { queue_.push_back({Kind::Down, pixel}); }
+void Input::PushPointerMove(Vec2 pixel) { queue_.push_back({Kind::Move, pixel}); }
+void Input::PushPointerUp(Vec2 pixel) { queue_.push_back({Kind::Up, pixel}); }
+void Input::PushKey(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 void Input::PushAppEvent(AppEvent event) { queue_.push_back({Kind::App, {}, Key::Other, event}); }
+void Input::PushScroll(Vec2 pixel, Vec2 delta) { queue_.push_back({Kind::Scroll, pixel, Key::Other, AppEvent::Pause, delta}); }
+void Input::PushText(std::string text) {
+  queue_.push_back({Kind::Text, {}, Key::Other, AppEvent::Pause, {}, std::move(text)});
+}
+
+void Input::SetTextInput(bool on) {
+  if (textInput_ == on) return;
+  textInput_ = on;
+  if (textInputSwitch_) textInputSwitch_(on);
+}
+
+void Input::CancelPress() {
+  Node* node = pressed_.Get();
+  if (!down_ || node == nullptr) return;
+  pressed_ = nullptr;
+  const PointerEvent event = MakeEvent(pixel_, node);
+  ForEachHandler(*node, [&](PointerHandler& h) { h.OnPointerUp(event); });
+}
 
 Vec2 Input::PointerWorld() const { return scene_.Screen().PixelToWorld(pixel_); }
 
@@ -68,6 +86,10 @@ void Input::Dispatch() {
       case Kind::App:
         if (q.app == AppEvent::Resume && down_) Up(pixel_);
         OnApp.Raise(q.app);
+        break;
+      case Kind::Scroll: Scroll(q.pixel, q.delta); break;
+      case Kind::Text:
+        if (textInput_) OnText.Raise(q.text);
         break;
     }
   }
@@ -113,6 +135,17 @@ void Input::Up(Vec2 pixel) {
     }
   }
   OnAnyPointerUp.Raise(event);
+}
+
+void Input::Scroll(Vec2 pixel, Vec2 delta) {
+  const Vec2 world = scene_.Screen().PixelToWorld(pixel);
+  for (Node* n = FindPointerHandlerNode(scene_.PickTouchable(world)); n; n = FindPointerHandlerNode(n->Parent())) {
+    if (!IsInteractableInTree(*n)) return;
+    const PointerEvent event{pixel, world, {}, n};
+    bool taken = false;
+    ForEachHandler(*n, [&](PointerHandler& h) { taken = h.OnPointerScroll(event, delta) || taken; });
+    if (taken) return;
+  }
 }
 
 }  // namespace freecell::engine

@@ -10,10 +10,19 @@
 //  - a touchable node with no handler above it swallows the press (input
 //    blockers); so does anything under a non-interactable opacity group;
 //  - when the app resumes while a press is held, the release is delivered
-//    at once, as if the finger had been lifted.
+//    at once, as if the finger had been lifted;
+//  - CancelPress() hands a held press back: its handlers get the release
+//    now and no click follows (a scroll area taking over a drag that began
+//    on a button inside it);
+//  - the wheel goes to the handlers under the pointer, nearest first, until
+//    one takes it;
+//  - typed text arrives only while text input is on (SetTextInput), which
+//    also brings up a phone's keyboard.
 
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/Event.h"
@@ -25,7 +34,7 @@ namespace freecell::engine {
 class Node;
 class Scene;
 
-enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Other };
+enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Other };
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
 
 struct PointerEvent {
@@ -43,6 +52,9 @@ class PointerHandler {
   virtual void OnPointerDrag(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
+  // Wheel or trackpad scroll over the handler (layout-sized steps, y up is
+  // away from the user); true when it was used.
+  virtual bool OnPointerScroll(const PointerEvent&, Vec2 /*delta*/) { return false; }
 };
 
 class Input {
@@ -55,6 +67,10 @@ class Input {
   void PushPointerUp(Vec2 pixel);
   void PushKey(Key key);
   void PushAppEvent(AppEvent event);
+  // One wheel step is 1 (SDL's notch), y positive away from the user.
+  void PushScroll(Vec2 pixel, Vec2 delta);
+  // UTF-8 text typed on a keyboard (dropped unless text input is on).
+  void PushText(std::string text);
 
   // ---- state
   bool IsPointerDown() const { return down_; }
@@ -66,10 +82,22 @@ class Input {
   bool WasPressed(Key key) const { return pressedKeys_.count(key) > 0; }
   bool BackPressed() const { return WasPressed(Key::Back); }
 
+  // ---- the current press
+  // Releases the held press for its handlers without a click; later drags
+  // and the release of that press go nowhere.
+  void CancelPress();
+
+  // ---- text input
+  bool TextInputOn() const { return textInput_; }
+  void SetTextInput(bool on);
+  // The platform's switch (the engine's: SDL's text input and keyboard).
+  void SetTextInputSwitch(std::function<void(bool)> platformSwitch) { textInputSwitch_ = std::move(platformSwitch); }
+
   // ---- events (raised during dispatch)
   Event<> OnBack;
   Event<Key> OnKey;
   Event<AppEvent> OnApp;
+  Event<const std::string&> OnText;
   // Every press and release, whatever it hit (idle timers, analytics).
   Event<const PointerEvent&> OnAnyPointerDown;
   Event<const PointerEvent&> OnAnyPointerUp;
@@ -78,17 +106,20 @@ class Input {
   void Dispatch();
 
  private:
-  enum class Kind { Down, Move, Up, KeyDown, App };
+  enum class Kind { Down, Move, Up, KeyDown, App, Scroll, Text };
   struct Queued {
     Kind kind;
     Vec2 pixel;
-    Key key;
-    AppEvent app;
+    Key key = Key::Other;
+    AppEvent app = AppEvent::Pause;
+    Vec2 delta{};
+    std::string text{};
   };
 
   void Down(Vec2 pixel);
   void Move(Vec2 pixel);
   void Up(Vec2 pixel);
+  void Scroll(Vec2 pixel, Vec2 delta);
   PointerEvent MakeEvent(Vec2 pixel, Node* target);
 
   Scene& scene_;
@@ -98,6 +129,8 @@ class Input {
   Vec2 pixel_{};
   Vec2 lastWorld_{};
   Ref<Node> pressed_;
+  bool textInput_ = false;
+  std::function<void(bool)> textInputSwitch_;
 };
 
 // The nearest node, `node` or above, with a live PointerHandler; or null.

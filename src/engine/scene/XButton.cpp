@@ -55,6 +55,7 @@ void XButton::SetInteractable(bool interactable) {
   soundOn_ = interactable;
   if (!interactable && pressed_) Press(false);
   ApplyTint();
+  OnInteractableChanged(interactable);
 }
 
 ImageView* XButton::Picture() const { return GetNode().Get<ImageView>(); }
@@ -89,7 +90,9 @@ void XButton::ApplyTint() {
 }
 
 void XButton::Press(bool down) {
+  const bool changed = pressed_ != down;
   pressed_ = down;
+  if (changed) OnPressedChanged(down);
   if (!pressEffectWanted_ || !Loop()) return;
   pressTween_.Kill();
   if (down && !pressEffectOn_) return;

@@ -43,6 +43,7 @@ class XButton : public Behaviour, public PointerHandler {
   void RemoveAllListeners();
 
   bool Interactable() const { return interactable_; }
+  bool Pressed() const { return pressed_; }
   // Also switches the press effect and the click sound with it.
   void SetInteractable(bool interactable);
   // Shrinks the button a little while it is held (on by default).
@@ -66,6 +67,10 @@ class XButton : public Behaviour, public PointerHandler {
 
  protected:
   void OnEnable() override;
+  // For buttons with their own look: the press began or ended (whatever
+  // the press effect), and the interactable switch changed.
+  virtual void OnPressedChanged(bool /*pressed*/) {}
+  virtual void OnInteractableChanged(bool /*interactable*/) {}
 
  private:
   ImageView* Picture() const;

@@ -9,9 +9,10 @@ FrameLoop::FrameLoop(const TimeSource& time)
 }
 
 FrameLoop::~FrameLoop() {
-  // Views leave the scene first (unsubscribing, stopping their routines).
-  input_.reset();
+  // Views leave the scene first (unsubscribing from the input too, stopping
+  // their routines); the input goes after them.
   scene_.reset();
+  input_.reset();
 }
 
 void FrameLoop::RunFrame() {
