@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "base/Log.h"
+#include "core/JsonInt.h"
 
 namespace freecell {
 
@@ -14,24 +13,10 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// An integer that fits an int; a larger one is refused rather than cut to
-// its low bits (4294967296 must not read as 0).
-std::optional<int> AsInt(const ordered_json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (!std::in_range<int>(number)) return std::nullopt;
-    return static_cast<int>(number);
-  }
-  if (!value.is_number_integer()) return std::nullopt;
-  const auto number = value.get<std::int64_t>();
-  if (!std::in_range<int>(number)) return std::nullopt;
-  return static_cast<int>(number);
-}
-
 bool ReadInt(const ordered_json& object, const char* name, int& out) {
   auto it = object.find(name);
   if (it == object.end()) return true;  // missing members keep their defaults
-  const std::optional<int> number = AsInt(*it);
+  const std::optional<int> number = JsonInt(*it);
   if (!number) return false;
   out = *number;
   return true;
@@ -52,7 +37,7 @@ std::optional<StepData> ReadStep(const ordered_json& value) {
   if (auto it = value.find("ListPileCanMove"); it != value.end()) {
     if (!it->is_array()) return std::nullopt;
     for (const auto& pile : *it) {
-      const std::optional<int> number = AsInt(pile);
+      const std::optional<int> number = JsonInt(pile);
       if (!number) return std::nullopt;
       step.ListPileCanMove.push_back(*number);
     }
@@ -84,7 +69,7 @@ LevelDataParse ParseLevelData(std::string_view text) {
   LevelData level;
   for (const auto& number : *cards) {
     if (!number.is_number_integer()) return {std::nullopt, "ListCard holds a value that is not an integer"};
-    const std::optional<int> card = AsInt(number);
+    const std::optional<int> card = JsonInt(number);
     if (!card) return {std::nullopt, "ListCard holds " + number.dump() + ", which is out of range"};
     level.ListCard.push_back(*card);
   }

@@ -16,6 +16,7 @@
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
 #include "config/TableReader.h"
+#include "core/JsonInt.h"
 #include "core/LevelData.h"
 
 namespace freecell {
@@ -29,25 +30,12 @@ struct BadRequest : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The integer `value` holds when it fits an int; a larger one (even one
-// that wraps round to a small number, as 2^64 - 1 to -1) is none.
-std::optional<int> AsInt(const ordered_json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (!std::in_range<int>(number)) return std::nullopt;
-    return static_cast<int>(number);
-  }
-  const auto number = value.get<std::int64_t>();
-  if (!std::in_range<int>(number)) return std::nullopt;
-  return static_cast<int>(number);
-}
-
 int IntField(const ordered_json& request, const char* name) {
   auto it = request.find(name);
   if (it == request.end() || !it->is_number_integer()) {
     throw BadRequest(std::string("\"") + name + "\" must be an integer");
   }
-  const std::optional<int> value = AsInt(*it);
+  const std::optional<int> value = JsonInt(*it);
   if (!value) throw BadRequest(std::string("\"") + name + "\" is out of range");
   return *value;
 }
@@ -70,7 +58,7 @@ std::vector<int> CardList(const ordered_json& value) {
   std::vector<int> numbers;
   for (const auto& n : value) {
     if (!n.is_number_integer()) throw BadRequest("\"cards\" must hold integers only");
-    const std::optional<int> number = AsInt(n);
+    const std::optional<int> number = JsonInt(n);
     if (!number) throw BadRequest("\"cards\" holds " + n.dump() + ", which is out of range");
     numbers.push_back(*number);
   }
