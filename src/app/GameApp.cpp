@@ -11,6 +11,7 @@
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
 #include "base/PrivateFolder.h"
+#include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
 #include "config/RandomSource.h"
@@ -31,6 +32,8 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "services/online/DatabaseHelper.h"
+#include "services/online/PlainName.h"
 
 namespace freecell::app {
 
@@ -113,9 +116,23 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
                                         [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
-  online_ = std::make_unique<OfflineProfileStore>();
+  OnlineProfilePort* online = nullptr;
+  if (options.Online) {
+    onlineScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+    services::DatabaseHelper::Setup onlineSetup;
+    onlineSetup.Settings = *options.Online;
+    onlineSetup.PrivateFolder = options.PrivateFolder;
+    onlineSetup.Scheduler = onlineScheduler_.get();
+    onlineSetup.Post = [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); };
+    onlineSetup.DeviceReachable = [this] { return engine_.Device().IsNetworkReachable(); };
+    database_ = std::make_unique<services::DatabaseHelper>(*model_, std::move(onlineSetup));
+    online = database_.get();
+  } else {
+    offline_ = std::make_unique<OfflineProfileStore>();
+    online = offline_.get();
+  }
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
@@ -152,14 +169,30 @@ GameApp::~GameApp() {
   // the card views listen to the sprites, so the board goes before them.
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
+  database_.reset();
   selectItemTheme_.Reset();
   board_.reset();
   sprites_.reset();
 }
 
 void GameApp::Start() {
+  if (database_) {
+    model_->IdUser = engine_.Device().UniqueId();
+    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  }
   progression_->GetProfileSynceLocal();
-  progression_->OnOnlineProfileRead(false, "", {});
+  if (database_) {
+    // Not waited for: the board plays on the local profile meanwhile, and
+    // without an answer (no server) it simply stays on it.
+    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
+      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
+        Log::Info("Load profile data done");
+        database_->LoadBestScore({});
+      });
+    });
+  } else {
+    progression_->OnOnlineProfileRead(false, "", {});
+  }
   themes_->SetCardFace(model_->IdCardFaceSelected);
   sprites_->LoadAtlastCardFace();
   board_->Start();

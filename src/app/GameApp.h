@@ -6,11 +6,13 @@
 // SIGHUP and SIGQUIT (see QuitSignals) quit as the window's close does.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ConfigSide.h"
 #include "base/Event.h"
 #include "board/BoardGame.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -30,6 +32,9 @@ namespace popups {
 class PopupController;
 class PopupManager;
 }
+namespace services {
+class DatabaseHelper;
+}
 }  // namespace freecell
 
 namespace freecell::app {
@@ -43,6 +48,8 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
 };
 
 class GameApp {
@@ -85,7 +92,10 @@ class GameApp {
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<OfflineProfileStore> online_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::unique_ptr<ProgressionController> progression_;
   ScopedSubscription frameTick_;  // last: it goes first, before what it calls

@@ -4,8 +4,11 @@
 //   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
 //                                    headless: render one frame after the deal and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
+//   freecell --server URL            the online services at URL (else the build's settings)
+//   freecell --offline               no online services
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
@@ -29,7 +32,7 @@ std::filesystem::path DataFolder() {
 int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] [--seed N]] "
-               "[--screenshots DIR]\n");
+               "[--screenshots DIR] [--server URL | --offline]\n");
   return 2;
 }
 
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
   using namespace freecell;
   app::ShotRequest shot;
   std::string shotsFolder;
+  std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -52,6 +56,12 @@ int main(int argc, char** argv) {
       shot.Seconds = std::strtof(next().c_str(), nullptr);
     } else if (arg == "--scene") {
       shot.Scene = next();
+    } else if (arg == "--server") {
+      const std::string url = next();
+      if (url.empty()) return Usage();
+      online = services::OnlineSettings::FromBuild().WithServer(url);
+    } else if (arg == "--offline") {
+      online.reset();
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else {
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
   options.DataFolder = DataFolder();
   options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
+  options.Online = online;
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();

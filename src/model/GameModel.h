@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LeaderboardData.h"
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
 #include "config/RandomSource.h"
@@ -73,6 +74,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::string UserName;
   ResultData HighestResult;
   std::int32_t ScoreLeaderboard = 0;
+  // The leaderboard rows as shown (the online client fills them in).
+  std::vector<LeaderboardData> ListLeaderboardData;
   std::int32_t TotalWinningStreak = 0;
   std::int32_t TotalLosingStreak = 0;
   struct GoalFollowGame GoalFollowGame;
@@ -100,6 +103,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // Keeps the result when it beats the best one.
   void UpdateHighestResult(std::int32_t finalScore, const ResultData& result);
   void AddScoreLeaderboard(std::int32_t value);
+  // The leaderboard score is the best final score of a won game.
+  void RaiseScoreLeaderboard(std::int32_t finalScore);
   std::int32_t TotalDealPlayed() const { return totalDealPlayed_; }
   void SetTotalDealPlayed(std::int32_t value);  // also stored under "KEY_TOTALDEALPLAYED"
   void SaveDeal();

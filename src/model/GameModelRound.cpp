@@ -78,6 +78,10 @@ void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& r
 
 void GameModel::AddScoreLeaderboard(std::int32_t value) { ScoreLeaderboard = SaturatingAdd(ScoreLeaderboard, value); }
 
+void GameModel::RaiseScoreLeaderboard(std::int32_t finalScore) {
+  if (finalScore > ScoreLeaderboard) ScoreLeaderboard = finalScore;
+}
+
 void GameModel::SetTotalDealPlayed(std::int32_t value) {
   totalDealPlayed_ = value;
   SaveDeal();
