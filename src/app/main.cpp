@@ -1,6 +1,7 @@
 // The game binary.
-//   freecell [--cinematic N]         a window; the game saves on quit; every win plays
-//                                    cinematic N (0..5, -1 random; else the developer setting)
+//   freecell [--cinematic N]         a window; the game saves after each game and on quit
+//                                    (also on SIGTERM, SIGINT, SIGHUP and SIGQUIT); every win
+//                                    plays cinematic N (0..5, -1 random; else the developer setting)
 //   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
 //            [--cinematic N]         headless: render one frame of the scene and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
 #include "cinematics/CinematicManager.h"
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     return app::RecordCinematic(shot, DataFolder()) ? 0 : 1;
   }
 
+  app::QuitSignals::Install();
   engine::EngineOptions engineOptions;
   engineOptions.display.fitToScreen = true;  // portrait, as tall as the desktop allows
   engine::Engine engine{engineOptions};
@@ -107,6 +110,9 @@ int main(int argc, char** argv) {
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();
-  game.Save();
+  if (!game.Save()) {
+    std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");
+    return 1;
+  }
   return code;
 }
