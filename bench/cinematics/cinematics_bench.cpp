@@ -34,7 +34,7 @@ using bench::Summarise;
 
 struct Figures : bench::FrameFigures {
   std::string name;
-  double restMean = 0;  // the faded board once the cinematic is over
+  double restMean = 0;  // the result popup that follows
 };
 
 Figures Run(int width, int height, int index) {
@@ -46,7 +46,7 @@ Figures Run(int width, int height, int index) {
   const auto folder = std::filesystem::temp_directory_path() / ("freecell-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::vector<double> ms;
-  std::vector<double> rest;  // the faded board once the cinematic is over
+  std::vector<double> rest;  // once the cinematic is over: the result popup over the faded board
   std::string name;
   {
     app::GameAppOptions appOptions;
@@ -92,7 +92,7 @@ int main() {
     busiest.mean = -1.0;
     for (int index = 0; index < cinematics::CinematicManager::kCinematicCount; ++index) {
       const Figures f = Run(screen.width, screen.height, index);
-      std::printf("%-10s %-10s frames %4zu  cpu ms/frame mean %6.2f  p95 %6.2f  max %6.2f  (board after it %6.2f)\n",
+      std::printf("%-10s %-10s frames %4zu  cpu ms/frame mean %6.2f  p95 %6.2f  max %6.2f  (the result after it %6.2f)\n",
                   screen.name, f.name.c_str(), f.frames, f.mean, f.p95, f.max, f.restMean);
       if (f.mean > busiest.mean) busiest = f;
     }
