@@ -35,6 +35,15 @@
 
 namespace freecell::app {
 
+namespace {
+// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+#ifdef FREECELL_DEVELOPER
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;
+#endif
+}  // namespace
+
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
 class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
@@ -130,9 +139,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  auto popupContext = popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  popupContext.DeveloperTools = kDeveloperBuild;
+  popups_->Build(popupContext);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
+  board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();

@@ -47,7 +47,7 @@ TEST(PopupTableTest, TheGameMakesThePopupsItHasAndFadesThemOut) {
     EXPECT_TRUE(item.Make) << NameOf(item.popupType);
   }
   EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result,
-                                          PopupType::Popup_Autocomplete}));
+                                          PopupType::Popup_Autocomplete, PopupType::Popup_Goal}));
 }
 
 class PopupManagerTest : public ::testing::Test {

@@ -4,9 +4,11 @@
 // at the top): what the game binary puts together, without pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "board/BoardFixture.h"
 #include "board/BoardGame.h"
 #include "config/ConfigManager.h"
 #include "config/SettingConfigManager.h"
@@ -96,6 +98,27 @@ class PopupWorld {
   void SetRank(int id, int progress) {
     model->Profile().MineRank = MineRankData{*config->RankConfig.GetRankWithId(id), progress};
   }
+  // The player model a new process would load from this world's folder,
+  // once the running one has saved (as quitting does).
+  std::unique_ptr<GameModel> Restarted() {
+    model->OnApplicationQuit();
+    auto again = std::make_unique<GameModel>(
+        ModelContext{*config, *preferences, folder.Path().string(), dates, random, &analytics});
+    again->LoadProfileData();
+    again->CompleteProfile();
+    return again;
+  }
+  // The game's popups, and a message box for every type the game has no
+  // popup for yet (the rating prompt, ...).
+  static std::vector<PopupTemplate> GameItemsWithStandIns() {
+    std::vector<PopupTemplate> items = GamePopupItems();
+    for (PopupTemplate& stand : MessageBoxesForEveryType()) {
+      const bool built = std::any_of(items.begin(), items.end(),
+                                     [&](const PopupTemplate& t) { return t.popupType == stand.popupType; });
+      if (!built) items.push_back(stand);
+    }
+    return items;
+  }
   // Every configured popup type made of one real popup (a message box):
   // for requests whose own popups are not built.
   static std::vector<PopupTemplate> MessageBoxesForEveryType() {
@@ -130,5 +153,23 @@ class PopupWorld {
   std::unique_ptr<ProgressionController> progression;
   engine::Node* canvas = nullptr;
 };
+
+// Each suit in a column of its own, king at the base and ace on top: the
+// rest plays itself (and meets every goal of the small goal table).
+inline DeckData SuitColumns() {
+  std::vector<std::vector<int>> columns(4);
+  for (int number = 51; number >= 0; --number) columns[static_cast<std::size_t>(number % 4)].push_back(number);
+  return board::testing::BoardWorld::Columns(columns);
+}
+
+// Deals the columns and lets auto-complete send every card home, until the
+// result shows (or long after it should have).
+inline void PlayToResult(PopupWorld& w) {
+  w.C().LoadGamePlayWithDeck(SuitColumns());
+  w.h.Advance(PopupWorld::kDeal);
+  w.C().ShowAutoCompleteAnim();
+  constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
+  for (float t = 0; t < kAllHome && w.manager->TotalPopupOnStack() == 0; t += 0.5f) w.h.Advance(0.5f);
+}
 
 }  // namespace freecell::popups::testing

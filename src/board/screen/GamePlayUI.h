@@ -58,6 +58,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
 
   // Runs when a dealt board opens for play (the goal check of the player model).
   std::function<void()> OnBoardReady;
+  // The Goals button: the app opens the goal popup.
+  std::function<void()> OnClickGoal;
 
   // ---- BoardScreenPort
   void RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) override;

@@ -34,7 +34,7 @@ namespace freecell::engine {
 class Node;
 class Scene;
 
-enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Other };
+enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Digit0, Other };
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
 
 struct PointerEvent {

@@ -18,6 +18,7 @@ class BoardGame;
 class GamePlayUI;
 class TimerManager;
 class OrientationDetectManager;
+class SoundManager;
 }  // namespace freecell::board
 
 namespace freecell::popups {
@@ -35,7 +36,10 @@ struct PopupContext {
   board::TimerManager* Timer = nullptr;
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
+  board::SoundManager* Sound = nullptr;
   ui::Skin Skin;
+  // Developer builds only: shortcuts such as the goal popup's 0 key.
+  bool DeveloperTools = false;
 
   // The popups of a board screen on a player model, in the game's look
   // (the kit's plain look without sprites).

@@ -29,5 +29,5 @@
   X(Popup_Autocomplete,       -32749, PopupAutoComplete, 0, FadeOut)     \
   X(Popup_Play,               -32748, NoTemplate,        0, FadeOut)     \
   X(Popup_SelectLevel,        -32747, NoTemplate,        0, FadeOut)     \
-  X(Popup_Goal,               -32746, NoTemplate,        0, FadeOut)     \
+  X(Popup_Goal,               -32746, PopupGoal,         0, FadeOut)     \
   X(Popup_Exit,               -32745, NoTemplate,        0, FadeOut)

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
 #include "popups/framework/PopupMessageBox.h"
+#include "popups/goal/PopupGoal.h"
 #include "popups/result/PopupResult.h"
 
 namespace freecell::popups {
