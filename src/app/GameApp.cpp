@@ -30,6 +30,7 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "popups/theme/PlayerThemes.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
 
@@ -82,7 +83,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
-  themes_ = std::make_unique<content::SelectedThemes>();
+  // The pictures follow the player's choice as the model holds it.
+  themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
   sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
@@ -191,7 +193,7 @@ void GameApp::Start() {
   } else {
     progression_->OnOnlineProfileRead(false, "", {});
   }
-  themes_->SetCardFace(model_->IdCardFaceSelected);
+  board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }

@@ -28,13 +28,34 @@
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
 #include "popups/framework/PopupTemplates.h"
+#include "popups/theme/PlayerThemes.h"
+#include "content/SpriteManager.h"
 #include "support/TempFolder.h"
 
 namespace freecell::popups::testing {
 
 struct Shape {
   int width = 540, height = 960;
+  // Tiny theme pictures and the sprite provider, following the player's choice.
+  bool pictures = false;
 };
+
+// 2x2 stand-ins for every theme picture the small tables name.
+inline engine::ProvidedResource TinyThemePicture(const std::string& path) {
+  auto atlas = [](int count, const std::string& prefix) {
+    std::vector<engine::NamedImage> list;
+    for (int i = 0; i < count; ++i) list.push_back({prefix + std::to_string(i), engine::Image(2, 2), {}});
+    return engine::ProvidedResource::AtlasOf(std::move(list));
+  };
+  if (path.rfind("Atlast/CardFaceType", 0) == 0) return atlas(52, "");
+  if (path == "Atlast/CardBack") return atlas(4, "");
+  if (path == "Atlast/CardFaceIcon") return atlas(4, "theme_card_");
+  if (path.rfind("Background/", 0) == 0) return engine::ProvidedResource::Picture(engine::Image(2, 2));
+  if (path.rfind("IconBG/theme_background_", 0) == 0) {
+    return engine::ProvidedResource::Picture(engine::NamedImage{path.substr(path.rfind('_') + 1), engine::Image(2, 2), {}});
+  }
+  return {};
+}
 
 class PopupWorld {
  public:
@@ -53,6 +74,13 @@ class PopupWorld {
     auto node = std::make_unique<engine::Node>("PopupManager");
     manager = &node->Add<PopupManager>();
     requests = std::make_unique<PopupController>(*manager, services);
+    if (shape.pictures) {
+      for (const char* prefix : {"Atlast/", "Background/", "IconBG/"}) {
+        h.GetEngine().GetResources().RegisterProvider(prefix, TinyThemePicture);
+      }
+      themes = std::make_unique<PlayerThemes>(*model);
+      sprites = std::make_unique<content::SpriteManager>(h.GetEngine().GetResources(), *themes);
+    }
     board::BoardGameSetup setup;
     setup.Engine = &h.GetEngine();
     setup.Tuning = &tuning;
@@ -66,13 +94,19 @@ class PopupWorld {
     setup.Analytics = &services;
     setup.Preferences = &services;
     setup.Sound = &sound;
+    setup.Sprites = sprites.get();
     services.SetInt(GameController::kTutorialKey, 1);
     game = std::make_unique<board::BoardGame>(setup);
     progression = std::make_unique<ProgressionController>(*model, game->Controller(),
                                                           ProgressionController::Ports{*requests, online});
     canvas = h.GetScene().AddCanvas("Popups");
     canvas->AddChild(std::move(node));
-    manager->Build(PopupContext::ForBoard(*game, *model, *progression, *requests, nullptr), std::move(items));
+    if (sprites) {
+      content::SpriteManager* s = sprites.get();
+      selectTheme = ScopedSubscription(game->Controller().OnSelectItemTheme,
+                                       [s](int id, ThemeType type) { s->OnSelectItemTheme(id, type); });
+    }
+    manager->Build(PopupContext::ForBoard(*game, *model, *progression, *requests, sprites.get()), std::move(items));
     manager->AttachBlockPannel(game->Controller().OnBlockPannel);
     progression->GetProfileSynceLocal();
     progression->OnOnlineProfileRead(false, "", {});
@@ -149,9 +183,13 @@ class PopupWorld {
   RecordingOnlinePort online;
   PopupManager* manager = nullptr;
   std::unique_ptr<PopupController> requests;
+  std::unique_ptr<PlayerThemes> themes;
+  std::unique_ptr<content::SpriteManager> sprites;
   std::unique_ptr<board::BoardGame> game;
   std::unique_ptr<ProgressionController> progression;
   engine::Node* canvas = nullptr;
+  // Goes first: the controller's event goes with the board.
+  ScopedSubscription selectTheme;
 };
 
 // Each suit in a column of its own, king at the base and ace on top: the

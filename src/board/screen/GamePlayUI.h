@@ -90,6 +90,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   const RectGamePlay& RectPotrait() const { return rectPotrait_; }
   const RectGamePlay& RectLandscape() const { return rectLandscape_; }
   bool IsPortraitShown() const { return rectGameplay_ == &rectPotrait_; }
+  const engine::ImageView* BackgroundImage() const { return imgBackground_; }
   const BoardGeometry& Geometry() const { return geometry_; }
   Vec2 CardSize() const { return geometry_.card; }
   float BoardHeight() const { return geometry_.playArea.height; }

@@ -12,7 +12,7 @@
   X(Popup_Setting,            -32766, NoTemplate,        0, FadeOut)     \
   X(Popup_NoHint,             -32765, NoTemplate,        0, FadeOut)     \
   X(Popup_Menu,               -32764, NoTemplate,        0, FadeOut)     \
-  X(Popup_Theme,              -32763, NoTemplate,        0, FadeOut)     \
+  X(Popup_Theme,              -32763, PopupTheme,        0, FadeOut)     \
   X(Popup_LevelUp,            -32762, NoTemplate,        0, FadeOut)     \
   X(Popup_DailyChallenge,     -32761, NoTemplate,        0, FadeOut)     \
   X(Popup_Notifcation,        -32760, NoTemplate,        0, FadeOut)     \

@@ -7,6 +7,7 @@
 #include "popups/framework/PopupMessageBox.h"
 #include "popups/goal/PopupGoal.h"
 #include "popups/result/PopupResult.h"
+#include "popups/theme/PopupTheme.h"
 
 namespace freecell::popups {
 
