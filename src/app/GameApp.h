@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSide.h"
 #include "base/Event.h"
 #include "board/BoardGame.h"
+#include "engine/scene/Input.h"
 #include "services/online/OnlineSettings.h"
 
 namespace freecell {
@@ -68,6 +70,8 @@ class GameApp {
 
  private:
   class DesktopDevice;
+  // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
+  void OnDesktopKey(engine::Key key);
 
   engine::Engine& engine_;
   ConfigPtr config_;
@@ -95,6 +99,7 @@ class GameApp {
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;
   std::unique_ptr<services::DatabaseHelper> database_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
+  std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
 };
 

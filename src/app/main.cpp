@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
   if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
   if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;
 
-  engine::Engine engine{engine::EngineOptions{}};
+  engine::EngineOptions engineOptions;
+  engineOptions.display.fitToScreen = true;  // portrait, as tall as the desktop allows
+  engine::Engine engine{engineOptions};
   app::GameAppOptions options;
   options.DataFolder = DataFolder();
   options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");

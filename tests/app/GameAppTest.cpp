@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/views/CardView.h"
+#include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "model/GameModel.h"
@@ -43,6 +45,31 @@ TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   EXPECT_EQ(PreferencesStore(folder.Path()).GetInt(GameController::kTutorialKey), 1);
   AppWorld again(folder.Path());
   EXPECT_FALSE(again.app->Board().Controller().Board().IsTutorial);
+}
+
+TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
+  testing::TempFolder folder;
+  AppWorld world(folder.Path());
+  board::BoardGame& board = world.app->Board();
+  world.h.Advance(2.5f);  // the first deal lands
+  // One tap that moves a card, so there is something to undo.
+  for (board::CardView* card : board.Pool().ListCardViewUsing()) {
+    if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;
+    board.Gestures().Tap(card->Id);
+    world.h.Advance(0.6f);
+    if (!board.Controller().Tools().ListStepData().empty()) break;
+  }
+  ASSERT_EQ(board.Controller().Tools().ListStepData().size(), 1u);
+  world.h.PressKey(engine::Key::Undo);
+  world.h.Advance(0.6f);
+  EXPECT_TRUE(board.Controller().Tools().ListStepData().empty()) << "Ctrl+Z undid the move";
+  world.h.PressKey(engine::Key::Hint);
+  world.h.Advance(0.2f);
+  EXPECT_TRUE(board.Hints().IsShowingHint()) << "H shows the hint";
+  const std::string deal = board.Controller().Board().CurrentMapData.MapId;
+  world.h.PressKey(engine::Key::NewDeal);
+  world.h.Advance(3.0f);
+  EXPECT_NE(board.Controller().Board().CurrentMapData.MapId, deal) << "N deals another";
 }
 
 }  // namespace
