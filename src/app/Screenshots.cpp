@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/GoalThemeScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
 #include "base/Log.h"
@@ -72,6 +73,8 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     h.Advance(request.Seconds);
     if (IsPopupScene(request.Scene)) {
       PlayPopupScene(request.Scene, h, game);
+    } else if (IsGoalThemeScene(request.Scene)) {
+      PlayGoalThemeScene(request.Scene, h, game);
     } else if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
@@ -136,6 +139,17 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   // The win's popups in both orientations.
   for (const Shape& shape : {kShapes[0], kShapes[4]}) {
     for (const char* scene : {"result", "banner", "rankup"}) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = scene;
+      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
+  // The goal and theme popups: portrait, landscape and the two short portraits.
+  for (const Shape& shape : {kShapes[0], kShapes[4], kShapes[2], kShapes[3]}) {
+    for (const char* scene : {"goals", "themes", "backgrounds"}) {
       ShotRequest r;
       r.Width = shape.width;
       r.Height = shape.height;

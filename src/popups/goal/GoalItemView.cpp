@@ -23,7 +23,7 @@ constexpr Color kDoneTint{58, 170, 92, 255};
 constexpr Color kRewardInk{150, 96, 20, 255};
 constexpr float kGlowMargin = 12.0f;
 constexpr float kLineHeight = 6.0f;
-constexpr float kRewardWidth = 220.0f;
+constexpr float kRewardWidth = 170.0f;
 constexpr float kDoneSize = 64.0f;
 
 engine::ParticleSettings Shine() {
@@ -71,7 +71,7 @@ GoalItemView& GoalItemView::Create(Node* parent, const std::string& name, const 
   view.lineGlow_->SetPosition({0, kGlowMargin});
   ui::AddPicture(*view.lineGlow_, ui::Look{nullptr, kLineTint}, false);
 
-  const float font = isPotrait ? 46.0f : 40.0f;
+  const float font = isPotrait ? 38.0f : 40.0f;
   const float textWidth = width - kRewardWidth - kDoneSize - 80;
   view.description_ = &ui::AddLabel(pop, "Description", "",
                                     ui::LabelStyle{font, skin.Ink, false, engine::TextAlign::Left},

@@ -45,6 +45,7 @@ constexpr Design kLandscape{{1500, 880}, 265, 195, 135, 1320, 18, {320, 110}, -3
 constexpr Vec2 kBar{620, 44};
 constexpr float kRankFont = 56.0f;
 constexpr float kProgressFont = 38.0f;
+constexpr float kProgressWidth = 220.0f;
 constexpr int kDefaultGoals = 3;
 
 engine::ParticleSettings Sparkles() {
@@ -86,10 +87,10 @@ void PopupGoal::Build(Layout& layout, bool portrait) {
   layout.Title = &ui::AddLabel(layout.Root, "Title", "", ui::LabelStyle{kRankFont, skin.Ink, true}, {0, d.title},
                                {d.cardWidth, 80});
   layout.Slider = &ui::ProgressBar::Create(layout.Root, "Slider", skin, kBar);
-  layout.Slider->GetNode().SetPosition({-60, d.bar});
+  layout.Slider->GetNode().SetPosition({-kProgressWidth / 2, d.bar});
   layout.Progress = &ui::AddLabel(layout.Root, "Progress", "",
                                   ui::LabelStyle{kProgressFont, skin.Ink, true, engine::TextAlign::Left},
-                                  {kBar.x / 2 + 40, d.bar}, {240, 60});
+                                  {kBar.x / 2 + 20, d.bar}, {kProgressWidth, 60});
   Node* effect = layout.Slider->GetNode().CreateChild("Effect");
   effect->SetSizeDelta({0, 0});
   layout.Effect = &effect->Add<engine::ParticleEmitter>(Sparkles());

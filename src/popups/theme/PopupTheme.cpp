@@ -49,12 +49,14 @@ struct Design {
   int bgColumns;
   Vec2 bgCell;
   float gap;
+  float slide;  // how far a page waits beside the area: more than its width
 };
 
 constexpr Design kPotrait{{980, 1560}, 780, 450, 190, 40, {290, 100}, 0, 390, {140, 196}, 0, 235, 170,
-                          {340, 120}, 95, 3, {250, 350}, 3, {250, 420}, 40};
-constexpr Design kLandscape{{1760, 960}, 480, 300, 150, 40, {300, 96}, -380, 200, {100, 140}, 600, 200, 120,
-                            {320, 110}, 75, 6, {200, 280}, 4, {360, 210}, 40};
+                          {340, 120}, 95, 3, {250, 350}, 3, {250, 250}, 40, PopupTheme::kSlideDistance};
+constexpr Design kLandscape{{1760, 960}, 480, 280, 140, 40, {300, 96}, -380, 200, {100, 140}, 600, 200, 120,
+                            {320, 110}, 75, 6, {200, 280}, 4, {230, 230}, 40, 1800};
+constexpr float kTabFont = 30.0f;
 
 constexpr const char* kTabCaptions[] = {"CARDS", "BACKGROUNDS", "BACKS"};
 constexpr ThemeType kTabTypes[] = {ThemeType::CardFace, ThemeType::Background, ThemeType::CardBack};
@@ -107,7 +109,7 @@ void PopupTheme::Build(Layout& layout, bool portrait) {
   }
 
   std::vector<std::string> captions(std::begin(kTabCaptions), std::end(kTabCaptions));
-  layout.Tabs = &ui::Tabs::Create(layout.Frame, "Tabs", skin, captions, d.tab, 16.0f, 36.0f);
+  layout.Tabs = &ui::Tabs::Create(layout.Frame, "Tabs", skin, captions, d.tab, 16.0f, kTabFont);
   layout.Tabs->GetNode().SetAnchor({0.5f, 1});
   layout.Tabs->GetNode().SetPosition({d.tabsX, -d.tabsY});
   layout.Tabs->Select(_indexSelected);
@@ -199,7 +201,10 @@ void PopupTheme::LayOut() {
   const float banner = Context().BannerHeight ? std::max(0.0f, Context().BannerHeight()) : 0.0f;
   const board::OrientationDetectManager* orientation = Context().Orientation;
   const bool shortened = IsShownPortrait() && orientation != nullptr && IsAspect4x3Or3x2(orientation->CameraAspect());
-  layouts_[0].Frame->SetSizeDelta({kPotrait.frame.x, kPotrait.frame.y - banner - (shortened ? kShortPotraitOffset : 0)});
+  // The shorter portrait stays centred; the banner's height comes off the bottom.
+  const float shortening = shortened ? kShortPotraitOffset : 0.0f;
+  layouts_[0].Frame->SetSizeDelta({kPotrait.frame.x, kPotrait.frame.y - banner - shortening});
+  layouts_[0].Frame->SetPosition({0, kPotrait.top - shortening / 2});
   layouts_[1].Frame->SetSizeDelta({kLandscape.frame.x, kLandscape.frame.y - banner});
   ReloadThumbnails();
 }
@@ -336,8 +341,9 @@ void PopupTheme::ShowPreview(int idBackground) {
 
 void PopupTheme::PlaceTabs(int index) {
   for (Layout& l : layouts_) {
+    const float slide = (&l == &layouts_[0] ? kPotrait : kLandscape).slide;
     for (int i = 0; i < kTabs; ++i) {
-      const float x = i == index ? 0.0f : (i < index ? -kSlideDistance : kSlideDistance);
+      const float x = i == index ? 0.0f : (i < index ? -slide : slide);
       l.Pages[static_cast<std::size_t>(i)].Area->GetNode().SetPosition({x, 0});
     }
     l.Tabs->Select(index);
@@ -355,8 +361,9 @@ void PopupTheme::ClickTab(int index) {
   }
   for (engine::TweenHandle& t : tabTweens_) t.Complete();
   tabTweens_.clear();
-  const float side = index > _indexSelected ? kSlideDistance : -kSlideDistance;
   for (Layout& l : layouts_) {
+    const float slide = (&l == &layouts_[0] ? kPotrait : kLandscape).slide;
+    const float side = index > _indexSelected ? slide : -slide;
     Node* in = &l.Pages[static_cast<std::size_t>(index)].Area->GetNode();
     Node* out = &l.Pages[static_cast<std::size_t>(_indexSelected)].Area->GetNode();
     in->SetPosition({side, 0});

@@ -42,7 +42,7 @@ class ThemeItemView;
 class PopupTheme final : public PopupBase {
  public:
   static constexpr float kSlideSeconds = 0.2f;
-  static constexpr float kSlideDistance = 1000.0f;
+  static constexpr float kSlideDistance = 1000.0f;  // portrait; the wider landscape pages go further
   static constexpr float kShortPotraitOffset = 250.0f;
   // _indexSelected: 0 card faces, 1 backgrounds, then the card backs.
   static constexpr int kTabCardFace = 0;

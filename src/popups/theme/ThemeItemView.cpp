@@ -11,7 +11,8 @@ namespace freecell::popups {
 namespace {
 
 constexpr float kMarkMargin = 14.0f;
-constexpr float kIconMargin = 10.0f;
+constexpr float kLockFont = 26.0f;
+constexpr Color kMarkTint{246, 176, 48, 255};
 constexpr Color kVeil{20, 24, 36, 170};
 constexpr Color kLockInk{255, 255, 255, 255};
 constexpr Color kNewInk{255, 255, 255, 255};
@@ -37,7 +38,7 @@ std::unique_ptr<engine::Node> ThemeItemView::Make(const ui::Skin& skin, Vec2 siz
   ThemeItemView& view = node->Add<ThemeItemView>();
   view.mark_ = node->CreateChild("Selected");
   view.mark_->Stretch();
-  ui::AddPicture(*view.mark_, skin.TabSelected, true);
+  ui::AddPicture(*view.mark_, ui::Look{nullptr, kMarkTint}, false);
   engine::Node* icon = node->CreateChild("Icon");
   icon->Stretch();
   icon->SetSizeDelta({-2 * kMarkMargin, -2 * kMarkMargin});
@@ -45,9 +46,9 @@ std::unique_ptr<engine::Node> ThemeItemView::Make(const ui::Skin& skin, Vec2 siz
   view.icon_->SetFit(engine::ImageView::Fit::PreserveAspect);
   view.lock_ = node->CreateChild("Lock");
   view.lock_->Stretch();
-  view.lock_->SetSizeDelta({-2 * (kMarkMargin + kIconMargin), -2 * (kMarkMargin + kIconMargin)});
+  view.lock_->SetSizeDelta({-2 * kMarkMargin, -2 * kMarkMargin});
   ui::AddPicture(*view.lock_, ui::Look{nullptr, kVeil}, false);
-  view.lockText_ = &ui::AddCaption(view.lock_, "", ui::LabelStyle{34.0f, kLockInk, true});
+  view.lockText_ = &ui::AddCaption(view.lock_, "", ui::LabelStyle{kLockFont, kLockInk, true});
   view.new_ = node->CreateChild("New");
   view.new_->SetAnchor({1, 1});
   view.new_->SetPivot({1, 1});
