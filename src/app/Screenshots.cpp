@@ -136,28 +136,23 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   turn.Scene = "turn";
   turn.Path = (folder / "9x16-turned-to-landscape.png").string();
   ok = RenderScreenshot(turn, dataFolder) && ok;
+  // Each scene on each shape, named shape-scene.png.
+  auto scenes = [&](std::initializer_list<Shape> shapes, std::initializer_list<const char*> names) {
+    for (const Shape& shape : shapes) {
+      for (const char* scene : names) {
+        ShotRequest r;
+        r.Width = shape.width;
+        r.Height = shape.height;
+        r.Scene = scene;
+        r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+        ok = RenderScreenshot(r, dataFolder) && ok;
+      }
+    }
+  };
   // The win's popups in both orientations.
-  for (const Shape& shape : {kShapes[0], kShapes[4]}) {
-    for (const char* scene : {"result", "banner", "rankup"}) {
-      ShotRequest r;
-      r.Width = shape.width;
-      r.Height = shape.height;
-      r.Scene = scene;
-      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
-      ok = RenderScreenshot(r, dataFolder) && ok;
-    }
-  }
+  scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
   // The goal and theme popups: portrait, landscape and the two short portraits.
-  for (const Shape& shape : {kShapes[0], kShapes[4], kShapes[2], kShapes[3]}) {
-    for (const char* scene : {"goals", "themes", "backgrounds"}) {
-      ShotRequest r;
-      r.Width = shape.width;
-      r.Height = shape.height;
-      r.Scene = scene;
-      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
-      ok = RenderScreenshot(r, dataFolder) && ok;
-    }
-  }
+  scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;
