@@ -4,11 +4,13 @@
 #include <random>
 #include <sstream>
 
+#include "app/QuitSignals.h"
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "base/PrivateFolder.h"
 #include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
@@ -70,7 +72,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   config_ = LoadConfig(options.DataFolder);
   texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
   deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
-  std::filesystem::create_directories(options.PrivateFolder);
+  // Private to the player, as the platform's own data folder is (this
+  // matters for a fallback folder, which the game creates itself).
+  if (std::string error; !CreatePrivateFolder(options.PrivateFolder, &error)) {
+    Log::Error("Cannot create the private data folder " + error + "; the profile cannot be saved");
+  }
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
   preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
@@ -164,6 +170,14 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
   });
+  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
+    // The deferred saver waits in game time, which stands still while paused.
+    model_->UpdateSaveClock(gameSeconds);
+    if (const int signal = QuitSignals::Take()) {
+      Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
+      engine_.Quit();
+    }
+  });
 }
 
 GameApp::~GameApp() {
@@ -201,7 +215,7 @@ void GameApp::Start() {
   board_->Start();
 }
 
-void GameApp::Save() { model_->OnApplicationQuit(); }
+bool GameApp::Save() { return model_->OnApplicationQuit(); }
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();
