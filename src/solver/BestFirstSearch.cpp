@@ -1,0 +1,233 @@
+#include "solver/BestFirstSearch.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "solver/AutoPlay.h"
+#include "solver/DigPlan.h"
+#include "solver/MoveGenerator.h"
+#include "solver/PlanSketch.h"
+
+namespace freecell::solver {
+
+namespace {
+
+// Limits and the cancel flag are looked at every this many expansions.
+constexpr std::uint64_t kCheckEvery = 256;
+
+// A stored or queued move found again on its parent's tableau, whatever the order of its columns.
+SolverMove Locate(const Tableau& t, std::uint16_t packed) {
+  SolverMove m;
+  m.card = SolverMove::PackedCard(packed);
+  m.target = SolverMove::PackedTarget(packed);
+  const std::uint16_t where = t.Where(m.card);
+  if (where == Tableau::kInCell) {
+    for (int i = 0; i < kCells; ++i) {
+      if (t.Cell(i) == m.card) m.fromCell = static_cast<std::int8_t>(i);
+    }
+  } else {
+    m.fromColumn = static_cast<std::int8_t>(where >> 6);
+    m.count = static_cast<std::uint8_t>(t.Size(where >> 6) - (where & 63));
+  }
+  switch (m.target) {
+    case MoveTarget::Home:
+      break;
+    case MoveTarget::Cell:
+      for (int i = 0; i < kCells && m.toCell < 0; ++i) {
+        if (t.Cell(i) == kNoCard) m.toCell = static_cast<std::int8_t>(i);
+      }
+      break;
+    case MoveTarget::OntoCard:
+      m.toColumn = static_cast<std::int8_t>(t.Where(ParentOf(m.card, SolverMove::PackedParentBit(packed))) >> 6);
+      break;
+    case MoveTarget::EmptyColumn:
+      for (int c = 0; c < t.Columns() && m.toColumn < 0; ++c) {
+        if (t.Size(c) == 0) m.toColumn = static_cast<std::int8_t>(c);
+      }
+      break;
+  }
+  return m;
+}
+
+}  // namespace
+
+std::vector<SolverMove> ReadBackMoves(const StateStore& store, const Tableau& start, std::uint32_t node);
+
+BestFirstSearch::BestFirstSearch(HeuristicWeights weights) : heuristic_(weights), open_(Heuristic::kMaxScore) {}
+
+std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth) {
+  SolverMove moves[MoveGenerator::kMaxMoves];
+  const int count = MoveGenerator::Generate(t, moves);
+  const std::uint64_t parent = static_cast<std::uint64_t>(node) << 16;
+  for (int i = 0; i < count; ++i) {
+    const SolverMove& m = moves[i];
+    const Card onto = m.target == MoveTarget::OntoCard ? t.Top(m.toColumn) : kNoCard;
+    const std::uint64_t entry = parent | m.Pack(onto);
+    int score = 0;
+    bool ordered = false;
+    if (heuristic_.ScoreAfter(t, m, score, ordered) && !ordered) {
+      open_.Push(heuristic_.Priority(score, depth + 1), entry);
+      continue;
+    }
+    if (MoveGenerator::IsPlan(t, m)) {
+      // Try the plan on a sketch first: most plans are never taken, and a failed one is dropped.
+      PlanSketch sketch(t);
+      const int onto = m.target == MoveTarget::Home ? -1 : m.toColumn;
+      if (!plan::Dig(sketch, m.fromColumn, m.count, onto)) continue;
+      PositionFigures figures;
+      if (sketch.Figures(figures) && heuristic_.ScoreFigures(figures, score, ordered) && !ordered) {
+        open_.Push(heuristic_.Priority(score, depth + 1), entry);
+        continue;
+      }
+    }
+    const int mark = t.Mark();
+    if (!MoveGenerator::Apply(t, m)) {
+      t.RollBack(mark);
+      continue;
+    }
+    AutoPlay::Run(t);
+    score = heuristic_.Score(t, ordered);
+    if (ordered) {
+      bool inserted = false;
+      const PositionKey key = t.Key();
+      return store_.Insert(key, key.Hash(), node, m.Pack(onto), static_cast<std::uint16_t>(depth + 1), inserted);
+    }
+    open_.Push(heuristic_.Priority(score, depth + 1), entry);
+    t.RollBack(mark);
+  }
+  return StateStore::kNoParent;
+}
+
+SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limits, const std::atomic<bool>* cancel) {
+  const auto began = std::chrono::steady_clock::now();
+  store_.Clear();
+  open_.Clear();
+  SearchOutcome out;
+  auto finish = [&](SolveVerdict verdict, GaveUpReason reason) {
+    out.verdict = verdict;
+    out.reason = reason;
+    out.figures.states = store_.Size();
+    out.figures.peakBytes = std::max(out.figures.peakBytes, store_.Bytes() + open_.Bytes());
+    out.figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return out;
+  };
+  auto solved = [&](std::uint32_t node) {
+    out.moves = ReadBack(start, node);
+    return finish(SolveVerdict::Solved, GaveUpReason::None);
+  };
+
+  Tableau t = start;
+  AutoPlay::Run(t);
+  bool ordered = false;
+  bool inserted = false;
+  heuristic_.Score(t, ordered);
+  const PositionKey rootKey = t.Key();
+  const std::uint32_t root = store_.Insert(rootKey, rootKey.Hash(), StateStore::kNoParent, 0, 0, inserted);
+  if (ordered) return solved(root);
+  std::uint32_t won = Expand(t, root, 0);
+  if (won != StateStore::kNoParent) return solved(won);
+  std::uint32_t loaded = root;  // the node laid out on t
+
+  std::uint64_t& expanded = out.figures.expanded;
+  std::uint64_t tried = 0;
+  while (!open_.Empty()) {
+    if (++tried % kCheckEvery == 1) {  // from the first pop on, so a cancel before the start counts
+      if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+        return finish(SolveVerdict::GaveUp, GaveUpReason::Cancelled);
+      }
+      const std::size_t bytes = store_.Bytes() + open_.Bytes();
+      out.figures.peakBytes = std::max(out.figures.peakBytes, bytes);
+      if (bytes > limits.maxBytes) return finish(SolveVerdict::GaveUp, GaveUpReason::MemoryLimit);
+      if (limits.maxSeconds > 0 &&
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > limits.maxSeconds) {
+        return finish(SolveVerdict::GaveUp, GaveUpReason::TimeLimit);
+      }
+    }
+    const std::uint64_t entry = open_.Pop();
+    const auto parent = static_cast<std::uint32_t>(entry >> 16);
+    const auto packed = static_cast<std::uint16_t>(entry);
+    if (parent != loaded) {
+      t.Load(store_.At(parent).key);
+      loaded = parent;
+    }
+    const SolverMove m = Locate(t, packed);
+    const int mark = t.Mark();
+    if (!MoveGenerator::Apply(t, m)) {  // cannot happen: it was made on this very layout when queued
+      t.RollBack(mark);
+      continue;
+    }
+    AutoPlay::Run(t);
+    const int depth = store_.At(parent).depth + 1;
+    const PositionKey key = t.Key();
+    const std::uint32_t node =
+        store_.Insert(key, key.Hash(), parent, packed, static_cast<std::uint16_t>(depth), inserted);
+    if (!inserted) {
+      t.RollBack(mark);
+      continue;
+    }
+    ++expanded;
+    if (store_.Size() >= limits.maxStates) return finish(SolveVerdict::GaveUp, GaveUpReason::StateLimit);
+    t.Commit();
+    loaded = node;
+    won = Expand(t, node, depth);
+    if (won != StateStore::kNoParent) return solved(won);
+  }
+  return finish(SolveVerdict::ProvenUnsolvable, GaveUpReason::None);
+}
+
+std::vector<SolverMove> BestFirstSearch::ReadBack(const Tableau& start, std::uint32_t node) const {
+  return ReadBackMoves(store_, start, node);
+}
+
+std::vector<SolverMove> ReadBackMoves(const StateStore& store_, const Tableau& start, std::uint32_t node) {
+  std::vector<std::uint16_t> packed;
+  for (std::uint32_t n = node; store_.At(n).parent != StateStore::kNoParent; n = store_.At(n).parent) {
+    packed.push_back(store_.At(n).move);
+  }
+  std::reverse(packed.begin(), packed.end());
+
+  Tableau t = start;
+  std::vector<SolverMove> moves;
+  SolverMove home[kDeckSize];
+  auto autoPlay = [&] {
+    const int made = AutoPlay::Run(t, home);
+    moves.insert(moves.end(), home, home + made);
+    t.Commit();
+  };
+  autoPlay();
+  SolverMove plan[MoveGenerator::kMaxPlan];
+  for (const std::uint16_t p : packed) {
+    int made = 0;
+    MoveGenerator::Apply(t, Locate(t, p), plan, &made);
+    moves.insert(moves.end(), plan, plan + std::min(made, MoveGenerator::kMaxPlan));
+    autoPlay();
+  }
+  // Every column is in order now: the lowest card left is always free to go home.
+  for (bool progress = true; progress && t.CardsHome() < kDeckSize;) {
+    progress = false;
+    for (int i = 0; i < kCells; ++i) {
+      if (t.Cell(i) != kNoCard && t.GoesHome(t.Cell(i))) {
+        SolverMove m;
+        m.card = t.Cell(i);
+        m.fromCell = static_cast<std::int8_t>(i);
+        moves.push_back(m);
+        t.CellToHome(i);
+        progress = true;
+      }
+    }
+    for (int c = 0; c < t.Columns(); ++c) {
+      while (t.Top(c) != kNoCard && t.GoesHome(t.Top(c))) {
+        SolverMove m;
+        m.card = t.Top(c);
+        m.fromColumn = static_cast<std::int8_t>(c);
+        moves.push_back(m);
+        t.ColumnToHome(c);
+        progress = true;
+      }
+    }
+    t.Commit();
+  }
+  return moves;
+}
+
+}  // namespace freecell::solver
