@@ -4,6 +4,8 @@
 //
 //   solver_bench [--first N] [--last N] [--workers N] [--no-fc-solve] [--one-core-only]
 //                [--weights M,N,C,H,E,D,U]   (heuristic weights, for tuning; see Heuristic.h)
+//                [--list-over N]             (name the deals that needed more than N positions)
+//                [--step N]                  (every N-th deal only, for quick samples)
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,7 +31,9 @@ struct Options {
   int workers = 0;
   bool fcSolve = true;
   bool allCores = true;
+  std::uint32_t step = 1;  // every step-th deal of the range (for quick samples)
   HeuristicWeights weights;
+  std::uint64_t listOver = 0;
 };
 
 struct Run {
@@ -50,12 +54,15 @@ Run SolveRange(const Options& o, int workers) {
       run.hardest = deal;
     }
     run.peakBytes = std::max(run.peakBytes, r.figures.peakBytes);
+    if (o.listOver > 0 && r.figures.states > o.listOver) {
+      run.notes.push_back("deal " + std::to_string(deal) + ": " + std::to_string(r.figures.states) + " positions");
+    }
     if (r.verdict != SolveVerdict::Solved) {
       std::string note = "deal " + std::to_string(deal) + ": " + VerdictName(r.verdict);
       if (r.verdict == SolveVerdict::GaveUp) note += std::string(" (") + ReasonName(r.reason) + ")";
       run.notes.push_back(note);
     }
-  });
+  }, {}, nullptr, o.step);
   return run;
 }
 
@@ -75,6 +82,7 @@ std::string Find(const std::string& program) {
 double FcSolveSeconds(const Options& o) {
   const std::string program = Find("freecell-solver-range-parallel-solve");
   if (program.empty()) return -1;
+  if (o.step != 1) return -1;  // it solves whole ranges only
   const std::string command = program + " " + std::to_string(o.first) + " " + std::to_string(o.last) + " " +
                               std::to_string(o.last - o.first + 1) + " -l lg >/dev/null 2>&1";
   const auto began = std::chrono::steady_clock::now();
@@ -109,13 +117,17 @@ int main(int argc, char** argv) {
       o.workers = std::atoi(argv[++i]);
     } else if (arg == "--weights" && hasValue && ParseWeights(argv[i + 1], o.weights)) {
       ++i;
+    } else if (arg == "--step" && hasValue) {
+      o.step = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10)));
+    } else if (arg == "--list-over" && hasValue) {
+      o.listOver = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--no-fc-solve") {
       o.fcSolve = false;
     } else if (arg == "--one-core-only") {
       o.allCores = false;
     } else {
       std::fprintf(stderr, "usage: solver_bench [--first N] [--last N] [--workers N] [--no-fc-solve] "
-                           "[--one-core-only] [--weights M,N,C,H,E,D,U]\n");
+                           "[--one-core-only] [--weights M,N,C,H,E,D,U] [--list-over N] [--step N]\n");
       return 2;
     }
   }

@@ -14,6 +14,9 @@ namespace {
 
 // Limits and the cancel flag are looked at every this many expansions.
 constexpr std::uint64_t kCheckEvery = 256;
+// Nodes kept on the tableau's line of play; past this the journal is dropped and the line starts
+// again at the node in hand.
+constexpr std::size_t kLongestLine = 48;
 
 // A stored or queued move found again on its parent's tableau, whatever the order of its columns.
 SolverMove Locate(const Tableau& t, std::uint16_t packed) {
@@ -49,18 +52,38 @@ SolverMove Locate(const Tableau& t, std::uint16_t packed) {
   return m;
 }
 
+// Moves that spend a cell, or an empty column on part of a run, rarely lead anywhere the other
+// moves do not: they wait in a position's second half, queued behind its first (kLaterPenalty).
+bool ComesLater(const Tableau& t, const SolverMove& m) {
+  if (m.fromColumn < 0) return false;
+  if (m.target == MoveTarget::Cell) return true;
+  if (m.target != MoveTarget::EmptyColumn) return false;
+  const int lead = t.Size(m.fromColumn) - m.count;
+  return lead > 0 && FitsOn(t.At(m.fromColumn, lead), t.At(m.fromColumn, lead - 1));
+}
+
+// A queue entry for a position's second half (no real move packs to it: there is no card 63).
+constexpr std::uint16_t kLater = 0xFFFF;
+// How far behind its position's own score the second half waits.
+constexpr int kLaterPenalty = 20;
+
 }  // namespace
 
 std::vector<SolverMove> ReadBackMoves(const StateStore& store, const Tableau& start, std::uint32_t node);
 
 BestFirstSearch::BestFirstSearch(HeuristicWeights weights) : heuristic_(weights), open_(Heuristic::kMaxScore) {}
 
-std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth) {
+std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth, Half half) {
   SolverMove moves[MoveGenerator::kMaxMoves];
   const int count = MoveGenerator::Generate(t, moves);
   const std::uint64_t parent = static_cast<std::uint64_t>(node) << 16;
+  int skipped = 0;
   for (int i = 0; i < count; ++i) {
     const SolverMove& m = moves[i];
+    if (ComesLater(t, m) != (half == Half::Later)) {
+      ++skipped;
+      continue;
+    }
     const Card onto = m.target == MoveTarget::OntoCard ? t.Top(m.toColumn) : kNoCard;
     const std::uint64_t entry = parent | m.Pack(onto);
     int score = 0;
@@ -95,6 +118,11 @@ std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth)
     open_.Push(heuristic_.Priority(score, depth + 1), entry);
     t.RollBack(mark);
   }
+  if (half == Half::First && skipped > 0) {
+    bool ordered = false;
+    const int own = heuristic_.Score(t, ordered);
+    open_.Push(std::min(heuristic_.Priority(own, depth) + kLaterPenalty, Heuristic::kMaxScore), parent | kLater);
+  }
   return StateStore::kNoParent;
 }
 
@@ -124,9 +152,12 @@ SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limi
   const PositionKey rootKey = t.Key();
   const std::uint32_t root = store_.Insert(rootKey, rootKey.Hash(), StateStore::kNoParent, 0, 0, inserted);
   if (ordered) return solved(root);
-  std::uint32_t won = Expand(t, root, 0);
+  std::uint32_t won = Expand(t, root, 0, Half::First);
   if (won != StateStore::kNoParent) return solved(won);
-  std::uint32_t loaded = root;  // the node laid out on t
+  // The nodes the tableau can get back to by rolling back its journal, with the journal mark of
+  // each: the line of play down to the node on the tableau. A move off a node on that line costs
+  // a roll back instead of decoding the node's key.
+  line_.assign(1, {root, t.Mark()});
 
   std::uint64_t& expanded = out.figures.expanded;
   std::uint64_t tried = 0;
@@ -146,13 +177,23 @@ SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limi
     const std::uint64_t entry = open_.Pop();
     const auto parent = static_cast<std::uint32_t>(entry >> 16);
     const auto packed = static_cast<std::uint16_t>(entry);
-    if (parent != loaded) {
+    std::size_t back = line_.size();
+    while (back > 0 && line_[back - 1].node != parent) --back;
+    if (back > 0) {
+      t.RollBack(line_[back - 1].mark);
+      line_.resize(back);
+    } else {
       t.Load(store_.At(parent).key);
-      loaded = parent;
+      line_.assign(1, {parent, t.Mark()});
+    }
+    if (packed == kLater) {
+      won = Expand(t, parent, store_.At(parent).depth, Half::Later);
+      if (won != StateStore::kNoParent) return solved(won);
+      continue;
     }
     const SolverMove m = Locate(t, packed);
     const int mark = t.Mark();
-    if (!MoveGenerator::Apply(t, m)) {  // cannot happen: it was made on this very layout when queued
+    if (!MoveGenerator::Apply(t, m)) {  // cannot happen: it was made on this very position when queued
       t.RollBack(mark);
       continue;
     }
@@ -167,9 +208,12 @@ SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limi
     }
     ++expanded;
     if (store_.Size() >= limits.maxStates) return finish(SolveVerdict::GaveUp, GaveUpReason::StateLimit);
-    t.Commit();
-    loaded = node;
-    won = Expand(t, node, depth);
+    if (line_.size() == kLongestLine) {
+      t.Commit();
+      line_.clear();
+    }
+    line_.push_back({node, t.Mark()});
+    won = Expand(t, node, depth, Half::First);
     if (won != StateStore::kNoParent) return solved(won);
   }
   return finish(SolveVerdict::ProvenUnsolvable, GaveUpReason::None);

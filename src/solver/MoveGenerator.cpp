@@ -3,37 +3,61 @@
 #include "solver/DigPlan.h"
 
 #include <algorithm>
+#include <array>
 
 namespace freecell::solver {
 
 namespace {
 
-// A quick look before a plan is tried: could the cards of `column` above its first `keep` go
+// A quick look before a plan is tried: could the cards of a column above its first `keep` go
 // somewhere? Each run of them needs a fitting column top (not `avoid`) or, card by card, cells.
 // It may say yes to a plan that then fails; a no only skips a shortcut the search can still
-// take move by move.
-bool WorthPlanning(const Tableau& t, int column, int keep, int avoid) {
-  if (t.EmptyColumns() > 0) return true;
-  int cellsNeeded = 0;
-  const Card* cards = t.Cards(column);
-  for (int top = t.Size(column) - 1; top >= keep;) {
-    int bottom = top;
-    while (bottom > keep && FitsOn(cards[bottom], cards[bottom - 1])) --bottom;
-    bool fits = false;
-    for (int i = bottom; i <= top && !fits; ++i) {
-      if (RankOf(cards[i]) == kRanks - 1) continue;
-      for (int bit = 0; bit < 2 && !fits; ++bit) {
-        const std::uint16_t where = t.Where(ParentOf(cards[i], bit));
-        if (where >= Tableau::kInCell) continue;
-        const int target = where >> 6;
-        fits = target != column && target != avoid && (where & 63) == t.Size(target) - 1;
-      }
+// take move by move. Each column's cards are looked up once per position.
+class PlanFilter {
+ public:
+  explicit PlanFilter(const Tableau& t) : t_(t) {}
+
+  bool Worth(int column, int keep, int avoid) {
+    if (t_.EmptyColumns() > 0) return true;
+    if ((known_ >> column & 1) == 0) Learn(column);
+    const auto& fits = fits_[static_cast<std::size_t>(column)];
+    const Card* cards = t_.Cards(column);
+    const std::uint32_t others = ~(avoid >= 0 ? 1u << avoid : 0u);
+    int cellsNeeded = 0;
+    for (int top = t_.Size(column) - 1; top >= keep;) {
+      int bottom = top;
+      std::uint32_t targets = fits[static_cast<std::size_t>(top)];
+      while (bottom > keep && FitsOn(cards[bottom], cards[bottom - 1])) targets |= fits[static_cast<std::size_t>(--bottom)];
+      if ((targets & others) == 0) cellsNeeded += top - bottom + 1;
+      top = bottom - 1;
     }
-    if (!fits) cellsNeeded += top - bottom + 1;
-    top = bottom - 1;
+    return cellsNeeded <= t_.EmptyCells();
   }
-  return cellsNeeded <= t.EmptyCells();
-}
+
+ private:
+  // For each card of the column: the other columns whose top card it may go onto.
+  void Learn(int column) {
+    const Card* cards = t_.Cards(column);
+    auto& fits = fits_[static_cast<std::size_t>(column)];
+    for (int i = 0; i < t_.Size(column); ++i) {
+      std::uint32_t targets = 0;
+      if (RankOf(cards[i]) < kRanks - 1) {
+        for (int bit = 0; bit < 2; ++bit) {
+          const std::uint16_t where = t_.Where(ParentOf(cards[i], bit));
+          if (where >= Tableau::kInCell) continue;
+          const int target = where >> 6;
+          if (target != column && (where & 63) == t_.Size(target) - 1) targets |= 1u << target;
+        }
+      }
+      fits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(targets);
+    }
+    known_ |= 1u << column;
+  }
+
+  const Tableau& t_;
+  std::uint32_t known_ = 0;
+  std::array<std::array<std::uint8_t, kMaxColumnCards>, kColumns> fits_;
+};
 
 }  // namespace
 
@@ -113,6 +137,7 @@ int MoveGenerator::Generate(const Tableau& t, SolverMove* out) {
   }
 
   // Digs onto a card: a card under a few others that fits a column's top card.
+  PlanFilter filter(t);
   {
     for (int d = 0; d < columns; ++d) {
       const Card top = t.Top(d);
@@ -123,7 +148,7 @@ int MoveGenerator::Generate(const Tableau& t, SolverMove* out) {
         if (where >= Tableau::kInCell) continue;
         const int s = where >> 6;
         const int count = t.Size(s) - (where & 63);
-        if (s != d && count > t.TopRun(s) && count <= kMaxDig + 1 && WorthPlanning(t, s, t.Size(s) - count + 1, d)) add(child, MoveTarget::OntoCard, s, -1, d, -1, count);
+        if (s != d && count > t.TopRun(s) && count <= kMaxDig + 1 && filter.Worth(s, t.Size(s) - count + 1, d)) add(child, MoveTarget::OntoCard, s, -1, d, -1, count);
       }
     }
   }
@@ -136,7 +161,7 @@ int MoveGenerator::Generate(const Tableau& t, SolverMove* out) {
     if (where >= Tableau::kInCell) continue;
     const int column = where >> 6;
     const int count = t.Size(column) - (where & 63);
-    if (count > 1 && WorthPlanning(t, column, t.Size(column) - count + 1, -1)) add(card, MoveTarget::Home, column, -1, -1, -1, count);
+    if (count > 1 && filter.Worth(column, t.Size(column) - count + 1, -1)) add(card, MoveTarget::Home, column, -1, -1, -1, count);
   }
   return n;
 }

@@ -23,16 +23,30 @@ RangeSolver::RangeSolver(SolveLimits limits, int workers, HeuristicWeights weigh
 RangeProgress RangeSolver::Run(std::uint32_t first, std::uint32_t last,
                                const std::function<void(std::uint32_t, const SolveResult&)>& onResult,
                                const std::function<void(const RangeProgress&)>& onProgress,
-                               const std::atomic<bool>* cancel) {
+                               const std::atomic<bool>* cancel, std::uint32_t step) {
+  if (last < first) return {};
+  if (step == 0) step = 1;
+  return RunBoards(
+      (last - first) / step + 1, [first, step](std::uint32_t index) { return ClassicDeals::Deck(first + index * step); },
+      [&](std::uint32_t index, const SolveResult& result) {
+        if (onResult) onResult(first + index * step, result);
+      },
+      onProgress, cancel);
+}
+
+RangeProgress RangeSolver::RunBoards(std::uint32_t count, const std::function<DeckData(std::uint32_t)>& board,
+                                     const std::function<void(std::uint32_t, const SolveResult&)>& onResult,
+                                     const std::function<void(const RangeProgress&)>& onProgress,
+                                     const std::atomic<bool>* cancel) {
   const auto began = std::chrono::steady_clock::now();
   RangeProgress progress;
-  if (last < first) return progress;
-  progress.total = last - first + 1;
+  progress.total = count;
+  if (count == 0) return progress;
 
   std::mutex mutex;
   std::condition_variable ready;
-  std::map<std::uint32_t, SolveResult> results;  // solved, not yet reported
-  std::atomic<std::uint64_t> next{first};
+  std::map<std::uint32_t, SolveResult> results;  // by index in the range: solved, not yet reported
+  std::atomic<std::uint64_t> next{0};  // index of the next deal to hand out
   std::atomic<bool> stop{false};
   std::atomic<int> running{0};
 
@@ -40,12 +54,12 @@ RangeProgress RangeSolver::Run(std::uint32_t first, std::uint32_t last,
     Solver solver(limits_, weights_);
     for (;;) {
       if (stop.load() || (cancel != nullptr && cancel->load())) break;
-      const std::uint64_t deal = next.fetch_add(1);
-      if (deal > last) break;
-      SolveResult result = solver.Solve(ClassicDeals::Deck(static_cast<std::uint32_t>(deal)), cancel);
+      const std::uint64_t index = next.fetch_add(1);
+      if (index >= progress.total) break;
+      SolveResult result = solver.Solve(board(static_cast<std::uint32_t>(index)), cancel);
       {
         std::lock_guard lock(mutex);
-        results.emplace(static_cast<std::uint32_t>(deal), std::move(result));
+        results.emplace(static_cast<std::uint32_t>(index), std::move(result));
       }
       ready.notify_one();
     }
@@ -63,7 +77,7 @@ RangeProgress RangeSolver::Run(std::uint32_t first, std::uint32_t last,
 
   auto lastReport = began;
   auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
-  std::uint32_t frontier = first;
+  std::uint32_t frontier = 0;  // index of the next deal to report
   for (;;) {
     SolveResult result;
     bool have = false;
@@ -86,8 +100,7 @@ RangeProgress RangeSolver::Run(std::uint32_t first, std::uint32_t last,
       if (result.verdict == SolveVerdict::ProvenUnsolvable) ++progress.unsolvable;
       if (result.verdict == SolveVerdict::GaveUp) ++progress.gaveUp;
       if (onResult) onResult(frontier, result);
-      if (frontier == last) break;
-      ++frontier;
+      if (++frontier == progress.total) break;
     } else if (finished) {
       break;  // cancelled: the deals past the frontier were never solved
     }

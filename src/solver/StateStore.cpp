@@ -11,8 +11,8 @@ StateStore::StateStore() : slots_(kInitialSlots, 0) {}
 
 void StateStore::Clear() {
   if (blocks_.size() > kKeptBlocks) blocks_.resize(kKeptBlocks);
-  if (slots_.size() > kInitialSlots * 16) {
-    std::vector<std::uint64_t>(kInitialSlots, 0).swap(slots_);
+  if (slots_.size() > kInitialSlots) {
+    std::vector<std::uint64_t>(kInitialSlots, 0).swap(slots_);  // cheaper than clearing a big one
   } else {
     std::fill(slots_.begin(), slots_.end(), 0);
   }
