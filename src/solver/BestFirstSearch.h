@@ -41,8 +41,8 @@ class BestFirstSearch {
 
  private:
   // A position's moves are queued in two halves: first the moves that spend nothing, and one entry
-  // standing for the second half (cards into cells, runs split onto an empty column), which is
-  // expanded only if the search comes back to it.
+  // standing for the second half (cards into cells, runs split off a fitting card onto an empty
+  // column or another card), which is expanded only if the search comes back to it.
   enum class Half { First, Later };
   // Queues one half of the moves from `node` (laid out on `t`). Returns the stored node of a won
   // position one move away, or kNoParent.
