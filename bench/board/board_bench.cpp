@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "board/BoardViews.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "board/views/CardView.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -82,12 +82,12 @@ void Run(const char* shape, int width, int height) {
     }
     std::vector<double> drag;
     if (card != nullptr) {
-      const engine::Vec2 from = card->GetNode().WorldPosition();
+      const Vec2 from = card->GetNode().WorldPosition();
       h.PressPixel(h.GetScene().Screen().WorldToPixel(from));
       for (int i = 0; i < kDragFrames; ++i) {
         const float t = static_cast<float>(i) / kDragFrames;
         h.GetEngine().GetInput().PushPointerMove(
-            h.GetScene().Screen().WorldToPixel(from + engine::Vec2{kDragReach * t, -kDragReach * t}));
+            h.GetScene().Screen().WorldToPixel(from + Vec2{kDragReach * t, -kDragReach * t}));
         const double t0 = CpuMs();
         h.Frame();
         drag.push_back(CpuMs() - t0);

@@ -1,16 +1,19 @@
 // How long the generated content takes: drawing each resource from nothing,
 // and loading it back from the disk cache (what every start after the
-// first does). Prints figures; never fails on time.
+// first does). Prints figures; never fails on time. `--faces` draws only
+// the four card-face sets.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "content/ContentCache.h"
 #include "content/ContentCatalog.h"
 #include "content/ContentProviders.h"
+#include "content/art/CardStyle.h"
 #include "content/audio/SoundBank.h"
-#include "engine/FrameLoop.h"
-#include "engine/Resources.h"
+#include "engine/platform/Resources.h"
+#include "engine/time/FrameLoop.h"
 
 using namespace freecell;
 using Clock = std::chrono::steady_clock;
@@ -44,7 +47,19 @@ double FirstScreenThroughTheStore(const std::filesystem::path& root) {
 }
 }  // namespace
 
-int main() {
+// Only the four card-face sets, drawn as the cache draws them: the figure to
+// watch when changing the card art.
+int DrawFaceSets() {
+  const auto t = Clock::now();
+  for (int theme = 0; theme < content::kCardFaceThemeCount; ++theme) {
+    if (!content::GenerateResource(content::paths::CardFaceAtlas(theme))) return 1;
+  }
+  std::printf("all four card-face sets drawn: %.0f ms\n", Ms(t));
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--faces") return DrawFaceSets();
   const auto root = std::filesystem::temp_directory_path() / "freecell-content-bench";
   std::filesystem::remove_all(root);
   content::ContentCache cache(root);

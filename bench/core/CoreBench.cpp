@@ -13,7 +13,7 @@
 #include "core/MoveRules.h"
 #include "core/TapSearch.h"
 #include "core/ToolsCheat.h"
-#include "core/headless/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace freecell {
 namespace {

@@ -26,7 +26,7 @@ void Quiet() {
 // One greedy attempt after another on the deals of the first candidates.
 void BM_GreedyAttemptOneCore(benchmark::State& state) {
   Quiet();
-  ToolsCheat tool;
+  DealSolver tool;
   tool._timeMaxStepCanSolve = kShippedSteps;
   tool._timeSolveMap = 1;
   tool.Seed = 1009;

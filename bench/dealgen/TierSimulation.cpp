@@ -17,13 +17,13 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
+#include "config/ResourceFolder.h"
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
-#include "core/headless/DataSources.h"
 #include "model/ProfileData.h"
 #include "model/TierRules.h"
+#include "tools/dealgen/DealSolver.h"
 #include "tools/dealgen/DealTable.h"
-#include "tools/dealgen/ToolsCheat.h"
 
 using namespace freecell;
 using namespace freecell::tools;
@@ -70,7 +70,7 @@ Outcome Play(const Deals& deals, const Scenario& s, int games, std::uint64_t see
   std::vector<TierData> tiers = NewTierList();
   int tier = HighestTier(tiers).value_or(1);
   DealRandom pick(seed, 0);
-  tools::ToolsCheat tool;
+  tools::DealSolver tool;
   tool._timeMaxStepCanSolve = 500;
   for (int g = 0; g < games; ++g) {
     const double skill = (s.SwitchAt >= 0 && g >= s.SwitchAt) ? s.SkillAfter : s.SkillBefore;

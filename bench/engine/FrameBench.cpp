@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/ImageView.h"
-#include "engine/Node.h"
-#include "engine/NumberFormat.h"
-#include "engine/Resources.h"
-#include "engine/TextView.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/NumberFormat.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::engine {
 namespace {

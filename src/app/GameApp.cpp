@@ -4,59 +4,36 @@
 #include <random>
 #include <sstream>
 
+#include "app/StoredPreferences.h"
+#include "app/offline/LogAnalytics.h"
+#include "app/offline/OfflineAds.h"
+#include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "board/EngineScheduler.h"
+#include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
-#include "config/SettingConfigManager.h"
 #include "config/RandomSource.h"
+#include "config/ResourceFolder.h"
+#include "config/SettingConfigManager.h"
 #include "content/ContentCache.h"
 #include "content/ContentProviders.h"
 #include "content/SpriteManager.h"
 #include "content/ThemeSelection.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Display.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "core/ConfigDealTable.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
 #include "model/GameModel.h"
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
-#include "popups/Popups.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/PopupManager.h"
+#include "services/online/DatabaseHelper.h"
+#include "services/online/PlainName.h"
 
 namespace freecell::app {
-
-namespace {
-// How long the board rests after a win before the next deal, while the
-// result popup is not part of this build.
-constexpr float kResultSeconds = 2.5f;
-}  // namespace
-
-// Deal files addressed without their extension ("Data/RandomDeal/Map_3").
-class GameApp::DealTexts final : public ResourceFolder {
- public:
-  using ResourceFolder::ResourceFolder;
-};
-
-class GameApp::DealTableView final : public DealTable {
- public:
-  explicit DealTableView(const MapConfigManager& maps) : maps_(maps) {}
-  const std::vector<MapData>& ListMapData() const override { return maps_.ListMapData; }
-
- private:
-  const MapConfigManager& maps_;
-};
-
-class GameApp::Preferences final : public PreferencesPort {
- public:
-  explicit Preferences(PreferencesStore& store) : store_(store) {}
-  int GetInt(const std::string& key, int fallback) const override { return store_.GetInt(key, fallback); }
-  void SetInt(const std::string& key, int value) override { store_.SetInt(key, value); }
-
- private:
-  PreferencesStore& store_;
-};
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -81,18 +58,18 @@ class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
 
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
   config_ = LoadConfig(options.DataFolder);
-  texts_ = std::make_unique<DealTexts>(options.DataFolder);
-  deals_ = std::make_unique<DealTableView>(MapsOf(*config_));
+  texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
+  deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
   std::filesystem::create_directories(options.PrivateFolder);
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
-  preferencesPort_ = std::make_unique<Preferences>(*preferences_);
+  preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
-  log_ = std::make_unique<RequestLog>();
-  services_ = std::make_unique<HeadlessServices>(*log_);
+  ads_ = std::make_unique<OfflineAds>();
+  analytics_ = std::make_unique<LogAnalytics>();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
-                                                    *dates_, *random_, services_.get()});
+                                                    *dates_, *random_, analytics_.get()});
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
@@ -112,8 +89,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Board = &model_->Board;
   setup.Progression = model_.get();
   setup.Goals = model_.get();
-  setup.Ads = services_.get();
-  setup.Analytics = services_.get();
+  setup.Ads = ads_.get();
+  setup.Analytics = analytics_.get();
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
   if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
@@ -121,39 +98,44 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     setup.Device = device_.get();
   }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
-  // The popup manager is the controller's popup port; its node joins the
-  // popup canvas, which is added after the board's so popups draw on top.
+  // The controller's popup requests are the rules' and the model's popup
+  // port; the manager's node joins the popup canvas, which is added after
+  // the board's so popups draw on top.
   auto popupNode = std::make_unique<engine::Node>("PopupManager");
-  popups_ = &popupNode->Add<popups::PopupManager>(sprites_.get());
-  setup.Popups = popups_;
+  popups_ = &popupNode->Add<popups::PopupManager>();
+  popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
+  setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
-  sprites_->Listen(board_->Controller().OnSelectItemTheme);
-  engine::Node* popupCanvas = engine_.GetScene().AddCanvas("Popups");
-  engine::Node* popupRoot = popupCanvas->AddChild(std::move(popupNode));
-  popupRoot->Stretch();
-  popups_->Build();
-  popups_->Bind(&board_->Controller(), &board_->Screen(), &board_->Timer());
+  content::SpriteManager* sprites = sprites_.get();
+  selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
+                                        [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
-  online_ = std::make_unique<RecordingOnlinePort>();
-  online_->Reachable = false;
-  progressionPopups_ = std::make_unique<RecordingPopups>();
+  OnlineProfilePort* online = nullptr;
+  if (options.Online) {
+    onlineScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+    services::DatabaseHelper::Setup onlineSetup;
+    onlineSetup.Settings = *options.Online;
+    onlineSetup.PrivateFolder = options.PrivateFolder;
+    onlineSetup.Scheduler = onlineScheduler_.get();
+    onlineSetup.Post = [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); };
+    onlineSetup.DeviceReachable = [this] { return engine_.Device().IsNetworkReachable(); };
+    database_ = std::make_unique<services::DatabaseHelper>(*model_, std::move(onlineSetup));
+    online = database_.get();
+  } else {
+    offline_ = std::make_unique<OfflineProfileStore>();
+    online = offline_.get();
+  }
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*progressionPopups_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
-  popups_->OnResult = [this](int finalScore, const ResultData& result) {
-    progression_->RequestRecordWin(finalScore, result);
-    engine_.Loop().Delays().DelayAction(kResultSeconds, [this] {
-      progression_->RequestCloseResult();
-      board::GamePlayUI& screen = board_->Screen();
-      screen.BlockBottomBoard(false);
-      screen.ShowBottomBar(true);
-      screen.ShowBoardCard(true);
-      screen.ShowTopBar(true);
-      board_->Controller().RequestLoadNewDeal(true);
-    });
-  };
+  popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
+  popupCanvas_->AddChild(std::move(popupNode));
+  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
-  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+  // The engine outlives the game: these let go with it.
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();
     if (settings.Orientation == Orientation::AUTO) {
@@ -164,27 +146,60 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
   });
 }
 
 GameApp::~GameApp() {
-  // Whatever listens to the controller goes before it.
+  // Whatever listens to the controller goes before it: the popups first;
+  // the card views listen to the sprites, so the board goes before them.
+  engineEvents_.clear();
+  if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
-  sprites_.reset();
+  database_.reset();
+  selectItemTheme_.Reset();
   board_.reset();
+  sprites_.reset();
 }
 
 void GameApp::Start() {
+  if (database_) {
+    model_->IdUser = engine_.Device().UniqueId();
+    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  }
   progression_->GetProfileSynceLocal();
-  progression_->OnOnlineProfileRead(false, "", {});
+  if (database_) {
+    // Not waited for: the board plays on the local profile meanwhile, and
+    // without an answer (no server) it simply stays on it.
+    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
+      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
+        Log::Info("Load profile data done");
+        database_->LoadBestScore({});
+      });
+    });
+  } else {
+    progression_->OnOnlineProfileRead(false, "", {});
+  }
   themes_->SetCardFace(model_->IdCardFaceSelected);
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }
 
 void GameApp::Save() { model_->OnApplicationQuit(); }
+
+void GameApp::OnDesktopKey(engine::Key key) {
+  board::GamePlayUI& screen = board_->Screen();
+  switch (key) {
+    case engine::Key::Undo: screen.ClickUndo(); return;
+    case engine::Key::Hint: screen.ClickHintGame(); return;
+    case engine::Key::NewDeal: board_->Controller().RequestLoadNewDeal(false); return;
+    case engine::Key::Fullscreen:
+      if (engine::Display* display = engine_.GetDisplay()) display->SetFullscreen(!display->IsFullscreen());
+      return;
+    default: return;
+  }
+}
 
 }  // namespace freecell::app

@@ -4,38 +4,52 @@
 // the first deal of the player's tier, and saving on pause and quit.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSide.h"
+#include "base/Event.h"
 #include "board/BoardGame.h"
+#include "engine/scene/Input.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
+class ConfigDealTable;
 class ConfigManager;
 class GameModel;
 class PreferencesStore;
 class ProgressionController;
+class ResourceFolder;
 class StdRandomSource;
 class SystemDateSource;
-class RecordingOnlinePort;
-class RecordingPopups;
-class RequestLog;
-class HeadlessServices;
 namespace content {
 class ContentCache;
 class SelectedThemes;
 class SpriteManager;
 }  // namespace content
 namespace popups {
+class PopupController;
 class PopupManager;
+}
+namespace services {
+class DatabaseHelper;
 }
 }  // namespace freecell
 
 namespace freecell::app {
 
+class LogAnalytics;
+class OfflineAds;
+class OfflineProfileStore;
+class StoredPreferences;
+
 struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
 };
 
 class GameApp {
@@ -51,23 +65,25 @@ class GameApp {
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
+  popups::PopupController& PopupRequests() { return *popupRequests_; }
+  ProgressionController& Progression() { return *progression_; }
 
  private:
-  class DealTexts;
-  class DealTableView;
-  class Preferences;
   class DesktopDevice;
+  // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
+  void OnDesktopKey(engine::Key key);
 
   engine::Engine& engine_;
   ConfigPtr config_;
-  std::unique_ptr<DealTexts> texts_;
-  std::unique_ptr<DealTableView> deals_;
+  std::unique_ptr<ResourceFolder> texts_;
+  std::unique_ptr<ConfigDealTable> deals_;
+  // The one preferences store: the model, the rules and the app share it.
   std::unique_ptr<PreferencesStore> preferences_;
-  std::unique_ptr<Preferences> preferencesPort_;
+  std::unique_ptr<StoredPreferences> preferencesPort_;
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
-  std::unique_ptr<RequestLog> log_;
-  std::unique_ptr<HeadlessServices> services_;
+  std::unique_ptr<OfflineAds> ads_;
+  std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
   std::unique_ptr<content::SelectedThemes> themes_;
@@ -75,9 +91,15 @@ class GameApp {
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
   popups::PopupManager* popups_ = nullptr;
+  engine::Node* popupCanvas_ = nullptr;
+  std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<RecordingOnlinePort> online_;
-  std::unique_ptr<RecordingPopups> progressionPopups_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
+  ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
+  std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
 };
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/PopupScenes.h"
+#include "app/SortedDeck.h"
 #include "base/Log.h"
-#include "board/BoardViews.h"
+#include "board/views/CardView.h"
 #include "core/GameController.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
 
 namespace freecell::app {
 
@@ -32,25 +34,6 @@ constexpr float kAutoCompleteSeconds = 1.2f;
 constexpr int kTurnTaps = 4;
 constexpr float kTapSeconds = 0.6f;
 constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
-
-// Every column descends by rank within one suit, so the rest plays itself.
-DeckData SortedDeck() {
-  DeckData deck;
-  deck.ResetFreeCells();
-  deck.ResetFoundations();
-  constexpr int kSuits = 4;
-  constexpr int kRanks = 13;
-  constexpr int kSplit = 7;  // ranks above go in the suit's first column
-  for (int c = 0; c < 2 * kSuits; ++c) deck.AddPile();
-  int id = 0;
-  for (int suit = 0; suit < kSuits; ++suit) {
-    for (int rank = kRanks - 1; rank >= 0; --rank) {
-      CardData& card = deck.CreateCard(id++, rank * kSuits + suit, CardStatus::Open, CardLocation::InPile);
-      deck.ListPile[static_cast<std::size_t>(2 * suit + (rank >= kSplit - 1 ? 0 : 1))].AddCard(card);
-    }
-  }
-  return deck;
-}
 
 // The first card that can be lifted and its column's last card position.
 board::CardView* MovableCard(board::BoardGame& board) {
@@ -87,11 +70,13 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
       game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
     }
     h.Advance(request.Seconds);
-    if (request.Scene == "drag") {
+    if (IsPopupScene(request.Scene)) {
+      PlayPopupScene(request.Scene, h, game);
+    } else if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
-        const engine::Vec2 from = h.NodePixel(card->Face());
-        const engine::Vec2 to = from + engine::Vec2{0, -static_cast<float>(request.Height) / 5};
+        const Vec2 from = h.NodePixel(card->Face());
+        const Vec2 to = from + Vec2{0, -static_cast<float>(request.Height) / 5};
         h.GetEngine().GetInput().PushPointerMove(to);
         h.Advance(kDragSeconds);
       }
@@ -148,6 +133,17 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   turn.Scene = "turn";
   turn.Path = (folder / "9x16-turned-to-landscape.png").string();
   ok = RenderScreenshot(turn, dataFolder) && ok;
+  // The win's popups in both orientations.
+  for (const Shape& shape : {kShapes[0], kShapes[4]}) {
+    for (const char* scene : {"result", "banner", "rankup"}) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = scene;
+      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

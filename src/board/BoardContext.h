@@ -1,8 +1,7 @@
 #pragma once
 // What every view of the board reaches: the rules, the tuning record, the
-// pictures and the board's managers. One per board screen; the views hold
-// it by reference.
-#include "engine/Geometry.h"
+// pictures and the board's parts. One per board screen; the views hold it by
+// reference. BoardGame fills it.
 
 namespace freecell {
 class GameController;
@@ -17,6 +16,9 @@ namespace freecell::board {
 
 class GamePlayUI;
 class PoolManager;
+class HintDisplay;
+class NextCardMarkers;
+class WinSparks;
 class SoundManager;
 class TimerManager;
 class OrientationDetectManager;
@@ -28,6 +30,9 @@ struct BoardContext {
   content::SpriteManager* Sprites = nullptr;
   GamePlayUI* Screen = nullptr;
   PoolManager* Pool = nullptr;
+  HintDisplay* Hints = nullptr;
+  NextCardMarkers* Markers = nullptr;
+  WinSparks* Sparks = nullptr;
   SoundManager* Sound = nullptr;
   TimerManager* Timer = nullptr;
   OrientationDetectManager* Orientation = nullptr;

@@ -1,8 +1,9 @@
 #include "board/BoardGame.h"
 
 #include "config/SettingConfigManager.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board {
 
@@ -33,11 +34,16 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   poolNode->Stretch();
   pool_ = &poolNode->Add<PoolManager>(context_);
   context_.Pool = pool_;
+  hints_ = &poolNode->CreateChild("Hints")->Add<HintDisplay>(context_);
+  context_.Hints = hints_;
+  markers_ = &poolNode->CreateChild("Markers")->Add<NextCardMarkers>(context_);
+  context_.Markers = markers_;
+  effects_ = std::make_unique<BoardEffects>(context_);
 
   ControllerPorts ports;
   ports.Screen = screen_;
   ports.Flights = screen_;
-  ports.Pool = pool_;
+  ports.Pool = effects_.get();
   ports.Sound = sound_.get();
   ports.Popups = setup.Popups;
   ports.Ads = setup.Ads;
@@ -51,7 +57,6 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   ports.Texts = setup.Texts;
   ports.Tuning = &tuning_;
   controller_ = std::make_unique<GameController>(*setup.Board, ports, setup.RandomSeed);
-  GameController::RegisterInstance(controller_.get());
   gestures_ = std::make_unique<CardGestures>(*controller_);
   context_.Controller = controller_.get();
   context_.Gestures = gestures_.get();
@@ -59,8 +64,15 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   screen_->Build(canvas_, background);
   engine::Node* holder = poolNode->CreateChild("Holder");
   pool_->Build(holder);
+  hints_->Build();
+  sparks_ = &poolNode->CreateChild("FxWinning")->Add<WinSparks>(context_);
+  context_.Sparks = sparks_;
+  sparks_->Build();
   timer_->Bind(controller_.get(), screen_);
   sound_->Listen(controller_->OnSoundEffChange);
+  // Every button of the board and its popups clicks with its sound type.
+  SoundManager* sound = sound_.get();
+  engine::XButton::SetClickSoundPlayer([sound](int type) { sound->PlaySoundFx(static_cast<TypeSound>(type)); });
   orientation_->Bind(controller_.get(), timer_.get(), &loop);
   ProgressionPort* progression = setup.Progression;
   orientation_->SetSettingSource([progression] { return progression->GetSettingData().Orientation; });
@@ -68,12 +80,12 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
 
 BoardGame::~BoardGame() {
   // Views and managers let go of the controller's events before it goes.
+  engine::XButton::SetClickSoundPlayer(nullptr);
   sound_.reset();
   timer_.reset();
   orientation_.reset();
   screen_->Stop();
   if (canvas_ != nullptr) canvas_->Destroy();
-  if (GameController::Instance() == controller_.get()) GameController::RegisterInstance(nullptr);
 }
 
 void BoardGame::Start() {

@@ -1,17 +1,35 @@
 #pragma once
 // The board screen put together: the node tree on the engine's scene, the
-// pools, the managers, and the rules' controller wired to them. The game
-// binary, the headless tests and the benchmarks all build the board this
-// way; what differs is the progression (the player model or a recording),
-// the popups and where sounds go.
+// pools, the hint display, the effects, the clocks, sound and orientation,
+// and the rules' controller wired to them. The game binary, the headless
+// tests and the benchmarks all build the board this way; what differs is
+// the progression (the player model or a recording), the popups and where
+// sounds go.
+//
+// Where to find things (folders of src/board):
+//   screen/       GamePlayUI (the screen), TopBar, BottomBar, RectGamePlay
+//   views/        CardView, PileView, PlaceView, DropTargets (tap or drop)
+//   pools/        PoolManager, ViewTemplates
+//   hints/        HintDisplay, TimerManager (the idle-hint clock)
+//   effects/      NextCardMarkers, WinSparks, PlaceGlow
+//   sound/        SoundManager, SoundOutput, EngineSoundOutput
+//   orientation/  OrientationDetectManager, DeviceOrientationSource
+//   layout/       BoardGeometry, CardSpacing, Labels (pure arithmetic)
 #include <cstdint>
 #include <memory>
 
 #include "board/BoardContext.h"
-#include "board/BoardServices.h"
-#include "board/GamePlayUI.h"
-#include "board/OrientationDetectManager.h"
-#include "board/PoolManager.h"
+#include "board/BoardEffects.h"
+#include "board/EngineScheduler.h"
+#include "board/effects/NextCardMarkers.h"
+#include "board/effects/WinSparks.h"
+#include "board/hints/HintDisplay.h"
+#include "board/hints/TimerManager.h"
+#include "board/orientation/OrientationDetectManager.h"
+#include "board/pools/PoolManager.h"
+#include "board/screen/GamePlayUI.h"
+#include "board/sound/SoundManager.h"
+#include "board/sound/SoundOutput.h"
 #include "core/BoardState.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
@@ -53,9 +71,13 @@ class BoardGame {
   GameController& Controller() { return *controller_; }
   GamePlayUI& Screen() { return *screen_; }
   PoolManager& Pool() { return *pool_; }
+  HintDisplay& Hints() { return *hints_; }
+  NextCardMarkers& Markers() { return *markers_; }
+  WinSparks& Sparks() { return *sparks_; }
   SoundManager& Sound() { return *sound_; }
   TimerManager& Timer() { return *timer_; }
   OrientationDetectManager& Orientations() { return *orientation_; }
+  CardGestures& Gestures() { return *gestures_; }
   BoardContext& Context() { return context_; }
   engine::Node* Canvas() const { return canvas_; }
 
@@ -78,6 +100,10 @@ class BoardGame {
   std::unique_ptr<OrientationDetectManager> orientation_;
   GamePlayUI* screen_ = nullptr;  // components live on their nodes
   PoolManager* pool_ = nullptr;
+  HintDisplay* hints_ = nullptr;
+  NextCardMarkers* markers_ = nullptr;
+  WinSparks* sparks_ = nullptr;
+  std::unique_ptr<BoardEffects> effects_;
   std::unique_ptr<GameController> controller_;
   std::unique_ptr<CardGestures> gestures_;
 };

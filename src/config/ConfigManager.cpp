@@ -22,11 +22,6 @@ const TextSource& SourceOf(std::string_view file, const TextSource& delivered,
 
 }  // namespace
 
-ConfigManager& ConfigManager::Instance() {
-  static ConfigManager instance;
-  return instance;
-}
-
 void ConfigManager::SetRandomSource(RandomSource& random) {
   GoalConfig.SetRandomSource(random);
   NewDealConfig.SetRandomSource(random);

@@ -29,8 +29,6 @@ class DownloadSettings;
 
 class ConfigManager {
  public:
-  static ConfigManager& Instance();
-
   SettingConfigManager SettingConfig;
   LevelUserConfigManager LevelUserConfig;
   MapConfigManager MapConfig;

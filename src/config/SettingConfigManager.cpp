@@ -16,11 +16,11 @@ constexpr float kAspect16x9 = 1.7777778f;
 constexpr float kHintExtraWidth = 15.0f;
 constexpr float kHintExtraHeight = 20.0f;
 
-std::string Describe(Size2D size) {
+std::string Describe(Vec2 size) {
   std::string text = "(";
-  text += FormatFloat(size.Width);
+  text += FormatFloat(size.x);
   text += ", ";
-  text += FormatFloat(size.Height);
+  text += FormatFloat(size.y);
   text += ")";
   return text;
 }
@@ -35,33 +35,33 @@ std::int32_t SettingConfigManager::GetMaxCardAutoScale(float cameraAspect) const
   return MaxCardAutoScale_2x1;
 }
 
-Size2D SettingConfigManager::GetSizeCard(bool isPortrait, float aspect) const {
+Vec2 SettingConfigManager::GetSizeCard(bool isPortrait, float aspect) const {
   if (isPortrait) return CardSizePotrait;
   return IsAspect4x3Or3x2(aspect) ? CardSize3x4Landscape : CardSizeLandscape;
 }
 
-Size2D SettingConfigManager::GetSizeFreeCell(bool isPortrait, float aspect) const {
+Vec2 SettingConfigManager::GetSizeFreeCell(bool isPortrait, float aspect) const {
   return GetSizeCard(isPortrait, aspect);
 }
 
-Size2D SettingConfigManager::GetSizePile(bool isPortrait, float aspect) const {
+Vec2 SettingConfigManager::GetSizePile(bool isPortrait, float aspect) const {
   return GetSizeCard(isPortrait, aspect);
 }
 
-Size2D SettingConfigManager::GetSizeHint(bool isPortrait, float aspect) const {
-  const Size2D card = GetSizeCard(isPortrait, aspect);
-  const Size2D hint{card.Width + kHintExtraWidth, card.Height + kHintExtraHeight};
+Vec2 SettingConfigManager::GetSizeHint(bool isPortrait, float aspect) const {
+  const Vec2 card = GetSizeCard(isPortrait, aspect);
+  const Vec2 hint{card.x + kHintExtraWidth, card.y + kHintExtraHeight};
   if (!isPortrait && IsAspect4x3Or3x2(aspect)) Log::Info("Size hint: " + Describe(hint));
   return hint;
 }
 
-Size2D SettingConfigManager::GetHintSizeLandscape(Size2D size, float aspect) {
+Vec2 SettingConfigManager::GetHintSizeLandscape(Vec2 size, float aspect) {
   if (!(aspect > 0.0f) || !std::isfinite(aspect)) {
     Log::Warning("Hint size asked for aspect ratio " + FormatFloat(aspect) +
                  "; keeping the designed size");
     return size;
   }
-  return {size.Width * kAspect16x9 / aspect, size.Height * kAspect16x9 / aspect};
+  return {size.x * kAspect16x9 / aspect, size.y * kAspect16x9 / aspect};
 }
 
 std::vector<LeaderboardData> SettingConfigManager::GetRandom2DataFromLeaderboard() const {

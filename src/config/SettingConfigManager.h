@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
+#include "base/Geometry.h"
 #include "config/LeaderboardData.h"
 #include "config/RandomSource.h"
-#include "config/Rgba.h"
-#include "config/Size2D.h"
 
 namespace freecell {
 
@@ -21,8 +21,8 @@ class SettingConfigManager {
   float TimeWaitNextShowBottomBar = 10.0f;  // seconds the portrait bottom bar stays shown
   float TimeMoveCard = 0.25f;               // seconds a card flies
 
-  Rgba activeCardColor{255, 255, 255, 255};  // a card that can move
-  Rgba blockCardColor{180, 180, 180, 255};   // a card that cannot
+  Color activeCardColor{255, 255, 255, 255};  // a card that can move
+  Color blockCardColor{180, 180, 180, 255};   // a card that cannot
 
   // Vertical distance between the cards of a column, by card state and orientation.
   std::int32_t PaddingTopCardCloseNormal = 30;
@@ -42,14 +42,14 @@ class SettingConfigManager {
   std::int32_t MaxCardAutoScale_3x2 = 12;
   std::int32_t MaxCardAutoScale_2x1 = 14;
 
-  Size2D CardSizePotrait{126, 176};
-  Size2D CardSizeLandscape{140, 196};
-  Size2D CardSize3x4Landscape{120, 168};
+  Vec2 CardSizePotrait{126, 176};
+  Vec2 CardSizeLandscape{140, 196};
+  Vec2 CardSize3x4Landscape{120, 168};
   // In the sheet but unused: free cells and columns take the card size.
-  Size2D FreeCellSizePotrait{126, 176};
-  Size2D FreeCellSizeLandscape{140, 196};
-  Size2D PileSizePotrait{126, 176};
-  Size2D PileSizeLandscape{140, 196};
+  Vec2 FreeCellSizePotrait{126, 176};
+  Vec2 FreeCellSizeLandscape{140, 196};
+  Vec2 PileSizePotrait{126, 176};
+  Vec2 PileSizeLandscape{140, 196};
 
   std::vector<std::string> ArrTextTutorial;           // pages of the how-to-play popup
   std::vector<LeaderboardData> listFakeLeaderboard;  // sample leaderboard rows
@@ -59,13 +59,13 @@ class SettingConfigManager {
 
   // Sizes for the board's orientation and the aspect ratio the orientation
   // detector keeps (always >= 1). A 4:3 or 3:2 landscape screen has its own card size.
-  Size2D GetSizeCard(bool isPortrait, float aspect) const;
-  Size2D GetSizeFreeCell(bool isPortrait, float aspect) const;
-  Size2D GetSizePile(bool isPortrait, float aspect) const;
+  Vec2 GetSizeCard(bool isPortrait, float aspect) const;
+  Vec2 GetSizeFreeCell(bool isPortrait, float aspect) const;
+  Vec2 GetSizePile(bool isPortrait, float aspect) const;
   // The card size plus 15 wide and 20 high.
-  Size2D GetSizeHint(bool isPortrait, float aspect) const;
+  Vec2 GetSizeHint(bool isPortrait, float aspect) const;
   // `size` x 1.7777778 / aspect: a hint frame designed for 16:9 fitted to this screen.
-  static Size2D GetHintSizeLandscape(Size2D size, float aspect);
+  static Vec2 GetHintSizeLandscape(Vec2 size, float aspect);
 
   // Two sample rows at different indices, in the order drawn. With fewer than
   // two rows there is no second index to draw: the rows there are are returned.

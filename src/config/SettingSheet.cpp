@@ -37,18 +37,18 @@ Store FloatInto(float& target) {
   };
 }
 
-Store SizeInto(Size2D& target) {
+Store SizeInto(Vec2& target) {
   return [&target](const std::string& text) -> std::optional<std::string> {
-    std::optional<Size2D> value = ParseSize(text);
+    std::optional<Vec2> value = ParseSize(text);
     if (!value) return "a size such as 126x176";
     target = *value;
     return std::nullopt;
   };
 }
 
-Store ColorInto(Rgba& target) {
+Store ColorInto(Color& target) {
   return [&target](const std::string& text) -> std::optional<std::string> {
-    std::optional<Rgba> value = ParseColor(text);
+    std::optional<Color> value = ParseColor(text);
     if (!value) return "a colour such as #FFFFFF or #FFFFFFFF";
     target = *value;
     return std::nullopt;
@@ -97,19 +97,6 @@ std::vector<Setting> SettingsOf(ConfigManager& config) {
   };
 }
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-std::uint8_t HexByte(std::string_view two) {
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
-  };
-  return static_cast<std::uint8_t>(nibble(two[0]) * 16 + nibble(two[1]));
-}
-
 }  // namespace
 
 SettingRow ToSettingRow(RowReader& row) {
@@ -124,28 +111,18 @@ SettingRow ToSettingRow(RowReader& row) {
   return setting;
 }
 
-std::optional<Size2D> ParseSize(std::string_view text) {
+std::optional<Vec2> ParseSize(std::string_view text) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos) return std::nullopt;
   std::optional<float> width = ParseFloat32(text.substr(0, x), kFloatStyle);
   std::optional<float> height = ParseFloat32(text.substr(x + 1), kFloatStyle);
   if (!width || !height || *width < 0.0f || *height < 0.0f) return std::nullopt;
-  return Size2D{*width, *height};
+  return Vec2{*width, *height};
 }
 
-std::optional<Rgba> ParseColor(std::string_view text) {
+std::optional<Color> ParseColor(std::string_view text) {
   if (text.empty() || text.front() != '#') return std::nullopt;
-  std::string_view hex = text.substr(1);
-  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-  for (char c : hex) {
-    if (!IsHexDigit(c)) return std::nullopt;
-  }
-  Rgba color;
-  color.R = HexByte(hex.substr(0, 2));
-  color.G = HexByte(hex.substr(2, 2));
-  color.B = HexByte(hex.substr(4, 2));
-  color.A = hex.size() == 8 ? HexByte(hex.substr(6, 2)) : 255;
-  return color;
+  return ParseHexColor(text);
 }
 
 void ApplySettingRows(std::string_view table, const std::vector<SettingRow>& rows,

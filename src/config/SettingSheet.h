@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Color.h"
+#include "base/Geometry.h"
 #include "config/CSVReader.h"
 #include "config/RowReader.h"
-#include "config/Rgba.h"
-#include "config/Size2D.h"
 
 namespace freecell {
 
@@ -32,7 +32,7 @@ SettingRow ToSettingRow(RowReader& row);
 void ApplySettingRows(std::string_view table, const std::vector<SettingRow>& rows,
                       ConfigManager& config);
 
-std::optional<Size2D> ParseSize(std::string_view text);
-std::optional<Rgba> ParseColor(std::string_view text);
+std::optional<Vec2> ParseSize(std::string_view text);
+std::optional<Color> ParseColor(std::string_view text);
 
 }  // namespace freecell

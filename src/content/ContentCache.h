@@ -29,7 +29,7 @@
 
 namespace freecell::content {
 
-constexpr int kContentVersion = 2;
+constexpr int kContentVersion = 5;
 
 class ContentCache {
  public:

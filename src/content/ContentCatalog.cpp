@@ -13,6 +13,7 @@
 #include "content/art/ThemeIconArt.h"
 #include "content/art/TutorialArt.h"
 #include "content/art/UiArt.h"
+#include "content/art/WidgetArt.h"
 
 namespace freecell::content {
 namespace {
@@ -49,17 +50,24 @@ const std::vector<std::pair<std::string, UiMaker>>& UiMakers() {
       {"Coin", [] { return DrawCoin(); }},
       {"HighlightMarker", [] { return DrawHighlightMarker(); }},
       {"HintFrame", [] { return DrawHintFrame(); }},
+      {"GlowFrame", [] { return DrawGlowFrame(); }},
       {"CardShadow", [] { return DrawCardShadow(); }},
       {"SlotEmpty", [] { return DrawEmptySlot(-1); }},
       {"SlotFoundation0", [] { return DrawEmptySlot(0); }},
       {"SlotFoundation1", [] { return DrawEmptySlot(1); }},
       {"SlotFoundation2", [] { return DrawEmptySlot(2); }},
       {"SlotFoundation3", [] { return DrawEmptySlot(3); }},
+      {"SlotFoundationAny", [] { return DrawFoundationSlot(); }},
       {"IconUndo", [] { return DrawBarIcon(BarIcon::Undo); }},
       {"IconHint", [] { return DrawBarIcon(BarIcon::Hint); }},
       {"IconSettings", [] { return DrawBarIcon(BarIcon::Settings); }},
       {"IconPlay", [] { return DrawBarIcon(BarIcon::Play); }},
       {"IconGoals", [] { return DrawBarIcon(BarIcon::Goals); }},
+      {"BarTrack", [] { return DrawBarTrack(); }},
+      {"BarFill", [] { return DrawBarFill(); }},
+      {"ToggleKnob", [] { return DrawToggleKnob(); }},
+      {"Badge", [] { return DrawBadge(); }},
+      {"Field", [] { return DrawField(); }},
   };
   return makers;
 }

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "content/art/UiArt.h"
+#include "content/art/WidgetArt.h"
 
 namespace freecell::content {
 namespace {
 
-// Panels and buttons stretch as nine-slice pictures.
+// Panels, buttons, bars and fields stretch as nine-slice pictures.
 engine::Borders BordersOf(const std::string& name) {
   if (name == "Panel") return {kPanelSlice, kPanelSlice, kPanelSlice, kPanelSlice};
   if (name == "ButtonPrimary" || name == "ButtonSecondary")
     return {kButtonSlice, kButtonSlice, kButtonSlice, kButtonSlice};
+  if (name == "BarTrack" || name == "BarFill") return {kPillSlice, kPillSlice, kPillSlice, kPillSlice};
+  if (name == "Field") return {kFieldSlice, kFieldSlice, kFieldSlice, kFieldSlice};
   return {};
 }
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "content/ContentCache.h"
-#include "engine/Resources.h"
+#include "engine/platform/Resources.h"
 
 namespace freecell::content {
 

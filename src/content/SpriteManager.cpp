@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "content/ContentCatalog.h"
 #include "content/art/TutorialArt.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace freecell::content {
 namespace {

@@ -21,8 +21,8 @@
 #include "base/Event.h"
 #include "content/SpriteTypes.h"
 #include "content/ThemeSelection.h"
-#include "engine/ImageView.h"
-#include "engine/Resources.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/ImageView.h"
 
 namespace freecell::content {
 
@@ -79,14 +79,14 @@ class SpriteManager {
   SpritePtr Ui(const std::string& name);
 
   // Designed colours.
-  static constexpr engine::Color ColorItemLeaderboardMine{255, 231, 163, 255};
-  static constexpr engine::Color ColorItemLeaderboardNotMine{255, 255, 255, 255};
-  static constexpr engine::Color ColorTextSelected{255, 255, 255, 255};
-  static constexpr engine::Color ColorTextNotSelected{201, 210, 227, 255};
-  static constexpr engine::Color ColorBgRank1{246, 195, 67, 255};   // gold
-  static constexpr engine::Color ColorBgRank2{201, 209, 219, 255};  // silver
-  static constexpr engine::Color ColorBgRank3{217, 154, 91, 255};   // bronze
-  static constexpr engine::Color ColorBgRank4{143, 167, 201, 255};
+  static constexpr Color ColorItemLeaderboardMine{255, 231, 163, 255};
+  static constexpr Color ColorItemLeaderboardNotMine{255, 255, 255, 255};
+  static constexpr Color ColorTextSelected{255, 255, 255, 255};
+  static constexpr Color ColorTextNotSelected{201, 210, 227, 255};
+  static constexpr Color ColorBgRank1{246, 195, 67, 255};   // gold
+  static constexpr Color ColorBgRank2{201, 209, 219, 255};  // silver
+  static constexpr Color ColorBgRank3{217, 154, 91, 255};   // bronze
+  static constexpr Color ColorBgRank4{143, 167, 201, 255};
 
  private:
   struct Pending {

@@ -2,7 +2,7 @@
 // Pictures as the screens use them are the engine's sprites and atlases
 // (an atlas is a named set: "Atlast/CardFaceType0" holds "0".."51").
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace freecell::content {
 

@@ -35,6 +35,8 @@ bool CardGestures::TryTarget(int idCard, const DropTarget& target, int sourcePil
     case DropTargetKind::Foundation: {
       if (!controller_.RequestCheckCanMoveToFoundationWithId(idCard, target.Id)) return false;
       const int idFoundation = target.Id;
+      // A card sent home scores the same by drop as by tap (and undoing either costs the same).
+      controller_.RequestUpdateScore(ScoreGame::SCORE_CARD_TO_FOUNDATION);
       controller_.MoveToFoundation(idCard, idFoundation, true, [this, sourcePile, idFoundation] {
         controller_.RequestReloadPaddingPile(sourcePile);
         controller_.Ports().Pool->ShowEffectEnterFoundation(idFoundation);
@@ -65,13 +67,13 @@ bool CardGestures::Drop(int idCard, const std::vector<DropTarget>& targets) {
   for (const DropTarget& target : targets) {
     if (TryTarget(idCard, target, sourcePile)) return true;
   }
-  const bool anyHit = !targets.empty();
-  ports.Flights->FlyCard({FlightKind::BackToPlace, idCard, -1, true}, [this, anyHit] {
+  // The lift hid the run's next-card-home markers: they come back wherever it was let go.
+  ports.Flights->FlyCard({FlightKind::BackToPlace, idCard, -1, true}, [this] {
     const ControllerPorts& p = controller_.Ports();
     p.Sound->PlaySoundFx(CardSound::EndDrag);
     p.Screen->DisableInput(false);
     controller_.SetCanUseItem(true);
-    if (anyHit) controller_.RecheckShowHighlightNextCardToHomeCell(false);
+    controller_.RecheckShowHighlightNextCardToHomeCell(false);
   });
   return false;
 }

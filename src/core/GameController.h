@@ -55,10 +55,6 @@ class GameController : public ControllerEvents {
   GameController& operator=(const GameController&) = delete;
   ~GameController();
 
-  // The game's controller, when one registered itself (the board screen's).
-  static GameController* Instance();
-  static void RegisterInstance(GameController* controller);
-
   BoardState& Board() { return board_; }
   const BoardState& Board() const { return board_; }
   ToolsCheat& Tools() { return tools_; }

@@ -11,8 +11,6 @@ namespace freecell {
 
 namespace {
 
-GameController* registeredInstance = nullptr;
-
 // The gate asks for an ad only after a real game: 10 s on the clock and more than 9 moves.
 constexpr float kGateMinSeconds = 10.0f;
 constexpr int kGateMinMoves = 9;
@@ -22,17 +20,12 @@ constexpr int kGateMinMoves = 9;
 GameController::GameController(BoardState& board, const ControllerPorts& ports, std::uint32_t randomSeed)
     : board_(board), ports_(ports), random_(randomSeed) {
   if (!ports_.IsComplete()) {
-    Log::Error("GameController needs every port; pass a complete ControllerPorts (headless/HeadlessPorts has one)");
+    Log::Error("GameController needs every port; pass a complete ControllerPorts (src/testing/HeadlessGame wires one)");
     std::abort();
   }
 }
 
-GameController::~GameController() {
-  if (registeredInstance == this) registeredInstance = nullptr;
-}
-
-GameController* GameController::Instance() { return registeredInstance; }
-void GameController::RegisterInstance(GameController* controller) { registeredInstance = controller; }
+GameController::~GameController() = default;
 
 void GameController::InitGamePlay() {
   const int tutorial = ports_.Preferences->GetInt(kTutorialKey, 0);
@@ -136,6 +129,8 @@ DeckData GameController::LoadMapDataWithLevel(int level) {
 }
 
 void GameController::LoadGamePlay(const DeckData& deck) {
+  // The input blocker raised at a win never outlives its board.
+  OnBlockPannel.Raise(false);
   StopHintDisplay();
   StopAutoCompleteRun();
   foundationFlights_ = 0;

@@ -9,7 +9,7 @@
 //     GameController controller(model.Board, ports);
 //     ProgressionController progression(model, controller, {popups, online});
 // so the rules drive the bookkeeping and the progression requests answer
-// through the controller's events (see headless/ProfileBinding.h).
+// through the controller's events (see testing/ProfileBinding.h).
 //
 // Sections (each implemented in its own file):
 //   current game and statistics ... GameModelRound.cpp
@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "config/LeaderboardData.h"
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
-#include "config/RankData.h"
 #include "config/RandomSource.h"
+#include "config/RankData.h"
 #include "config/ThemeData.h"
 #include "core/BoardState.h"
 #include "core/ports/ProgressionPort.h"
@@ -59,9 +60,6 @@ struct ModelContext {
 // Serves the rules engine through its progression and goal-counter ports.
 class GameModel final : public ProgressionPort, public GoalCounterPort {
  public:
-  // The latest model created; null when none is alive.
-  static GameModel* Instance();
-
   explicit GameModel(ModelContext context);
   ~GameModel() override;
   GameModel(const GameModel&) = delete;
@@ -76,6 +74,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::string UserName;
   ResultData HighestResult;
   std::int32_t ScoreLeaderboard = 0;
+  // The leaderboard rows as shown (the online client fills them in).
+  std::vector<LeaderboardData> ListLeaderboardData;
   std::int32_t TotalWinningStreak = 0;
   std::int32_t TotalLosingStreak = 0;
   struct GoalFollowGame GoalFollowGame;
@@ -103,6 +103,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // Keeps the result when it beats the best one.
   void UpdateHighestResult(std::int32_t finalScore, const ResultData& result);
   void AddScoreLeaderboard(std::int32_t value);
+  // The leaderboard score is the best final score of a won game.
+  void RaiseScoreLeaderboard(std::int32_t finalScore);
   std::int32_t TotalDealPlayed() const { return totalDealPlayed_; }
   void SetTotalDealPlayed(std::int32_t value);  // also stored under "KEY_TOTALDEALPLAYED"
   void SaveDeal();

@@ -11,25 +11,11 @@
 #include "persistence/PreferencesStore.h"
 
 namespace freecell {
-namespace {
-
-GameModel*& CurrentInstance() {
-  static GameModel* instance = nullptr;
-  return instance;
-}
-
-}  // namespace
-
-GameModel* GameModel::Instance() { return CurrentInstance(); }
-
 GameModel::GameModel(ModelContext context) : context_(std::move(context)) {
   totalDealPlayed_ = context_.Preferences.GetInt(PreferenceKeys::KEY_TOTALDEALPLAYED, 0);
-  CurrentInstance() = this;
 }
 
-GameModel::~GameModel() {
-  if (CurrentInstance() == this) CurrentInstance() = nullptr;
-}
+GameModel::~GameModel() = default;
 
 void GameModel::RenewGamePlay() {
   GoalFollowGame.Reset();
@@ -84,6 +70,10 @@ void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& r
 }
 
 void GameModel::AddScoreLeaderboard(std::int32_t value) { ScoreLeaderboard += value; }
+
+void GameModel::RaiseScoreLeaderboard(std::int32_t finalScore) {
+  if (finalScore > ScoreLeaderboard) ScoreLeaderboard = finalScore;
+}
 
 void GameModel::SetTotalDealPlayed(std::int32_t value) {
   totalDealPlayed_ = value;

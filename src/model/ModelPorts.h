@@ -1,9 +1,10 @@
 #pragma once
 // What the model and its requests need from the outside world: the online
 // profile store and the popups they open (analytics go through the rules
-// engine's AnalyticsPort). The app plugs in the real
-// services; tests and tools use the recording ones.
+// engine's AnalyticsPort). The app plugs in its own; tests and tools use the
+// recording ones in src/testing.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class OnlineProfilePort {
   virtual bool IsNetworkReachable() const = 0;
   // Sends the sync record's JSON text as the player's online profile.
   virtual void PostUserProfile(const std::string& idUser, const std::string& profileJson) = 0;
+  // A won game: the player's leaderboard score (the best final score) for
+  // the list of board `mapID`. A store without a leaderboard ignores it.
+  virtual void UpdateLeaderboard(std::int32_t /*score*/, std::int32_t /*mapID*/) {}
 };
 
 class ProgressionPopupPort {
@@ -26,30 +30,6 @@ class ProgressionPopupPort {
   virtual void ShowRatingPopup() = 0;
   // The goals popup pauses the game while shown.
   virtual void ShowGoalPopup(const std::vector<GoalPickup>& goals, const MineRankData& rank) = 0;
-};
-
-// Keeps what was sent, for tests and for tools that run without a network.
-class RecordingOnlinePort final : public OnlineProfilePort {
- public:
-  struct Post {
-    std::string IdUser;
-    std::string Json;
-  };
-  bool Reachable = true;
-  std::vector<Post> Posts;
-
-  bool IsNetworkReachable() const override { return Reachable; }
-  void PostUserProfile(const std::string& idUser, const std::string& profileJson) override {
-    Posts.push_back({idUser, profileJson});
-  }
-};
-
-class RecordingPopups final : public ProgressionPopupPort {
- public:
-  int RatingShown = 0;
-  int GoalPopupShown = 0;
-  void ShowRatingPopup() override { ++RatingShown; }
-  void ShowGoalPopup(const std::vector<GoalPickup>&, const MineRankData&) override { ++GoalPopupShown; }
 };
 
 }  // namespace freecell

@@ -48,6 +48,8 @@ void ProgressionController::RequestCheckRankUp() {
 void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
+  model_.RaiseScoreLeaderboard(finalScore);
+  ports_.Online.UpdateLeaderboard(model_.ScoreLeaderboard, kLeaderboardMapId);
   RequestAddExpForUser(model_.ExpForCurrentGameKind());
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

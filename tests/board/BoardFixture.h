@@ -4,21 +4,27 @@
 // rectangles), and helpers that act only through injected pointer events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardGame.h"
-#include "board/BoardViews.h"
-#include "board/LayoutMath.h"
+#include "board/layout/BoardGeometry.h"
+#include "board/views/CardView.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
 #include "config/SettingConfigManager.h"
-#include "core/headless/DataSources.h"
-#include "core/headless/HeadlessServices.h"
-#include "core/headless/RecordingProgression.h"
-#include "core/headless/RequestLog.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "testing/HeadlessServices.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/RecordingProgression.h"
+#include "testing/RecordingSoundOutput.h"
+#include "testing/RequestLog.h"
 
 namespace freecell::board::testing {
 
@@ -30,8 +36,11 @@ struct BoardShape {
 
 class BoardWorld {
  public:
+  // With `sprites` made by `makeSprites` on this world's engine, the cards have pictures.
+  using SpriteFactory = std::function<content::SpriteManager*(engine::Engine&)>;
   explicit BoardWorld(BoardShape shape = {"portrait", 540, 960, FreeCellLocation::RIGHT},
-                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE)
+                      DeviceOrientationSource* device = nullptr, Orientation setting = Orientation::NONE,
+                      const SpriteFactory& makeSprites = {})
       : h(HarnessOptions(shape)) {
     progression.Settings.FreecellLocation = shape.cells;
     progression.Settings.Orientation = setting != Orientation::NONE ? setting
@@ -51,6 +60,7 @@ class BoardWorld {
     setup.Preferences = &services;
     setup.Sound = &sound;
     setup.Device = device;
+    if (makeSprites) setup.Sprites = makeSprites(h.GetEngine());
     services.SetInt(GameController::kTutorialKey, 1);
     game = std::make_unique<BoardGame>(setup);
   }
@@ -98,18 +108,18 @@ class BoardWorld {
   const DeckData& Deck() { return C().Board().DeckData; }
   CardView* View(int idCard) { return Pool().GetCardViewSpawned(idCard); }
 
-  engine::Vec2 Pixel(engine::Vec2 world) { return h.GetScene().Screen().WorldToPixel(world); }
+  Vec2 Pixel(Vec2 world) { return h.GetScene().Screen().WorldToPixel(world); }
 
   // Where a press lifts this card: inside its strip that no card covers.
-  engine::Vec2 GripWorld(CardView* card) {
+  Vec2 GripWorld(CardView* card) {
     engine::Node& n = card->GetNode();
-    const engine::Rect r = n.LocalRect();
+    const Rect r = n.LocalRect();
     const float strip = card->StackedCard() ? card->PaddingTop() : r.height;
     return n.LocalToWorld({r.x + r.width / 2, r.y + r.height - strip / 2});
   }
 
   // Where the clone's centre must be for a drop on the place.
-  engine::Vec2 TargetWorld(CardLocation location, int id) {
+  Vec2 TargetWorld(CardLocation location, int id) {
     switch (location) {
       case CardLocation::InEmptySlot: return Screen().GetSlotView(id)->GetNode().WorldPosition();
       case CardLocation::InFoundation: return Screen().GetFoundationView(id)->GetNode().WorldPosition();
@@ -120,7 +130,7 @@ class BoardWorld {
     if (last == nullptr) return pile->LayoutParent()->WorldPosition();
     CardView* lastView = View(last->ID);
     const float spacing = lastView->PaddingTop() * lastView->GetNode().WorldScale().y;
-    return lastView->GetNode().WorldPosition() - engine::Vec2{0, spacing};
+    return lastView->GetNode().WorldPosition() - Vec2{0, spacing};
   }
 
   // Press on the card, drag the clone over the place, hold while it catches
@@ -128,9 +138,9 @@ class BoardWorld {
   void Drag(int idCard, CardLocation location, int id) {
     CardView* card = View(idCard);
     ASSERT_NE(card, nullptr) << "card " << idCard;
-    const engine::Vec2 grip = GripWorld(card);
-    const engine::Vec2 offset = grip - card->GetNode().WorldPosition();
-    const engine::Vec2 to = TargetWorld(location, id) + offset;
+    const Vec2 grip = GripWorld(card);
+    const Vec2 offset = grip - card->GetNode().WorldPosition();
+    const Vec2 to = TargetWorld(location, id) + offset;
     h.PressPixel(Pixel(grip));
     for (int i = 1; i <= kDragFrames; ++i) {
       const float t = static_cast<float>(i) / kDragFrames;
@@ -143,7 +153,7 @@ class BoardWorld {
   }
 
   void Tap(int idCard) {
-    const engine::Vec2 grip = GripWorld(View(idCard));
+    const Vec2 grip = GripWorld(View(idCard));
     h.PressPixel(Pixel(grip));
     h.ReleasePixel(Pixel(grip));
     h.Advance(kLandSeconds);
@@ -177,6 +187,22 @@ class BoardWorld {
         EXPECT_EQ(View(card->ID)->GetNode().Parent(), Screen().GetFoundationView(f.Id)->Content())
             << when << ": card " << card->ID << " on foundation " << f.Id;
       }
+    }
+    ExpectTintsMatchRules(when);
+  }
+
+  // With the blocked-card dimming on, every card on the table that cannot
+  // move is grey and every other card is not.
+  void ExpectTintsMatchRules(const std::string& when) {
+    const bool dimming = C().IsCardHighlight();
+    for (CardView* view : Pool().ListCardViewUsing()) {
+      const CardData* d = Deck().FindCard(view->Id);
+      if (d == nullptr || d->Location == CardLocation::InFoundation) continue;
+      const bool active = !dimming || d->Status == CardStatus::Close || C().RequestCheckCardCanMove(*d);
+      const Color expected = active ? tuning.activeCardColor : tuning.blockCardColor;
+      const Color shown = view->Face()->Get<engine::ImageView>()->GetColor();
+      EXPECT_EQ(shown.WithAlpha(255), expected.WithAlpha(255))
+          << when << ": card " << d->ID << (active ? " should be lit" : " should be grey");
     }
   }
 

@@ -6,8 +6,8 @@
 
 #include "BoardFixture.h"
 #include "core/HintSearch.h"
-#include "engine/TextView.h"
-#include "engine/XButton.h"
+#include "engine/scene/TextView.h"
+#include "engine/scene/XButton.h"
 
 namespace freecell::board::testing {
 namespace {
@@ -56,8 +56,8 @@ TEST(BoardTouchTest, AQuickFlickIsADropNotATap) {
   BoardWorld w;
   w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kClubs)}}));
   const int eight = 1;
-  const engine::Vec2 grip = w.GripWorld(w.View(eight));
-  const engine::Vec2 away = grip - engine::Vec2{0, 2.0f};  // down onto the open table
+  const Vec2 grip = w.GripWorld(w.View(eight));
+  const Vec2 away = grip - Vec2{0, 2.0f};  // down onto the open table
   w.h.PressPixel(w.Pixel(grip));
   w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(away));
   w.h.Frames(2);
@@ -71,7 +71,7 @@ TEST(BoardTouchTest, ALongPressThatDoesNotMoveIsADropOnItsOwnColumnAndFliesBack)
   BoardWorld w;
   w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kClubs)}}));
   const int eight = 1;
-  const engine::Vec2 grip = w.GripWorld(w.View(eight));
+  const Vec2 grip = w.GripWorld(w.View(eight));
   w.h.PressPixel(w.Pixel(grip));
   w.h.Advance(CardView::kClickThreshold * 2);
   w.h.ReleasePixel(w.Pixel(grip));
@@ -93,7 +93,7 @@ TEST(BoardTouchTest, ATapWithNowhereToGoShakesAndKeepsTheCard) {
   for (int id : {11, 10, 9, 8}) w.Tap(id);
   ASSERT_EQ(w.Deck().GetTotalEmptyFreeCell(), 0);
   const int eight = 0;
-  const engine::Vec2 before = w.View(eight)->GetNode().WorldPosition();
+  const Vec2 before = w.View(eight)->GetNode().WorldPosition();
   w.sound.Played.clear();
   w.Tap(eight);
   w.h.Advance(W::kLandSeconds);
@@ -111,11 +111,11 @@ TEST(BoardTouchTest, ADropTriesTheNearestPlaceFirstAndFallsToTheNext) {
   w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(9, kSpades)}, {W::Number(8, kClubs)}}));
   const int eight = 2;
   CardView* card = w.View(eight);
-  const engine::Vec2 red = w.TargetWorld(CardLocation::InPile, 0);
-  const engine::Vec2 black = w.TargetWorld(CardLocation::InPile, 1);
-  const engine::Vec2 drop = red + (black - red) * 0.6f;
-  const engine::Vec2 grip = w.GripWorld(card);
-  const engine::Vec2 to = drop + (grip - card->GetNode().WorldPosition());
+  const Vec2 red = w.TargetWorld(CardLocation::InPile, 0);
+  const Vec2 black = w.TargetWorld(CardLocation::InPile, 1);
+  const Vec2 drop = red + (black - red) * 0.6f;
+  const Vec2 grip = w.GripWorld(card);
+  const Vec2 to = drop + (grip - card->GetNode().WorldPosition());
   w.h.PressPixel(w.Pixel(grip));
   for (int i = 1; i <= W::kDragFrames; ++i) {
     w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(grip + (to - grip) * (static_cast<float>(i) / W::kDragFrames)));
@@ -133,10 +133,10 @@ TEST(BoardTouchTest, ADropOnNothingFliesBackAndCountsNoMove) {
   w.Deal(OrderedDeck());
   const CardData* last = w.Deck().ListPile[3].GetLastCardRealTime();
   CardView* card = w.View(last->ID);
-  const engine::Vec2 before = card->GetNode().WorldPosition();
+  const Vec2 before = card->GetNode().WorldPosition();
   // Far below every column: no hit box there.
-  const engine::Vec2 grip = w.GripWorld(card);
-  const engine::Vec2 away = grip - engine::Vec2{0, 3.2f};
+  const Vec2 grip = w.GripWorld(card);
+  const Vec2 away = grip - Vec2{0, 3.2f};
   w.h.PressPixel(w.Pixel(grip));
   w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(away));
   w.h.Advance(W::kHoldSeconds);
@@ -171,7 +171,7 @@ TEST(BoardHintTest, FiveHintsAtMostThenTheNoticeOfTheRest) {
   for (const Notice& n : w.log.Notices()) {
     if (n.Kind == "banner") banners.push_back(n.Text);
   }
-  const int shown = std::min(total, PoolManager::kHintsShown);
+  const int shown = std::min(total, HintDisplay::kHintsShown);
   ASSERT_EQ(static_cast<int>(banners.size()), shown + (total > shown ? 1 : 0));
   for (int i = 0; i < shown; ++i) {
     EXPECT_EQ(banners[static_cast<std::size_t>(i)],
@@ -218,8 +218,19 @@ TEST(BoardBarsTest, ThePortraitBottomBarHidesAfterItsTimeAndATapOnTheTableBrings
   w.Deal(OrderedDeck());
   w.h.Advance(GamePlayUI::kShowBottomBarCd);
   EXPECT_FALSE(w.Screen().IsShowingBottomBar());
-  w.h.Tap(engine::Vec2{0, -700});  // the table below the columns
+  w.h.Tap(Vec2{0, -700});  // the table below the columns
   EXPECT_TRUE(w.Screen().IsShowingBottomBar());
+}
+
+TEST(BoardBarsTest, BarButtonsClickAndTheTableDoesNot) {
+  BoardWorld w;
+  w.Deal(OrderedDeck());
+  w.sound.Played.clear();
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnSetting()->GetNode());
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnHint()->GetNode());
+  EXPECT_EQ(w.sound.Count(TypeSound::sfx_button_click), 2);
+  w.h.Tap(Vec2{0, -700});  // the table below the columns
+  EXPECT_EQ(w.sound.Count(TypeSound::sfx_button_click), 2) << "the table is no button to hear";
 }
 
 TEST(BoardBarsTest, TheLandscapeBottomBarStays) {
@@ -263,7 +274,7 @@ TEST(BoardOrientationTest, TurningMidGameKeepsEveryCardInPlace) {
   w.h.Advance(0.5f);
   EXPECT_FALSE(w.Screen().IsPortraitShown());
   w.ExpectViewsMatchModel("after turning to landscape");
-  const engine::Vec2 landscapeCard = w.Screen().CardSize();
+  const Vec2 landscapeCard = w.Screen().CardSize();
   for (const CardView* c : w.Pool().ListCardViewUsing()) {
     EXPECT_TRUE(c->GetNode().InScene() && w.Screen().RectLandscape().Root->IsAncestorOf(&c->GetNode()))
         << "card " << c->Id << " moved with the layout";
@@ -299,7 +310,7 @@ TEST(BoardUndoTest, TheUndoButtonFliesEachMoveBack) {
   w.Drag(2, CardLocation::InPile, 0);        // the black eight onto the red nine
   w.Drag(4, CardLocation::InEmptySlot, 1);   // the five into a free cell
   w.ExpectViewsMatchModel("after two moves");
-  engine::Node* undo = &w.Screen().RectGameplay().BtnUndo->GetNode();
+  engine::Node* undo = &w.Screen().RectGameplay().Bottom.BtnUndo()->GetNode();
   w.h.Tap(undo);
   w.h.Advance(W::kLandSeconds);
   EXPECT_EQ(w.Deck().FindCard(4)->CurrentPileStay, 2) << "the five is back on its column";
@@ -323,7 +334,7 @@ TEST(BoardAutoCompleteTest, ThePlayButtonRunsTheOfferedAutoCompleteToAWin) {
   w.h.Advance(0.1f);
   if (!w.C().IsCancelAutoComplete) w.C().RequestCancelAutoComplete();  // the offer declined: Play completes
   ASSERT_TRUE(w.C().IsCancelAutoComplete);
-  w.h.Tap(&w.Screen().RectGameplay().BtnPlay->GetNode());
+  w.h.Tap(&w.Screen().RectGameplay().Bottom.BtnPlay()->GetNode());
   EXPECT_TRUE(w.C().Board().IsActiveAutoComplete);
   w.h.Advance(52 * (w.tuning.TimeMoveCard + 0.1f));
   EXPECT_TRUE(w.C().IsWinGame());
@@ -344,8 +355,8 @@ TEST_P(LongColumnTest, NineteenCardsStayOnTheBoard) {
   w.DealDeck(W::Columns({column}));
   w.h.Advance(0.5f);
   const CardView* last = w.View(static_cast<int>(column.size()) - 1);
-  const engine::Rect card = last->GetNode().WorldBounds();
-  const engine::Rect bar = w.Screen().RectGameplay().RectBottomBar->WorldBounds();
+  const Rect card = last->GetNode().WorldBounds();
+  const Rect bar = w.Screen().RectGameplay().Bottom.Node()->WorldBounds();
   EXPECT_GE(card.y, bar.y + bar.height - 1e-3f) << "the last card ends above the bottom bar";
   const CardView* first = w.View(0);
   const float spacing = first->GetNode().WorldBounds().y - w.View(1)->GetNode().WorldBounds().y;

@@ -76,6 +76,34 @@ TEST(OrientationTest, ASecondTurnWaitsForTheCoolDown) {
   EXPECT_TRUE(w.Screen().IsPortraitShown());
 }
 
+TEST(OrientationTest, NothingTurnsBeforeTheFirstDealHasLanded) {
+  FakeDevice device;
+  BoardWorld w({"auto", 540, 960, FreeCellLocation::RIGHT}, &device, Orientation::AUTO);
+  device.Harness = &w.h;
+  device.Held = DeviceOrientation::LandscapeLeft;  // held sideways from the start
+  w.game->Start();
+  w.h.Advance(kPoll);
+  EXPECT_FALSE(w.C().Board().IsMenuLoadCompleted);
+  EXPECT_TRUE(w.Screen().IsPortraitShown()) << "the deal is still flying in";
+  w.h.Advance(BoardWorld::kDealSeconds + kPoll);
+  ASSERT_TRUE(w.C().Board().IsMenuLoadCompleted);
+  EXPECT_FALSE(w.Screen().IsPortraitShown()) << "then the board follows the device";
+}
+
+TEST(OrientationTest, RegainingFocusChecksOnceEvenWhileTurningIsBlocked) {
+  FakeDevice device;
+  BoardWorld w({"auto", 540, 960, FreeCellLocation::RIGHT}, &device, Orientation::AUTO);
+  device.Harness = &w.h;
+  w.Deal(Deck());
+  w.game->Orientations().SetBlockOrientation(true);
+  device.Held = DeviceOrientation::LandscapeLeft;
+  w.h.Advance(kPoll);
+  ASSERT_TRUE(w.Screen().IsPortraitShown()) << "blocked";
+  w.h.SendAppEvent(engine::AppEvent::FocusGained);
+  w.h.Advance(kPoll);
+  EXPECT_FALSE(w.Screen().IsPortraitShown());
+}
+
 TEST(OrientationTest, AFixedSettingNeverAsksTheDevice) {
   FakeDevice device;
   BoardWorld w({"fixed", 540, 960, FreeCellLocation::RIGHT}, &device, Orientation::POTRAIT);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "BoardFixture.h"
-#include "base/LogCapture.h"
 #include "core/LevelData.h"
-#include "tools/dealgen/ToolsCheat.h"
+#include "testing/LogCapture.h"
+#include "tools/dealgen/DealSolver.h"
 
 namespace freecell::board::testing {
 namespace {
@@ -25,7 +25,7 @@ struct KnownDeal {
 // the winning moves: the same deal and moves on every run.
 KnownDeal FindKnownDeal() {
   LogCapture quiet;
-  tools::ToolsCheat tool;
+  tools::DealSolver tool;
   tool._timeSolveMap = kSolverAttempts;
   tool._timeMaxStepCanSolve = kSolverSteps;
   tool.Seed = kGeneratorSeed;

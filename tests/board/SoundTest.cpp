@@ -2,7 +2,9 @@
 // and unmutes the effects, and a type with no clip plays nothing.
 #include <gtest/gtest.h>
 
-#include "board/BoardServices.h"
+#include "board/sound/EngineSoundOutput.h"
+#include "board/sound/SoundManager.h"
+#include "testing/RecordingSoundOutput.h"
 
 namespace freecell::board {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "TestSupport.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "config/TableChecks.h"
 #include "config/TableConverters.h"
-#include "TestSupport.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {
@@ -56,14 +56,14 @@ TEST_F(LoadTablesTest, TuningSheetFillsEveryHolder) {
   EXPECT_FLOAT_EQ(s.TimeWaitNextAutoHint, 12.5f);
   EXPECT_FLOAT_EQ(s.TimeWaitNextShowBottomBar, 8.0f);
   EXPECT_FLOAT_EQ(s.TimeMoveCard, 0.3f);
-  EXPECT_EQ(s.activeCardColor, (Rgba{255, 255, 255, 255}));
-  EXPECT_EQ(s.blockCardColor, (Rgba{128, 128, 128, 128}));
+  EXPECT_EQ(s.activeCardColor, (Color{255, 255, 255, 255}));
+  EXPECT_EQ(s.blockCardColor, (Color{128, 128, 128, 128}));
   EXPECT_EQ(s.PaddingTopCardCloseNormal, 31);
   EXPECT_EQ(s.PaddingTopCardCantMoveScaledLandscape, 29);
   EXPECT_EQ(s.PaddingTopCardCanMoveNormalLandscape4x3, 47);
   EXPECT_EQ(s.TotalCardCanScale, 13);
   EXPECT_EQ(s.MaxCardAutoScale_2x1, 15);
-  EXPECT_EQ(s.CardSize3x4Landscape, (Size2D{118.5f, 166}));
+  EXPECT_EQ(s.CardSize3x4Landscape, (Vec2{118.5f, 166}));
   EXPECT_EQ(config_.LevelUserConfig.ExpDailyChallengeAdd, 20);
   EXPECT_EQ(config_.MapConfig.MaxLevelMap, 6);
   EXPECT_EQ(config_.GoalConfig.MaxGoalCanPick, 3);
@@ -143,10 +143,6 @@ TEST(LoadTablesMissingTest, MissingThemeSheetKeepsItsRowsOnly) {
   config.LoadTables(source);
   EXPECT_EQ(config.ThemeConfig.ListThemeData,
             (std::vector<ThemeData>{{ThemeType::Background, 3, {}}, {ThemeType::CardFace, 7, {}}}));
-}
-
-TEST(InstanceTest, OneHolderForTheProcess) {
-  EXPECT_EQ(&ConfigManager::Instance(), &ConfigManager::Instance());
 }
 
 // Start-up report: each case breaks one table of a sound configuration.

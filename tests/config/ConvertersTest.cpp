@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "TestSupport.h"
 #include "config/FileTextSource.h"
 #include "config/TableConverters.h"
 #include "config/TableReader.h"
-#include "TestSupport.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

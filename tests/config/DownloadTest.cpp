@@ -13,10 +13,10 @@
 #include <sstream>
 #include <thread>
 
-#include "base/LogCapture.h"
-#include "support/TempFolder.h"
 #include "config/ConfigManager.h"
 #include "config/DownloadSettings.h"
+#include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

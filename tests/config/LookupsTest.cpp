@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
+#include "TestSupport.h"
 #include "config/DailyChallengeConfigManager.h"
 #include "config/GoalConfigManager.h"
 #include "config/NewDealConfigManager.h"
 #include "config/SettingConfigManager.h"
 #include "config/ThemeConfigManager.h"
-#include "TestSupport.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {
@@ -215,7 +215,7 @@ struct SizeCase {
   const char* name;
   bool isPortrait;
   float aspect;
-  Size2D card;
+  Vec2 card;
 };
 
 class CardSizeTest : public ::testing::TestWithParam<SizeCase> {
@@ -234,7 +234,7 @@ TEST_P(CardSizeTest, ByOrientationAndAspect) {
   EXPECT_EQ(settings_.GetSizeFreeCell(c.isPortrait, c.aspect), c.card);
   EXPECT_EQ(settings_.GetSizePile(c.isPortrait, c.aspect), c.card);
   EXPECT_EQ(settings_.GetSizeHint(c.isPortrait, c.aspect),
-            (Size2D{c.card.Width + 15, c.card.Height + 20}));
+            (Vec2{c.card.x + 15, c.card.y + 20}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,14 +260,14 @@ TEST(HintSizeTest, LogsOnlyOnA4x3Or3x2Landscape) {
 }
 
 TEST(HintSizeTest, LandscapeHintScalesFrom16x9) {
-  const Size2D same = SettingConfigManager::GetHintSizeLandscape({160, 200}, 1.7777778f);
-  EXPECT_FLOAT_EQ(same.Width, 160.0f);
-  EXPECT_FLOAT_EQ(same.Height, 200.0f);
-  const Size2D wide = SettingConfigManager::GetHintSizeLandscape({100, 200}, 2.0f);
-  EXPECT_FLOAT_EQ(wide.Width, 88.888889f);
-  EXPECT_FLOAT_EQ(wide.Height, 177.77778f);
+  const Vec2 same = SettingConfigManager::GetHintSizeLandscape({160, 200}, 1.7777778f);
+  EXPECT_FLOAT_EQ(same.x, 160.0f);
+  EXPECT_FLOAT_EQ(same.y, 200.0f);
+  const Vec2 wide = SettingConfigManager::GetHintSizeLandscape({100, 200}, 2.0f);
+  EXPECT_FLOAT_EQ(wide.x, 88.888889f);
+  EXPECT_FLOAT_EQ(wide.y, 177.77778f);
   LogCapture log;
-  EXPECT_EQ(SettingConfigManager::GetHintSizeLandscape({100, 200}, 0.0f), (Size2D{100, 200}));
+  EXPECT_EQ(SettingConfigManager::GetHintSizeLandscape({100, 200}, 0.0f), (Vec2{100, 200}));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "aspect ratio 0"));
 }
 

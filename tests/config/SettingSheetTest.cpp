@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/SettingSheet.h"
 #include "config/TableReader.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {
@@ -43,20 +43,20 @@ TEST_F(SettingSheetTest, UnknownRepeatedAndAbsentSettingsAreWarned) {
 
 struct SizeCase {
   std::string text;
-  std::optional<Size2D> size;
+  std::optional<Vec2> size;
 };
 
 TEST(SettingValueTest, Sizes) {
-  const SizeCase cases[] = {{"126x176", Size2D{126, 176}}, {"118.5X166", Size2D{118.5f, 166}},
-                            {" 10 x 20 ", Size2D{10, 20}}, {"126", std::nullopt},
+  const SizeCase cases[] = {{"126x176", Vec2{126, 176}}, {"118.5X166", Vec2{118.5f, 166}},
+                            {" 10 x 20 ", Vec2{10, 20}}, {"126", std::nullopt},
                             {"x176", std::nullopt},       {"-1x5", std::nullopt},
                             {"1x2x3", std::nullopt}};
   for (const SizeCase& c : cases) EXPECT_EQ(ParseSize(c.text), c.size) << c.text;
 }
 
 TEST(SettingValueTest, Colours) {
-  EXPECT_EQ(ParseColor("#FF8000"), (Rgba{255, 128, 0, 255}));
-  EXPECT_EQ(ParseColor("#ff800040"), (Rgba{255, 128, 0, 64}));
+  EXPECT_EQ(ParseColor("#FF8000"), (Color{255, 128, 0, 255}));
+  EXPECT_EQ(ParseColor("#ff800040"), (Color{255, 128, 0, 64}));
   for (const char* bad : {"FF8000", "#FF80", "#GG8000", "#FF8000FF00", ""}) {
     EXPECT_EQ(ParseColor(bad), std::nullopt) << bad;
   }

@@ -55,7 +55,7 @@ TEST(CardFaceTest, InkTakesTheSuitColourOfTheTheme) {
   };
   for (const Case& c : cases) {
     const engine::Image face = DrawCardFace(c.theme, c.numberId, 100);
-    const engine::Color px = face.At(50, 70);
+    const Color px = face.At(50, 70);
     auto dominant = [](int a, int b, int c) { return a > b + 40 && a > c + 40; };
     EXPECT_EQ(dominant(px.r, px.g, px.b), c.redDominant) << c.theme << "/" << c.numberId;
     EXPECT_EQ(dominant(px.g, px.r, px.b), c.greenDominant) << c.theme << "/" << c.numberId;
@@ -65,9 +65,9 @@ TEST(CardFaceTest, InkTakesTheSuitColourOfTheTheme) {
 
 TEST(CardFaceTest, DarkThemeHasADarkBody) {
   const engine::Image face = DrawCardFace(3, 20, 100);  // a six: body shows between pips
-  const engine::Color body = face.At(50, 20);
+  const Color body = face.At(50, 20);
   EXPECT_LT(body.r + body.g + body.b, 3 * 80);
-  const engine::Color light = DrawCardFace(0, 20, 100).At(50, 20);
+  const Color light = DrawCardFace(0, 20, 100).At(50, 20);
   EXPECT_GT(light.r + light.g + light.b, 3 * 230);
 }
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/LogCapture.h"
 #include "content/ContentCatalog.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::content {
 namespace {
@@ -55,7 +55,8 @@ TEST(ContentCatalogTest, AtlasesHoldTheNamesTheScreensAskFor) {
   EXPECT_EQ(backs->Find("0")->Height(), 392);
   EXPECT_EQ(backs->Find("4"), nullptr);
   for (const char* name : {"BtnTabSelected", "BtnTabUnSelected", "PointSelected", "PointUnSelected",
-                           "SprBoardHintNotifyNoMove", "SprBoardHintNotifyMoreMove"}) {
+                           "SprBoardHintNotifyNoMove", "SprBoardHintNotifyMoreMove", "HintFrame",
+                           "HighlightMarker", "GlowFrame", "CardShadow", "SlotFoundationAny"}) {
     EXPECT_NE(std::find(UiPictureNames().begin(), UiPictureNames().end(), name), UiPictureNames().end()) << name;
   }
 }

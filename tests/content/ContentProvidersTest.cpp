@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "base/LogCapture.h"
 #include "content/art/CardFaceArt.h"
 #include "content/art/UiArt.h"
-#include "engine/FrameLoop.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
+#include "engine/time/FrameLoop.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::content {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(ContentProvidersTest, AtlasesHoldTheirNamesAndAreMadeOnce) {
     for (const std::string& name : c.names) {
       const engine::SpritePtr sprite = atlas->Find(name);
       ASSERT_TRUE(sprite) << c.path << " " << name;
-      EXPECT_EQ(sprite->Size(), (engine::Vec2{static_cast<float>(c.width), static_cast<float>(c.height)}));
+      EXPECT_EQ(sprite->Size(), (Vec2{static_cast<float>(c.width), static_cast<float>(c.height)}));
     }
     EXPECT_EQ(resources_->LoadAtlas(c.path), atlas) << c.path;  // the store's cache
   }
@@ -86,7 +86,7 @@ TEST_F(ContentProvidersTest, PicturesAreNamedByTheirIdAndLoadInTheBackgroundOnTh
   const engine::SpritePtr icon = resources_->LoadSprite("IconBG/theme_background_2");
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->Name(), "2");
-  EXPECT_EQ(icon->Size(), (engine::Vec2{240, 240}));
+  EXPECT_EQ(icon->Size(), (Vec2{240, 240}));
 
   engine::SpritePtr later;
   resources_->LoadAsync("IconBG/theme_background_3", ResourceKind::Picture,
@@ -184,7 +184,7 @@ TEST(ContentOnTheWorkerTest, CardFacesDrawnBesideMainThreadTextMatch) {
   const engine::ResourceRequest request = resources.LoadAsync("Test/Faces", ResourceKind::Atlas);
   // The cap only stops a hang; each frame renders text as a screen would.
   for (int frame = 0; frame < 100000 && !request.IsDone(); ++frame) {
-    engine::RenderTextImage(engine::DefaultFontPath(true), 40, "Score 1234", engine::Color::White());
+    engine::RenderTextImage(engine::DefaultFontPath(true), 40, "Score 1234", Color::White());
     time.Advance(1.0 / 60.0);
     loop.RunFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -194,7 +194,7 @@ TEST(ContentOnTheWorkerTest, CardFacesDrawnBesideMainThreadTextMatch) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const engine::SpritePtr face = request.Atlas()->Find(std::to_string(cards[i]));
     ASSERT_TRUE(face);
-    const engine::Rect r = face->Region();
+    const Rect r = face->Region();
     const engine::Image& page = face->GetTexture().Pixels();
     bool same = alone[i].Width() == static_cast<int>(r.width) && alone[i].Height() == static_cast<int>(r.height);
     for (int y = 0; same && y < alone[i].Height(); ++y) {

@@ -72,7 +72,7 @@ TEST(PathTest, StrokeCoversItsWidthAlongTheLine) {
   line.MoveTo({10, 10}).LineTo({50, 10});
   engine::Image image(64, 32);
   Canvas canvas(image);
-  canvas.Stroke(line, engine::Color{255, 0, 0, 255}, 4);
+  canvas.Stroke(line, Color{255, 0, 0, 255}, 4);
   EXPECT_EQ(image.At(30, 10).a, 255);
   EXPECT_EQ(image.At(30, 14).a, 0);
   EXPECT_EQ(image.At(30, 5).a, 0);
@@ -82,7 +82,7 @@ TEST(CanvasTest, ClipLimitsDrawing) {
   engine::Image image(20, 20);
   Canvas canvas(image);
   canvas.SetClip(Path().AddRect(0, 0, 10, 20));
-  canvas.FillAll(engine::Color{0, 0, 255, 255});
+  canvas.FillAll(Color{0, 0, 255, 255});
   canvas.ClearClip();
   EXPECT_EQ(image.At(5, 5).a, 255);
   EXPECT_EQ(image.At(15, 5).a, 0);
@@ -102,7 +102,7 @@ TEST(ResampleTest, ResizeAveragesAndKeepsTransparentEdgesClean) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 2; ++x) src.Set(x, y, {255, 255, 255, 255});
   const engine::Image half = Resize(src, 2, 2);
-  EXPECT_EQ(half.At(0, 0), (engine::Color{255, 255, 255, 255}));
+  EXPECT_EQ(half.At(0, 0), (Color{255, 255, 255, 255}));
   EXPECT_EQ(half.At(1, 0).a, 0);
   const engine::Image one = Resize(src, 1, 1);
   // Half covered: half alpha, but the colour stays white (no dark fringe).

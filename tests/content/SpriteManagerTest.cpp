@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
-#include "engine/FrameLoop.h"
+#include "engine/time/FrameLoop.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::content {
 namespace {

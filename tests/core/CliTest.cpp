@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CliSession.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -224,7 +224,7 @@ TEST(WinSequence, RunsOnceAndOpensTheResultAfterTheCinematic) {
   EXPECT_EQ(events, (std::vector<std::string>{"caption", "block", "goals"}));
   EXPECT_EQ(std::count(game.Progression().Calls.begin(), game.Progression().Calls.end(), "UpdateWinStreak"), 1);
   EXPECT_FLOAT_EQ(game.Board().TotalSecondsPlayed, game.View().TimePlaying());
-  EXPECT_EQ(game.Board().FinalScore, 10000);
+  EXPECT_EQ(game.Board().FinalScore, 10000 + 10);  // the time bonus and the king sent home
   EXPECT_FALSE(game.View().IsGameStarted());
   EXPECT_FALSE(game.View().IsTopBarShown());
   EXPECT_TRUE(game.View().IsFxWinning());

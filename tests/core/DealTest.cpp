@@ -4,8 +4,9 @@
 #include <numeric>
 
 #include "TestBoards.h"
-#include "base/LogCapture.h"
+#include "config/ResourceFolder.h"
 #include "core/LevelData.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

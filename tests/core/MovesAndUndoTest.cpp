@@ -68,7 +68,8 @@ TEST(MoveHistory, EachKindOfMoveRecordsWhereTheCardCameFrom) {
   }
 }
 
-TEST(Score, FoundationTapsEarnAndUndoCostsMoreNeverBelowZero) {
+// A card sent home earns the same whichever gesture sent it.
+TEST(Score, CardsSentHomeEarnByTapAndByDropAndUndoCostsMoreNeverBelowZero) {
   HeadlessGame game;
   PutOnTable(game, MakeDeck({"KH 3S", "QD 2S", "JC", "TD"}, {"AS"}));
   GameController& controller = game.Controller();
@@ -80,9 +81,10 @@ TEST(Score, FoundationTapsEarnAndUndoCostsMoreNeverBelowZero) {
   const Step steps[] = {
       {"tap the free-cell ace home", [&] { game.Gestures().Tap(Id(game.Deck(), "AS")); }, 10},
       {"tap the two home", [&] { game.Gestures().Tap(Id(game.Deck(), "2S")); }, 20},
-      {"drop the three home: no points", [&] { game.Gestures().Drop(Id(game.Deck(), "3S"), {{DropTargetKind::Foundation, 0}}); }, 20},
-      {"undo the drop costs 15", [&] { controller.RequestUndo(); }, 5},
-      {"undo a tap home costs 15, floored at 0", [&] { controller.RequestUndo(); }, 0},
+      {"drop the three home", [&] { game.Gestures().Drop(Id(game.Deck(), "3S"), {{DropTargetKind::Foundation, 0}}); }, 30},
+      {"undo the drop costs 15", [&] { controller.RequestUndo(); }, 15},
+      {"undo a tap home costs 15", [&] { controller.RequestUndo(); }, 0},
+      {"undo the other tap home: floored at 0", [&] { controller.RequestUndo(); }, 0},
       {"drop TD onto JC", [&] { game.Gestures().Drop(Id(game.Deck(), "TD"), {{DropTargetKind::Pile, 2}}); }, 0},
   };
   for (const Step& step : steps) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/DeckData.h"
-#include "core/headless/HeadlessGame.h"
+#include "testing/HeadlessGame.h"
 
 namespace freecell::test {
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
 #include "config/TableReader.h"
-#include "tools/dealgen/DealRandom.h"
-#include "tools/dealgen/DealTable.h"
 #include "model/ProfileData.h"
 #include "model/TierRules.h"
+#include "testing/LogCapture.h"
+#include "tools/dealgen/DealRandom.h"
+#include "tools/dealgen/DealTable.h"
 
 namespace freecell::tools {
 namespace {

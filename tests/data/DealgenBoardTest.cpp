@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tools/dealgen/ToolsCheat.h"
+#include "tools/dealgen/DealSolver.h"
 
 namespace freecell::tools {
 namespace {
@@ -16,7 +16,7 @@ std::vector<int> Ordered() {
 }
 
 TEST(DealgenDeal, OrderedListPutsAcesAndTwosAtTheBasesKingsAndQueensOnTop) {
-  ToolsCheat tool;
+  DealSolver tool;
   const freecell::DeckData board = tool.ParseListNumberToDeckData(Ordered());
   ASSERT_EQ(board.ListPile.size(), 8u);
   for (const PileData& pile : board.ListPile) {
@@ -33,7 +33,7 @@ TEST(DealgenDeal, OrderedListPutsAcesAndTwosAtTheBasesKingsAndQueensOnTop) {
 }
 
 TEST(DealgenShuffle, ShuffleIsAPermutationAndPinnedForASeed) {
-  ToolsCheat tool;
+  DealSolver tool;
   tool.random = DealRandom(1009, 0);
   const std::vector<int> first = tool.GenerateListNumber();
   std::vector<int> sorted = first;

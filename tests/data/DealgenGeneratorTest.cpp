@@ -8,8 +8,8 @@
 
 #include "CsvTestReader.h"
 #include "base/AtomicFile.h"
-#include "base/LogCapture.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/ToolsClearData.h"
 
@@ -34,7 +34,7 @@ GeneratorSettings Small(const std::string& docs) {
 }
 
 TEST(Generator, EmptyRangeProducesNothingAndEndsAtOnce) {
-  ToolsCheat tool;
+  DealSolver tool;
   tool.IndexStart = tool._totalMapToGenerate = 12;
   int done = 0;
   tool.OnDoneGenerate.Subscribe([&] { ++done; });
@@ -57,7 +57,7 @@ TEST(Generator, EmptyRangeProducesNothingAndEndsAtOnce) {
 TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   LogCapture quiet;  // one line per stuck attempt and per file
   // Learn the wins of the first candidates, then demand more wins than candidate 0 has.
-  ToolsCheat probe;
+  DealSolver probe;
   ConfigureTool(probe, Small("."));
   probe.MinWinRate = 0;
   std::vector<int> wins;
@@ -70,7 +70,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   ASSERT_NE(first, wins.end()) << "no candidate beats candidate 0; pick another seed";
   const auto expected = static_cast<std::uint64_t>(first - wins.begin());
 
-  ToolsCheat tool;
+  DealSolver tool;
   ConfigureTool(tool, Small("."));
   TempFolder docs;
   tool.DocumentsFolder = docs.Path().string();
@@ -78,7 +78,7 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   tool.IndexStart = 40;
   tool._totalMapToGenerate = 41;
   tool.AutoGenerateAndSolveMap();
-  ToolsCheat expectedDeal;
+  DealSolver expectedDeal;
   ConfigureTool(expectedDeal, Small("."));
   expectedDeal.JudgeCandidate(expected);
   EXPECT_EQ(tool._deckNumberList, expectedDeal._deckNumberList);
@@ -99,7 +99,7 @@ TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   ASSERT_TRUE(generator.Run());
   ASSERT_EQ(generator.Deals().size(), 6u);
   // The single tool that the panel starts judges every shuffle in turn on one thread.
-  ToolsCheat tool;
+  DealSolver tool;
   ConfigureTool(tool, s);
   tool.DocumentsFolder = docs.Path().string() + "/sequential";
   tool.AutoGenerateAndSolveMap();
@@ -134,7 +134,7 @@ TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
     const LevelDataParse parsed = ParseLevelData(*text);
     ASSERT_TRUE(parsed.level.has_value()) << parsed.error;
     const LevelData& level = *parsed.level;
-    ToolsCheat player;
+    DealSolver player;
     player.LoadLevel(level);
     player.CheatWin();
     EXPECT_TRUE(player.Board.IsCompleted()) << "solution of deal " << n;
@@ -195,7 +195,7 @@ TEST(LoadMap, ReadsTheDealFileAsTheGameFindsIt) {
   LevelData level{{}, {StepData(0, 4, 2)}};
   for (int i = 0; i < 52; ++i) level.ListCard.push_back((i * 11) % 52);
   ASSERT_TRUE(WriteFileAtomically(root.Path().string() + "/Data/RandomDeal/Map_7.txt", LevelDataToJson(level)));
-  ToolsCheat tool;
+  DealSolver tool;
   ASSERT_TRUE(tool.LoadMapWithTools(root.Path().string(), 7));
   EXPECT_EQ(tool.LevelDataTest.ListCard, level.ListCard);
   EXPECT_EQ(tool.LevelDataTest.ListMoveData.size(), 1u);

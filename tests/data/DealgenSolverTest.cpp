@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "../core/TestBoards.h"
-#include "base/LogCapture.h"
 #include "core/MoveRules.h"
-#include "tools/dealgen/ToolsCheat.h"
+#include "testing/LogCapture.h"
+#include "tools/dealgen/DealSolver.h"
 
 namespace freecell::tools {
 namespace {
 
 using test::MakeDeck;
 
-ToolsCheat MakeTool(int attempts, int steps, std::uint64_t seed = 1009) {
-  ToolsCheat tool;
+DealSolver MakeTool(int attempts, int steps, std::uint64_t seed = 1009) {
+  DealSolver tool;
   tool._timeSolveMap = attempts;
   tool._timeMaxStepCanSolve = steps;
   tool.Seed = seed;
@@ -36,14 +36,14 @@ std::vector<std::vector<int>> Layout(const freecell::DeckData& deck) {
   return out;
 }
 
-void PutOnTool(ToolsCheat& tool, const freecell::DeckData& deck) {
+void PutOnTool(DealSolver& tool, const freecell::DeckData& deck) {
   tool.DeckData = deck;
   tool.Board = deck;
 }
 
 TEST(SolverStep, EarlierSearchesWin) {
   // A free-cell ace and an exposed column ace: the free-cell search comes first.
-  ToolsCheat tool = MakeTool(1, 1);
+  DealSolver tool = MakeTool(1, 1);
   PutOnTool(tool, MakeDeck({"AS", "5H"}, {"AC"}));
   tool.SolveMapData(tool.Board);
   EXPECT_TRUE(tool.Board.SlotCard.ListSlot[0].IsEmpty);
@@ -54,7 +54,7 @@ TEST(SolverStep, EarlierSearchesWin) {
 
 TEST(SolverStep, NoMoveEndsTheAttemptAndRestoresTheDeal) {
   // One card goes to the last free cell; then nothing fits anywhere.
-  ToolsCheat tool = MakeTool(1, 10);
+  DealSolver tool = MakeTool(1, 10);
   const freecell::DeckData dealt = MakeDeck({"KS 2C", "KC 3S"}, {"9S", "9C", "JS", ""});
   PutOnTool(tool, dealt);
   LogCapture log;
@@ -67,7 +67,7 @@ TEST(SolverStep, NoMoveEndsTheAttemptAndRestoresTheDeal) {
 
 TEST(SolverJudge, StatisticsAreCountedPerDealAndFreshForEach) {
   LogCapture quiet;
-  ToolsCheat tool = MakeTool(30, 500);
+  DealSolver tool = MakeTool(30, 500);
   // Find two candidates that are won, judge them in a row, then each alone.
   std::vector<std::uint64_t> won;
   for (std::uint64_t c = 0; won.size() < 2 && c < 50; ++c) {
@@ -78,7 +78,7 @@ TEST(SolverJudge, StatisticsAreCountedPerDealAndFreshForEach) {
   tool.JudgeCandidate(won[0]);
   tool.JudgeCandidate(won[1]);
   const DealStatistics inRow = tool.CurrentStatistics();
-  ToolsCheat alone = MakeTool(30, 500);
+  DealSolver alone = MakeTool(30, 500);
   alone.JudgeCandidate(won[1]);
   const DealStatistics fresh = alone.CurrentStatistics();
   EXPECT_EQ(MakeStatisticsLine(7, inRow), MakeStatisticsLine(7, fresh));
@@ -91,7 +91,7 @@ TEST(SolverJudge, StatisticsAreCountedPerDealAndFreshForEach) {
 }
 
 TEST(SolverJudge, StatisticsLineHasElevenTabSeparatedFields) {
-  ToolsCheat tool = MakeTool(3, 1);  // one step per attempt: never won
+  DealSolver tool = MakeTool(3, 1);  // one step per attempt: never won
   tool.JudgeCandidate(0);
   const std::string line = MakeStatisticsLine(5, tool.CurrentStatistics());
   EXPECT_EQ(line, "Map_5\t0\t3\t99999999\t0\t99999999\t0\t99999999\t0\t99999999\t0\n");
@@ -139,14 +139,14 @@ TEST(ExactJudge, TurnsDownWhatItCannotProveAndRecordsItsEffort) {
 
 TEST(SolverSolution, StoredSolutionReplaysStepByStepToAWin) {
   LogCapture quiet;
-  ToolsCheat tool = MakeTool(40, 500);
+  DealSolver tool = MakeTool(40, 500);
   std::uint64_t c = 0;
   while (tool.JudgeCandidate(c), tool._timeWin == 0) ++c;
   const LevelData solution = tool.LastWinLevelData;
   ASSERT_FALSE(solution.ListMoveData.empty());
   EXPECT_EQ(solution.ListCard, tool._deckNumberList);
 
-  ToolsCheat player;
+  DealSolver player;
   player.LoadLevel(solution);
   std::size_t played = 0;
   while (!player.LevelDataTest.ListMoveData.empty()) {
@@ -168,7 +168,7 @@ TEST(SolverSolution, StoredSolutionReplaysStepByStepToAWin) {
 
 TEST(SolverUndo, UndoingEveryMoveOfAWonGameRestoresTheDeal) {
   LogCapture quiet;
-  ToolsCheat tool = MakeTool(40, 500);
+  DealSolver tool = MakeTool(40, 500);
   std::uint64_t c = 0;
   while (tool.JudgeCandidate(c), tool._timeWin == 0) ++c;
   const LevelData solution = tool.LastWinLevelData;

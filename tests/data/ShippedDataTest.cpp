@@ -9,12 +9,12 @@
 #include <set>
 
 #include "CsvTestReader.h"
-#include "base/LogCapture.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
 #include "core/ToolsCheat.h"
 #include "solver/Solver.h"
+#include "testing/LogCapture.h"
 #include "tools/dealgen/DealTable.h"
 
 namespace freecell {

@@ -8,8 +8,12 @@
 
 #include "Gallery.h"
 #include "Screenshots.h"
-#include "engine/Headless.h"
-#include "engine/Node.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/Node.h"
+#include "ui/NumberField.h"
+#include "ui/ScrollArea.h"
+#include "ui/Tabs.h"
+#include "ui/Toggle.h"
 
 namespace freecell::engine {
 namespace {
@@ -39,10 +43,30 @@ TEST(GalleryTest, ButtonBurstsAndTheCardFollowsADrag) {
   h.Release();
 }
 
+TEST(GalleryTest, TheWidgetsTabShowsTheKitAndItAnswers) {
+  HeadlessHarness h;
+  gallery::Gallery g(h.GetEngine());
+  g.Build();
+  h.Frame();
+  EXPECT_FALSE(g.WidgetsPage()->ActiveSelf());
+  h.Tap(&g.PageTabs()->Tab(1).GetNode());
+  ASSERT_TRUE(g.WidgetsPage()->ActiveSelf());
+  EXPECT_FALSE(g.Card()->ActiveInTree());
+
+  h.Tap(&g.Widgets().Switch()->GetNode());
+  EXPECT_TRUE(g.Widgets().Follower()->IsOn()) << "the second toggle follows the first";
+  const Vec2 list = h.Canvas()->WorldToLocal(g.Widgets().List()->GetNode().WorldPosition());
+  h.Scroll(list, {0, -1});
+  EXPECT_GT(g.Widgets().List()->Offset(), 0.0f);
+  h.Tap(&g.Widgets().Field()->GetNode());
+  h.TypeText("37");
+  EXPECT_EQ(g.Widgets().Field()->Text(), "137");
+}
+
 TEST(GalleryTest, ScreenshotsAreWritten) {
   const auto folder = std::filesystem::temp_directory_path() / ("freecell_gallery_" + std::to_string(::getpid()));
   const auto files = gallery::WriteScreenshots(folder, 540, 960);
-  ASSERT_EQ(files.size(), 4u);
+  ASSERT_EQ(files.size(), 6u);
   for (const auto& file : files) {
     const auto image = LoadPng(file);
     ASSERT_TRUE(image.has_value()) << file;

@@ -1,4 +1,4 @@
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "engine/Input.h"
+#include "engine/scene/Input.h"
 
 #include <string>
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/ClipMask.h"
-#include "engine/HitBox.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Scene.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/HitBox.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::engine {
 namespace {
@@ -16,15 +16,20 @@ using Log = std::vector<std::string>;
 
 class Touch : public Component, public PointerHandler {
  public:
-  explicit Touch(Log& log) : log_(log) {}
+  explicit Touch(Log& log, bool takesScroll = false) : log_(log), takesScroll_(takesScroll) {}
   void OnPointerDown(const PointerEvent&) override { Note("down"); }
   void OnPointerDrag(const PointerEvent&) override { Note("drag"); }
   void OnPointerUp(const PointerEvent&) override { Note("up"); }
   void OnPointerClick(const PointerEvent&) override { Note("click"); }
+  bool OnPointerScroll(const PointerEvent&, Vec2 delta) override {
+    Note(("scroll " + std::to_string(static_cast<int>(delta.y))).c_str());
+    return takesScroll_;
+  }
 
  private:
   void Note(const char* what) { log_.push_back(std::string(what) + " " + GetNode().Name()); }
   Log& log_;
+  bool takesScroll_;
 };
 
 class InputTest : public LoopTest {
@@ -160,6 +165,53 @@ TEST_F(InputTest, PointerWorldPositionFollowsThePointer) {
   Step(0.01f);
   EXPECT_NEAR(In().PointerWorld().x, 1.25f, 1e-4f);
   EXPECT_NEAR(In().PointerWorld().y, -2.0f, 1e-4f);
+}
+
+TEST_F(InputTest, ACancelledPressIsReleasedAtOnceAndNeverClicks) {
+  Square(&Root(), "button", {0, 0});
+  Press({0, 0});
+  In().CancelPress();
+  Move({0.1f, 0});
+  Release({0, 0});
+  EXPECT_EQ(log_, (Log{"down button", "up button"}));
+  EXPECT_FALSE(In().IsPointerDown());
+  Press({0, 0});
+  Release({0, 0});
+  EXPECT_EQ(log_.back(), "click button") << "the next press is an ordinary one";
+}
+
+TEST_F(InputTest, TheWheelGoesUpTheHandlersUntilOneTakesIt) {
+  Node* list = Root().CreateChild("list");
+  list->SetSize({4, 4});
+  list->SetTouchable(true);
+  list->Add<Touch>(log_, /*takesScroll=*/true);
+  Node* row = Square(list, "row", {0, 0});  // a button in the list: lets the wheel pass
+  In().PushScroll(Pixel({0, 0}), {0, -2});
+  Step(0.01f);
+  EXPECT_EQ(log_, (Log{"scroll -2 row", "scroll -2 list"}));
+  log_.clear();
+  row->SetActive(false);
+  In().PushScroll(Pixel({3, 3}), {0, 1});  // outside everything
+  Step(0.01f);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(InputTest, TypedTextArrivesOnlyWhileTextInputIsOn) {
+  std::vector<std::string> typed;
+  std::vector<bool> switched;
+  In().OnText.Subscribe([&](const std::string& t) { typed.push_back(t); });
+  In().SetTextInputSwitch([&](bool on) { switched.push_back(on); });
+  In().PushText("1");
+  Step(0.01f);
+  In().SetTextInput(true);
+  In().SetTextInput(true);  // the platform is asked once
+  In().PushText("23");
+  Step(0.01f);
+  In().SetTextInput(false);
+  In().PushText("4");
+  Step(0.01f);
+  EXPECT_EQ(typed, (std::vector<std::string>{"23"}));
+  EXPECT_EQ(switched, (std::vector<bool>{true, false}));
 }
 
 // ---- box overlap query --------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "engine/Layout.h"
+#include "engine/scene/Layout.h"
 
 #include "LoopFixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/FrameLoop.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 

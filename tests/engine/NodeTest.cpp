@@ -1,10 +1,10 @@
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ParticleEmitter.h"
+#include "engine/scene/ParticleEmitter.h"
 
 #include "LoopFixture.h"
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/LogCapture.h"
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Headless.h"
-#include "engine/Orientation.h"
-#include "engine/Preferences.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Headless.h"
+#include "engine/platform/Orientation.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::engine {
 namespace {
@@ -87,26 +87,23 @@ TEST_F(AudioTest, UndecodableSoundIsReportedNotFatal) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "broken"));
 }
 
-// ---- preferences -------------------------------------------------------------------
+// ---- window ------------------------------------------------------------------------
 
-TEST(PreferencesTest, EnginePreferencesSurviveARestartAndShareTheStore) {
-  const fs::path folder = TempFolder("prefs");
-  HeadlessHarness::Options options;
-  options.display = false;
-  options.privateFolder = folder;
-  {
-    HeadlessHarness h(options);
-    Engine& engine = h.GetEngine();
-    engine.Prefs().SetInt("KEY_TUTORIAL", 1);
-    EXPECT_EQ(engine.PreferenceStore().GetInt("KEY_TUTORIAL"), 1);  // one store, two doors
-    engine.PreferenceStore().SetInt("KEY_RATING", 5);
-    EXPECT_TRUE(engine.Prefs().HasKey("KEY_RATING"));
-    engine.Prefs().DeleteKey("KEY_RATING");
-  }
-  HeadlessHarness again(options);
-  EXPECT_EQ(again.GetEngine().Prefs().GetInt("KEY_TUTORIAL", -1), 1);
-  EXPECT_FALSE(again.GetEngine().Prefs().HasKey("KEY_RATING"));
-  fs::remove_all(folder);
+TEST(DisplayTest, AFittedWindowKeepsItsShapeAndFullscreenTogglesBack) {
+  HeadlessHarness h;  // starts the video subsystem on the offscreen driver
+  DisplayOptions options;
+  options.hidden = true;
+  options.fitToScreen = true;
+  options.renderer = DisplayOptions::RendererChoice::Software;
+  std::unique_ptr<Display> display = Display::Create(options);
+  ASSERT_NE(display, nullptr);
+  ASSERT_GT(display->WindowHeight(), 0);
+  EXPECT_NEAR(static_cast<float>(display->WindowWidth()) / display->WindowHeight(), 540.0f / 960.0f, 0.01f)
+      << "a new profile's window stays portrait";
+  LogCapture log;  // a driver without fullscreen says so and stays windowed
+  display->SetFullscreen(true);
+  display->SetFullscreen(false);
+  EXPECT_FALSE(display->IsFullscreen());
 }
 
 // ---- device ------------------------------------------------------------------------
@@ -174,9 +171,6 @@ TEST_F(OrientationTest, ResizingTheWindowTurnsTheDevice) {
 
 TEST_F(OrientationTest, TheEngineServicesAreReachable) {
   Engine& engine = h_.GetEngine();
-  EXPECT_EQ(Engine::Instance(), &engine);
-  engine.Prefs().SetInt("KEY_FIRST_LOAD_APP", 1);
-  EXPECT_EQ(engine.Prefs().GetInt("KEY_FIRST_LOAD_APP"), 1);
   EXPECT_EQ(engine.Device().UniqueId().size(), 32u);
   EXPECT_FALSE(engine.GetAudio().Available());  // the harness is silent by default
 }

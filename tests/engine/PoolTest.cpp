@@ -1,7 +1,7 @@
-#include "engine/Pool.h"
+#include "engine/scene/Pool.h"
 
 #include "LoopFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::engine {
 namespace {

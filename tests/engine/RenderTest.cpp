@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "engine/ClipMask.h"
-#include "engine/Headless.h"
-#include "engine/ImageView.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/platform/Resources.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "LoopFixture.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace freecell::engine {
 namespace {
@@ -485,8 +485,6 @@ TEST_F(DelayCallTest, PostedCallsFromAnotherThreadRunOnTheNextFrame) {
   Step(0.0f);
   EXPECT_EQ(calls, 1);
 }
-
-TEST_F(DelayCallTest, TheLoopsInstanceIsReachable) { EXPECT_EQ(DelayCall::Instance(), &Delays()); }
 
 }  // namespace
 }  // namespace freecell::engine

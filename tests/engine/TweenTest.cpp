@@ -1,11 +1,11 @@
-#include "engine/Tween.h"
+#include "engine/time/Tween.h"
 
 #include <string>
 #include <vector>
 
 #include "LoopFixture.h"
-#include "engine/ImageView.h"
-#include "engine/OpacityGroup.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/OpacityGroup.h"
 
 namespace freecell::engine {
 namespace {

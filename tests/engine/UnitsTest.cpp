@@ -1,7 +1,7 @@
-#include "engine/Units.h"
+#include "engine/scene/Units.h"
 
 #include "LoopFixture.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace freecell::engine {
 namespace {

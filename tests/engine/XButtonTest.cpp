@@ -1,13 +1,13 @@
-#include "engine/XButton.h"
+#include "engine/scene/XButton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Headless.h"
-#include "engine/ImageView.h"
-#include "engine/TextView.h"
+#include "engine/platform/Headless.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/TextView.h"
 
 namespace freecell::engine {
 namespace {

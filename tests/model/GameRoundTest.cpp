@@ -97,12 +97,5 @@ TEST(GameModelRecordTest, UpdateWinStreakReturnsTheStreakBeforeTheWin) {
   EXPECT_EQ(world.M().Profile().WinStreak, 0);
 }
 
-TEST(GameModelRecordTest, TheLatestModelIsTheInstance) {
-  testing::ModelWorld world;
-  EXPECT_EQ(GameModel::Instance(), &world.M());
-  world.Restart();
-  EXPECT_EQ(GameModel::Instance(), &world.M());
-}
-
 }  // namespace
 }  // namespace freecell

@@ -5,7 +5,7 @@
 
 #include "ModelTestSupport.h"
 #include "config/ConfigManager.h"
-#include "base/LogCapture.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

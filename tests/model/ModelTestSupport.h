@@ -21,6 +21,8 @@
 #include "model/Sources.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
+#include "testing/RecordingOnlinePort.h"
+#include "testing/RecordingPopups.h"
 
 namespace freecell::testing {
 

@@ -1,6 +1,6 @@
 // The command-line driver's profile: tables from a folder, the profile in a
 // private folder, start-up without an online store, the state it reports.
-#include "model/headless/ProfileSession.h"
+#include "testing/ProfileSession.h"
 
 #include <gtest/gtest.h>
 

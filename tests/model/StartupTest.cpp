@@ -7,12 +7,12 @@
 
 #include "ModelTestSupport.h"
 #include "config/ConfigManager.h"
-#include "base/LogCapture.h"
 #include "model/ProfileJson.h"
 #include "model/ProfileService.h"
 #include "persistence/FilePaths.h"
 #include "persistence/LocalPersistentService.h"
 #include "persistence/PreferenceKeys.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -6,8 +6,9 @@
 #include "config/MapData.h"
 #include "core/CardGestures.h"
 #include "core/LevelData.h"
-#include "core/headless/DataSources.h"
-#include "model/headless/ProfiledGame.h"
+#include "testing/InMemoryDealTable.h"
+#include "testing/MemoryTextSource.h"
+#include "testing/ProfiledGame.h"
 
 namespace freecell::testing {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/LogCapture.h"
 #include "persistence/DelaySaver.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
 #include "persistence/FileIO.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

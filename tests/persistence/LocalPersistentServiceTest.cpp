@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "base/LogCapture.h"
+#include "SampleRecord.h"
 #include "persistence/Base64.h"
 #include "persistence/EncryptionUtil.h"
 #include "persistence/FilePaths.h"
 #include "persistence/LocalPersistentService.h"
-#include "SampleRecord.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "base/LogCapture.h"
 #include "persistence/FilePaths.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
+#include "testing/LogCapture.h"
 
 namespace freecell {
 namespace {

@@ -3,7 +3,7 @@
 // gradient and a dusk sky. Square, so one picture covers the screen in both
 // orientations (the board scales it to fill).
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

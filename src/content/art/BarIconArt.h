@@ -1,7 +1,7 @@
 #pragma once
 // White glyphs for the bottom bar (tinted by the button that shows them).
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

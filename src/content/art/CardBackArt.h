@@ -1,7 +1,7 @@
 #pragma once
 // Card backs: a white margin around a patterned panel, in four designs.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -109,33 +109,45 @@ Path CourtPanel(float w, float h, float inset) {
 
 void DrawCourt(Canvas& canvas, const CardStyle& style, int rank, Suit suit, float w, float h,
                bool notched) {
+  const CourtDress& dress = style.Dress(suit);
   const float line = w * 0.012f;
+  // The centre sits on a whole or half pixel, so the lower half is exactly
+  // the upper half's pixels turned round.
+  const float cx = w * 0.5f;
+  float cy = h * 0.5f, halfW = w * 0.43f, halfH = h * 0.45f, figure = halfW * 1.1f;
   Path panel;
-  float cx = w * 0.5f, cy = h * 0.5f, halfW = w * 0.43f;
   if (notched) {
     panel = CourtPanel(w, h, 0);
   } else {
-    const float top = h * 0.27f;
-    panel.AddRoundedRect(w * 0.08f, top, w * 0.84f, h * 0.95f - top, w * 0.04f);
-    cy = (top + h * 0.95f) * 0.5f;
-    halfW = w * 0.42f * (h * 0.95f - top) / (h * 0.9f);
+    const float top = h * 0.27f, bottom = h * 0.95f;
+    cy = std::round(top + bottom) * 0.5f;
+    halfW = w * 0.42f;
+    halfH = (bottom - top) * 0.5f;
+    figure = halfW * 1.1f * (bottom - top) / (h * 0.9f);
+    panel.AddRoundedRect(cx - halfW, cy - halfH, 2 * halfW, 2 * halfH, w * 0.04f);
   }
-  canvas.Fill(panel, Paint::Vertical(h * 0.05f, h * 0.95f, style.panelTop, style.panelBottom));
+  canvas.Fill(panel, Paint::Linear({0, cy - halfH}, {0, cy + halfH},
+                                   {{0, dress.panelTop}, {0.5f, dress.panelBottom}, {1, dress.panelTop}}));
+  // The upper half is drawn once on its own layer; the lower half is that
+  // layer turned half a turn.
+  const int ox = static_cast<int>(std::floor(cx - halfW)) - 1;
+  const int oy = static_cast<int>(std::floor(cy - halfH)) - 1;
+  const int layerW = static_cast<int>(std::lround(2 * (cx - ox)));
+  const int layerH = static_cast<int>(std::ceil(cy - static_cast<float>(oy)));
+  engine::Image layer(layerW, layerH);
+  Canvas half(layer);
+  DrawCourtHalf(half, style, suit, rank,
+                Affine::Translate(cx - static_cast<float>(ox), cy - static_cast<float>(oy)) *
+                    Affine::Scaling(figure));
   canvas.SetClip(panel);
-  // The figure fills the panel a little past its sides; the clip trims it.
-  const float figure = halfW * 1.1f;
-  DrawCourtHalf(canvas, style, suit, rank, Affine::Translate(cx, cy) * Affine::Scaling(figure));
-  DrawCourtHalf(canvas, style, suit, rank,
-                Affine::Translate(cx, cy) * Affine::Rotation(kPi) * Affine::Scaling(figure));
-  canvas.ClearClip();
+  canvas.DrawImage(layer, ox, oy);
+  canvas.DrawImage(Rotated180(layer), ox, static_cast<int>(std::lround(2 * cy)) - oy - layerH);
   Path divider;
-  divider.MoveTo({w * 0.07f, cy}).LineTo({w * 0.93f, cy});
-  canvas.SetClip(panel);
+  divider.MoveTo({cx - halfW, cy}).LineTo({cx + halfW, cy});
   canvas.Stroke(divider, WithAlpha(style.frame, 0.6f), line * 0.5f);
   canvas.ClearClip();
   canvas.Stroke(panel, style.frame, line);
-  Path inner = notched ? CourtPanel(w, h, line * 1.6f) : Path{};
-  if (!inner.Empty()) canvas.Stroke(inner, WithAlpha(style.gold, 0.9f), line * 0.5f);
+  if (notched) canvas.Stroke(CourtPanel(w, h, line * 1.6f), WithAlpha(style.gold, 0.9f), line * 0.5f);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // the two layouts), so they stay crisp on a 1080×1920 screen.
 
 #include "content/raster/Path.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

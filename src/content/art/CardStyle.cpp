@@ -3,6 +3,22 @@
 namespace freecell::content {
 namespace {
 
+// A dress from a robe and a mantle colour; shades, lining and panel follow.
+// A pale (ermine) mantle takes a light, warm shade so it stays clean.
+CourtDress Dress(unsigned robe, unsigned mantle, unsigned panelTop, unsigned panelBottom,
+                 unsigned trim = 0xF0C24A) {
+  const Color m = Rgb(mantle);
+  const bool pale = m.r + m.g + m.b > 3 * 200;
+  return {Rgb(robe),
+          Darken(Rgb(robe), 0.32f),
+          m,
+          pale ? Mix(m, Rgb(0xC8B89A), 0.45f) : Darken(m, 0.25f),
+          Rgb(trim),
+          Rgb(0xF6F1E4),
+          Rgb(panelTop),
+          Rgb(panelBottom)};
+}
+
 CardStyle Classic() {
   CardStyle s;
   s.bodyTop = Rgb(0xFFFFFF);
@@ -10,13 +26,13 @@ CardStyle Classic() {
   s.outline = Rgb(0x9A9A9A);
   s.ink[0] = s.ink[1] = Rgb(0x1B1B1F);
   s.ink[2] = s.ink[3] = Rgb(0xD0202E);
-  const CourtDress blue{Rgb(0x2B4C8C), Rgb(0x1D3566), Rgb(0xD63A3A), Rgb(0xF4F1E6)};
-  const CourtDress red{Rgb(0xC7283A), Rgb(0x931B2B), Rgb(0x2B4C8C), Rgb(0xF4F1E6)};
-  s.dress[0] = s.dress[1] = blue;
-  s.dress[2] = s.dress[3] = red;
+  // Blue and charcoal spades, green and amber clubs, crimson and ivory
+  // hearts, purple and orange diamonds.
+  s.dress[0] = Dress(0x2E55B4, 0x34363F, 0xEDF1FA, 0xD9E1F2);
+  s.dress[1] = Dress(0x23884A, 0xE0A030, 0xEEF6EA, 0xD9EAD2, 0xC8303C);
+  s.dress[2] = Dress(0xC8283C, 0xF3EEE2, 0xFCF0EE, 0xF3DAD7);
+  s.dress[3] = Dress(0x6E40A8, 0xEC8A2C, 0xFDF5E3, 0xF5E3C0);
   s.frame = Rgb(0x3A3A44);
-  s.panelTop = Rgb(0xFBF6E9);
-  s.panelBottom = Rgb(0xF1E7CF);
   s.skin = Rgb(0xF6D7B8);
   s.lineArt = Rgb(0x2A2228);
   s.gold = Rgb(0xF0C24A);
@@ -31,16 +47,17 @@ CardStyle LargeIndex() {
   return s;
 }
 
+// The robes follow the four inks.
 CardStyle FourColour() {
   CardStyle s = Classic();
   s.ink[0] = Rgb(0x1B1B1F);
   s.ink[1] = Rgb(0x14853A);
   s.ink[2] = Rgb(0xD0202E);
   s.ink[3] = Rgb(0x1F5FD1);
-  s.dress[0] = {Rgb(0x3A3F4C), Rgb(0x23262F), Rgb(0xF0C24A), Rgb(0xF4F1E6)};
-  s.dress[1] = {Rgb(0x1E8C45), Rgb(0x13612F), Rgb(0xF0C24A), Rgb(0xF4F1E6)};
-  s.dress[2] = {Rgb(0xC7283A), Rgb(0x931B2B), Rgb(0xF0C24A), Rgb(0xF4F1E6)};
-  s.dress[3] = {Rgb(0x2766D6), Rgb(0x1A479A), Rgb(0xF0C24A), Rgb(0xF4F1E6)};
+  s.dress[0] = Dress(0x3A3F4C, 0xB9BFCA, 0xF0F1F4, 0xDEE0E6);
+  s.dress[1] = Dress(0x1E8C45, 0xE0A030, 0xEEF6EA, 0xD9EAD2, 0xC8303C);
+  s.dress[2] = Dress(0xC7283A, 0xF3EEE2, 0xFCF0EE, 0xF3DAD7);
+  s.dress[3] = Dress(0x2766D6, 0xEC8A2C, 0xEDF3FC, 0xD6E3F6);
   return s;
 }
 
@@ -51,11 +68,11 @@ CardStyle Dark() {
   s.outline = Rgb(0x5E6878);
   s.ink[0] = s.ink[1] = Rgb(0xEEF1F6);
   s.ink[2] = s.ink[3] = Rgb(0xFF6B6B);
-  s.dress[0] = s.dress[1] = {Rgb(0x5B7BC0), Rgb(0x3E5A96), Rgb(0xF0C24A), Rgb(0xE6E2D6)};
-  s.dress[2] = s.dress[3] = {Rgb(0xE0505A), Rgb(0xA8323D), Rgb(0xF0C24A), Rgb(0xE6E2D6)};
+  s.dress[0] = Dress(0x4F78D8, 0x8D93A3, 0x343D52, 0x262D3D);
+  s.dress[1] = Dress(0x38A860, 0xE6AA3E, 0x2E4436, 0x213127, 0xE65A64);
+  s.dress[2] = Dress(0xE0485A, 0xE9E3D4, 0x4A2F36, 0x352127);
+  s.dress[3] = Dress(0x9566D8, 0xF09648, 0x3F3450, 0x2C253A);
   s.frame = Rgb(0xC9A24A);
-  s.panelTop = Rgb(0x39414F);
-  s.panelBottom = Rgb(0x2A303B);
   s.lineArt = Rgb(0x15181E);
   return s;
 }

@@ -12,8 +12,15 @@ namespace freecell::content {
 enum class CardFaceTheme { Classic = 0, LargeIndex = 1, FourColour = 2, Dark = 3 };
 constexpr int kCardFaceThemeCount = 4;
 
+// One suit's court colours. Each suit has its own pair of robe and mantle
+// colours and its own panel tint, so J, Q and K of different suits tell
+// apart by colour even where the card is too small for detail.
 struct CourtDress {
-  Color robe, robeShade, trim, lining;
+  Color robe, robeShade;    // the gown
+  Color mantle, mantleShade;  // the cloak over one shoulder, the queen's veil, the jack's cap
+  Color trim;               // beads, cuffs, the cap's feather
+  Color lining;             // the front panel and the collars
+  Color panelTop, panelBottom;  // the backdrop behind the figure
 };
 
 struct CardStyle {
@@ -21,7 +28,7 @@ struct CardStyle {
   Color outline;
   Color ink[4];  // by suit
   CourtDress dress[4];
-  Color frame, panelTop, panelBottom;
+  Color frame;
   Color skin, lineArt;
   Color gold, goldShade;
   bool largeIndex = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the court cards: a jack, queen or king drawn as a bust in
-// a half panel, with the other half its mirror turned half a turn.
+// a half panel, with the other half its copy turned half a turn. Each suit
+// dresses its figures in its own colours and hands them its own emblem.
 
 #include "content/art/CardStyle.h"
 #include "content/raster/Canvas.h"
@@ -9,7 +10,7 @@ namespace freecell::content {
 
 // Draws one half-figure of rank 10 (jack), 11 (queen) or 12 (king). `toPixels`
 // maps figure units, where the half panel runs x -1..1 and y from about
-// -1.4 up to 0 at the panel's middle line, onto the card.
+// -1.33 up to 0 at the panel's middle line, onto the card.
 void DrawCourtHalf(Canvas& canvas, const CardStyle& style, Suit suit, int rank,
                    const Affine& toPixels);
 

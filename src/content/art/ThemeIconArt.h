@@ -2,7 +2,7 @@
 // Thumbnails for the theme popup: a small fan of cards for each card-face
 // theme, a rounded tile of each background.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

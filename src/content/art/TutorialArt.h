@@ -6,7 +6,7 @@
 //   3 foundations built up by suit from ace to king
 //   4 moving a run, as long as free cells and empty columns allow
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -30,26 +30,44 @@ void Plate(Canvas& c, float x, float y, float w, float h, float r, Color top, Co
                                 WithAlpha(kWhite, 0.04f)));
 }
 
-// A glow around a card-sized hole (the card shows through), an optional
-// tint over the card and a bright line along its edge.
-engine::Image CardSizedGlow(Color glow, Color line, float fillAlpha) {
+// A coloured rim along a card's edge with a soft glow outside it: a band
+// over the card's own edge, a darker line on its inner side so it holds on
+// white faces, and a glow that fades within a few pixels inside. The rest of
+// the card stays clear.
+engine::Image CardOutlineGlow(Color core, Color edge) {
   const int pad = kCardGlowPad;
   engine::Image img(kCardWidth + 2 * pad, kCardHeight + 2 * pad);
   Canvas c(img);
   const Affine at = Affine::Translate(static_cast<float>(pad), static_cast<float>(pad));
   const Path card = CardShape(kCardWidth, kCardHeight);
-  c.Shadow(card, WithAlpha(glow, 0.9f), pad * 0.45f, {}, at);
+  const float r = kCardWidth * 0.08f;
+  const float spread = pad * 0.3f;  // the glow starts out from the card's edge, then fades
+  c.Shadow(Path().AddRoundedRect(-spread, -spread, kCardWidth + 2 * spread, kCardHeight + 2 * spread, r + spread),
+           WithAlpha(core, 0.8f), pad * 0.32f, {}, at);
   const Mask inside = Rasterize(card.Flatten(at), img.Width(), img.Height());
   for (int y = 0; y < img.Height(); ++y) {
     for (int x = 0; x < img.Width(); ++x) {
-      engine::Color p = img.At(x, y);
+      Color p = img.At(x, y);
       p.a = static_cast<std::uint8_t>(p.a * (1.0f - inside.At(x, y)));
       img.Set(x, y, p);
     }
   }
-  if (fillAlpha > 0) c.Fill(card, WithAlpha(glow, fillAlpha), at);
-  c.Stroke(Path().AddRoundedRect(2, 2, kCardWidth - 4.0f, kCardHeight - 4.0f, kCardWidth * 0.075f),
-           line, 6, at);
+  c.SetClip(card, at);
+  c.Shadow(StrokeOutline(Path().AddRoundedRect(0, 0, kCardWidth, kCardHeight, r), 16), WithAlpha(core, 0.5f), 5,
+           {}, at);
+  c.ClearClip();
+  c.Stroke(Path().AddRoundedRect(1.5f, 1.5f, kCardWidth - 3.0f, kCardHeight - 3.0f, r - 1.5f), core, 9, at);
+  c.Stroke(Path().AddRoundedRect(6.5f, 6.5f, kCardWidth - 13.0f, kCardHeight - 13.0f, r - 6.5f), edge, 2, at);
+  return img;
+}
+
+// The empty place: a darker card shape with a light rim.
+engine::Image SlotBase() {
+  engine::Image img(kCardWidth, kCardHeight);
+  Canvas c(img);
+  c.Fill(CardShape(kCardWidth, kCardHeight), WithAlpha(kBlack, 0.14f));
+  c.Stroke(Path().AddRoundedRect(3, 3, kCardWidth - 6.0f, kCardHeight - 6.0f, kCardWidth * 0.07f),
+           WithAlpha(kWhite, 0.4f), 5);
   return img;
 }
 
@@ -213,29 +231,42 @@ engine::Image DrawCoin() {
   return img;
 }
 
-engine::Image DrawHighlightMarker() { return CardSizedGlow(Rgb(0xFFE04A), Rgb(0xFFD21F), 0.18f); }
+engine::Image DrawHighlightMarker() { return CardOutlineGlow(Rgb(0xFFB000), Rgb(0xB86A00)); }
 
-engine::Image DrawHintFrame() { return CardSizedGlow(Rgb(0x5CE1FF), Rgb(0xE8FBFF), 0.0f); }
+engine::Image DrawHintFrame() { return CardOutlineGlow(Rgb(0x14C8FF), Rgb(0x0070C0)); }
 
+engine::Image DrawGlowFrame() { return CardOutlineGlow(kWhite, Rgb(0xB0B0B0)); }
+
+// Two shadows: a tight one where the card nearly touches, and a wide, soft
+// one falling a little below, as under a card held above the table.
 engine::Image DrawCardShadow() {
   const int pad = kCardGlowPad;
   engine::Image img(kCardWidth + 2 * pad, kCardHeight + 2 * pad);
   Canvas c(img);
-  c.Shadow(CardShape(kCardWidth, kCardHeight), WithAlpha(kBlack, 0.5f), pad * 0.45f, {0, pad * 0.25f},
-           Affine::Translate(static_cast<float>(pad), static_cast<float>(pad)));
+  const Affine at = Affine::Translate(static_cast<float>(pad), static_cast<float>(pad));
+  const Path inset = Path().AddRoundedRect(4, 4, kCardWidth - 8.0f, kCardHeight - 8.0f, kCardWidth * 0.07f);
+  c.Shadow(inset, WithAlpha(kBlack, 0.7f), 8, {0, 12}, at);
+  c.Shadow(CardShape(kCardWidth, kCardHeight), WithAlpha(kBlack, 0.3f), 3, {0, 2}, at);
   return img;
 }
 
 engine::Image DrawEmptySlot(int suit) {
-  engine::Image img(kCardWidth, kCardHeight);
-  Canvas c(img);
-  const Path card = CardShape(kCardWidth, kCardHeight);
-  c.Fill(card, WithAlpha(kBlack, 0.14f));
-  c.Stroke(Path().AddRoundedRect(3, 3, kCardWidth - 6.0f, kCardHeight - 6.0f, kCardWidth * 0.07f),
-           WithAlpha(kWhite, 0.4f), 5);
+  engine::Image img = SlotBase();
   if (suit >= 0 && suit < 4) {
-    c.Fill(SuitPath(static_cast<Suit>(suit)), WithAlpha(kWhite, 0.22f),
-           Place(kCardWidth * 0.5f, kCardHeight * 0.5f, kCardWidth * 0.42f));
+    Canvas(img).Fill(SuitPath(static_cast<Suit>(suit)), WithAlpha(kWhite, 0.22f),
+                     Place(kCardWidth * 0.5f, kCardHeight * 0.5f, kCardWidth * 0.42f));
+  }
+  return img;
+}
+
+engine::Image DrawFoundationSlot() {
+  engine::Image img = SlotBase();
+  Canvas c(img);
+  const float w = kCardWidth, h = kCardHeight;
+  DrawTextCentred(c, "A", Typeface::SansBold, w * 0.36f, WithAlpha(kWhite, 0.24f), w * 0.5f, h * 0.44f);
+  for (int s = 0; s < 4; ++s) {
+    c.Fill(SuitPath(static_cast<Suit>(s)), WithAlpha(kWhite, 0.18f),
+           Place(w * (0.29f + 0.14f * s), h * 0.7f, w * 0.1f));
   }
   return img;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Interface pictures: tabs, page dots, hint notice boards, panels and
 // buttons (drawn for nine-slice scaling), the win logo, rings, coin,
-// highlight marker, hint frame, card shadow and empty-slot outlines.
+// highlight marker, hint and glow frames, card shadow and empty-slot outlines.
 // Each returns a finished picture; the catalogue gives them their names.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 
@@ -21,10 +21,15 @@ engine::Image DrawRing();
 engine::Image DrawCoin();
 // Card-sized overlays, with kCardGlowPad pixels of glow around the card.
 constexpr int kCardGlowPad = 24;
+// Coloured outlines with a soft outer glow, clear over the card itself:
+// gold for the next card home, cyan for the hint, white for tinting.
 engine::Image DrawHighlightMarker();
 engine::Image DrawHintFrame();
+engine::Image DrawGlowFrame();
 engine::Image DrawCardShadow();
-// Free cell (suit < 0) and foundation places (a faint suit).
+// Free cell (suit < 0) and a foundation owned by a suit (a faint suit).
 engine::Image DrawEmptySlot(int suit);
+// An empty foundation any ace may take: a faint "A" over the four suits.
+engine::Image DrawFoundationSlot();
 
 }  // namespace freecell::content

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 
-inline void BlendPixel(std::uint8_t* p, engine::Color c, float coverage) {
+inline void BlendPixel(std::uint8_t* p, Color c, float coverage) {
   const float sa = coverage * (c.a * (1.0f / 255.0f));
   if (sa <= 0.0f) return;
   if (sa >= 0.999f) {

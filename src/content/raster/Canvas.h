@@ -10,7 +10,7 @@
 #include "content/raster/Coverage.h"
 #include "content/raster/Paint.h"
 #include "content/raster/Path.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "content/raster/Geometry.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 
-using engine::Color;
 
 struct GradientStop {
   float at;  // 0..1 along the gradient

@@ -23,7 +23,7 @@ engine::Image Resize(const engine::Image& src, int width, int height) {
           const double wx = std::min<double>(ix + 1, fx1) - std::max<double>(ix, fx0);
           if (wx <= 0) continue;
           const double w = wx * wy;
-          const engine::Color c = src.At(ix, iy);
+          const Color c = src.At(ix, iy);
           const double ca = c.a / 255.0 * w;
           r += c.r * ca;
           g += c.g * ca;
@@ -56,7 +56,7 @@ engine::Image Rotated180(const engine::Image& src) {
   return out;
 }
 
-engine::Image Tinted(const engine::Image& src, engine::Color tint) {
+engine::Image Tinted(const engine::Image& src, Color tint) {
   engine::Image out = src;
   auto& bytes = out.Bytes();
   for (std::size_t i = 0; i < bytes.size(); i += 4) {

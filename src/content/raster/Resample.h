@@ -2,7 +2,7 @@
 // Picture reshaping: area-averaged scaling (for thumbnails and small cards),
 // crops, half turns and alpha-only effects.
 
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 
@@ -12,6 +12,6 @@ engine::Image Resize(const engine::Image& src, int width, int height);
 engine::Image Crop(const engine::Image& src, int x, int y, int width, int height);
 engine::Image Rotated180(const engine::Image& src);
 // Multiplies every pixel's colour by `tint` (a white picture takes the tint).
-engine::Image Tinted(const engine::Image& src, engine::Color tint);
+engine::Image Tinted(const engine::Image& src, Color tint);
 
 }  // namespace freecell::content

@@ -39,7 +39,7 @@ InkBox FindInk(const engine::Image& image) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-engine::Image TextInk(std::string_view utf8, Typeface face, float capHeight, engine::Color color) {
+engine::Image TextInk(std::string_view utf8, Typeface face, float capHeight, Color color) {
   // DejaVu's capitals stand 0.73 of the em; render at that size, then crop.
   const int pixelSize = std::max(4, static_cast<int>(std::lround(capHeight / 0.73f)));
   engine::Image line = engine::RenderTextImage(FontPath(face), pixelSize, utf8, color);
@@ -52,7 +52,7 @@ engine::Image TextInk(std::string_view utf8, Typeface face, float capHeight, eng
 }
 
 InkBox DrawText(Canvas& canvas, std::string_view utf8, Typeface face, float capHeight,
-                engine::Color color, float x, float top, Align align, bool rotated) {
+                Color color, float x, float top, Align align, bool rotated) {
   engine::Image ink = TextInk(utf8, face, capHeight, color);
   if (ink.Empty()) return {};
   if (rotated) ink = Rotated180(ink);
@@ -65,7 +65,7 @@ InkBox DrawText(Canvas& canvas, std::string_view utf8, Typeface face, float capH
 }
 
 InkBox DrawTextCentred(Canvas& canvas, std::string_view utf8, Typeface face, float capHeight,
-                       engine::Color color, float cx, float cy) {
+                       Color color, float cx, float cy) {
   engine::Image ink = TextInk(utf8, face, capHeight, color);
   if (ink.Empty()) return {};
   const int ix = static_cast<int>(std::lround(cx - ink.Width() * 0.5f));

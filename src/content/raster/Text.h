@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "content/raster/Canvas.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 namespace freecell::content {
 
@@ -21,7 +21,7 @@ struct InkBox {
 InkBox FindInk(const engine::Image& image);
 
 // The text's ink, cropped, with capitals about `capHeight` pixels tall.
-engine::Image TextInk(std::string_view utf8, Typeface face, float capHeight, engine::Color color);
+engine::Image TextInk(std::string_view utf8, Typeface face, float capHeight, Color color);
 
 enum class Align { Left, Centre, Right };
 
@@ -29,12 +29,12 @@ enum class Align { Left, Centre, Right };
 // `rotated` turns it half a turn about its own centre (for bottom-right indices).
 // Returns the ink box drawn (empty when nothing could be rendered).
 InkBox DrawText(Canvas& canvas, std::string_view utf8, Typeface face, float capHeight,
-                engine::Color color, float x, float top, Align align = Align::Centre,
+                Color color, float x, float top, Align align = Align::Centre,
                 bool rotated = false);
 
 // As DrawText, centred on (cx, cy).
 InkBox DrawTextCentred(Canvas& canvas, std::string_view utf8, Typeface face, float capHeight,
-                       engine::Color color, float cx, float cy);
+                       Color color, float cx, float cy);
 
 }  // namespace freecell::content
 

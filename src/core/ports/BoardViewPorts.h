@@ -1,7 +1,7 @@
 #pragma once
 // What the rules ask of the board presentation: the board screen, the card
 // views' flights, the view pool's effects and the sound player. The board
-// screen implements them with real views; headless/ has recording versions
+// screen implements them with real views; src/testing has recording versions
 // whose flights land without animation.
 
 #include <functional>

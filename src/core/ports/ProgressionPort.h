@@ -1,7 +1,7 @@
 #pragma once
 // What the rules ask of the player model: tiers, streaks and level for the
 // deal choice and analytics, the settings, and the per-game goal counters.
-// The game model implements both; headless/ has a recording version.
+// The game model implements both; src/testing has a recording version.
 
 #include <vector>
 

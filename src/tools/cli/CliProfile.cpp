@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/DeviceId.h"
 #include "base/Log.h"
 
 namespace freecell {
@@ -23,7 +24,8 @@ std::filesystem::path CliTablesFolder(const std::optional<std::filesystem::path>
 }
 
 std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& privateFolder,
-                                               const std::optional<std::filesystem::path>& dataFolder) {
+                                               const std::optional<std::filesystem::path>& dataFolder,
+                                               OnlineProfilePort* online) {
   std::error_code error;
   std::filesystem::create_directories(privateFolder, error);
   if (error) {
@@ -31,7 +33,10 @@ std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& priv
   }
   const std::filesystem::path tables = CliTablesFolder(dataFolder);
   Log::Info("Progression tables are read from " + tables.string());
-  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, "freecell-cli"});
+  // Offline every run is the same local player; online the id names the
+  // player's records, so it must be this folder's own.
+  const std::string id = online ? LoadOrCreateDeviceId(privateFolder) : "freecell-cli";
+  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, id, online});
 }
 
 }  // namespace freecell

@@ -75,7 +75,8 @@ const char* TargetName(CardLocation location) {
 
 }  // namespace
 
-CliSession::CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder)
+CliSession::CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder,
+                       const std::optional<std::string>& server)
     : options_(options) {
   Log::SetSink([this](LogLevel level, std::string_view text) {
     std::cerr << '[' << ToString(level) << "] " << text << '\n';
@@ -86,10 +87,22 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
     timeMoveCard = LoadTables(*options_.dataFolder);
     texts_ = std::make_unique<ResourceFolder>(*options_.dataFolder);
   }
-  if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder);
+  if (privateFolder && server) {
+    online_ = std::make_unique<CliOnline>(*privateFolder, services::OnlineSettings::FromBuild().WithServer(*server));
+  }
+  if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder, online_.get());
   game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard,
                                          profile_ ? profile_->Ports() : HeadlessModel{});
-  if (profile_) profile_->Attach(*game_);
+  std::optional<std::string> onlineText;
+  if (online_) {
+    online_->Connect(profile_->Model());
+    onlineText = online_->SignIn();
+  }
+  if (profile_) profile_->Attach(*game_, onlineText.value_or(""));
+  if (online_) {
+    online_->LoadBestScore();
+    online_->AfterRequest();  // the merged profile's push
+  }
 
   GameController& c = game_->Controller();
   auto record = [this](const char* name, ordered_json args) { events_.push_back({{name, std::move(args)}}); };
@@ -106,6 +119,7 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
 
 void CliSession::Finish() {
   if (profile_) profile_->Quit();
+  if (online_) online_->Finish();
 }
 
 CliSession::~CliSession() {
@@ -244,8 +258,10 @@ ordered_json CliSession::Run(const ordered_json& request) {
     throw BadRequest("unknown cmd \"" + cmd + "\"");
   }
   game_->Settle();
+  if (online_) online_->AfterRequest();
   ordered_json answer = Answer(ok);
   if (cmd == "state" && profile_) answer["profile"] = profile_->State();
+  if (cmd == "state" && online_) answer["leaderboard"] = online_->Leaderboard();
   return answer;
 }
 

@@ -12,8 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/headless/HeadlessGame.h"
-#include "model/headless/ProfileSession.h"
+#include "CliOnline.h"
+#include "config/ResourceFolder.h"
+#include "testing/HeadlessGame.h"
+#include "testing/ProfileSession.h"
 
 namespace freecell {
 
@@ -27,8 +29,10 @@ struct CliOptions {
 class CliSession {
  public:
   // With `privateFolder` (--data-dir) the games are played on the player's
-  // profile kept there (see CliProfile.h).
-  explicit CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder = {});
+  // profile kept there (see CliProfile.h); with `server` too, the profile and
+  // the best score are mirrored by the online services there (CliOnline.h).
+  explicit CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder = {},
+                      const std::optional<std::string>& server = {});
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
@@ -49,6 +53,7 @@ class CliSession {
   float LoadTables(const std::filesystem::path& folder);
 
   CliOptions options_;
+  std::unique_ptr<CliOnline> online_;  // the profile's online store: outlives it
   std::unique_ptr<ProfileSession> profile_;
   std::optional<InMemoryDealTable> table_;
   std::unique_ptr<ResourceFolder> texts_;

@@ -2,6 +2,7 @@
 // Writes sheets of every generated picture (and the sound effects as WAV
 // files), for looking at the art the way a player will see it.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,9 +14,10 @@
 #include "content/art/BackgroundArt.h"
 #include "content/art/CardFaceArt.h"
 #include "content/art/CardStyle.h"
+#include "content/art/UiArt.h"
 #include "content/audio/SoundBank.h"
 #include "content/raster/Resample.h"
-#include "engine/Image.h"
+#include "engine/render/Image.h"
 
 using namespace freecell;
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ struct Tile {
 };
 
 // Lays tiles out in rows no wider than maxWidth, on a backdrop.
-engine::Image Sheet(const std::vector<Tile>& tiles, int maxWidth, engine::Color backdrop) {
+engine::Image Sheet(const std::vector<Tile>& tiles, int maxWidth, Color backdrop) {
   const int gap = 16;
   int x = gap, y = gap, rowHeight = 0, width = 0;
   std::vector<std::pair<int, int>> at;
@@ -68,6 +70,52 @@ std::vector<Tile> TilesOf(const std::string& path, float scale = 1) {
   return tiles;
 }
 
+engine::Image Scaled(const engine::Image& img, float scale) {
+  return content::Resize(img, std::max(1, static_cast<int>(std::lround(img.Width() * scale))),
+                         std::max(1, static_cast<int>(std::lround(img.Height() * scale))));
+}
+
+engine::Image Doubled(const engine::Image& img) {  // pixel for pixel, to judge small sizes
+  engine::Image out(img.Width() * 2, img.Height() * 2);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.Set(x, y, img.At(x / 2, y / 2));
+  return out;
+}
+
+// The board's card-sized overlays as a phone shows them (100-pixel cards on
+// felt): hint frame and home glow on a card, a lifted card on its shadow
+// over another, and the empty places.
+engine::Image BoardOverlays(Color felt) {
+  const int cw = 100, ch = 140, gap = 28;
+  const float scale = cw / static_cast<float>(content::kCardWidth);
+  const int pad = static_cast<int>(std::lround(content::kCardGlowPad * scale));
+  engine::Image sheet(6 * (cw + gap) + gap, ch + 2 * gap + 24, felt);
+  auto atlas = content::GenerateResource(std::string(content::paths::kUiAtlas));
+  auto ui = [&](const char* name) {
+    const engine::Image* img = atlas ? atlas->Find(name) : nullptr;
+    return img ? Scaled(*img, scale) : engine::Image(1, 1);
+  };
+  const engine::Image face = Scaled(content::DrawCardFace(0, 26), scale);  // 7 of hearts
+  const engine::Image ace = Scaled(content::DrawCardFace(0, 1), scale);
+  int x = gap;
+  const int y = gap;
+  sheet.Draw(face, x, y);
+  sheet.Draw(ui("HintFrame"), x - pad, y - pad);
+  x += cw + gap;
+  sheet.Draw(ace, x, y);
+  sheet.Draw(ui("HighlightMarker"), x - pad, y - pad);
+  x += cw + gap;
+  sheet.Draw(face, x, y);
+  sheet.Draw(ui("CardShadow"), x + 8 - pad, y + 22 - pad);
+  sheet.Draw(Scaled(content::DrawCardFace(0, 50), scale), x + 8, y + 22);
+  x += cw + gap;
+  for (const char* slot : {"SlotEmpty", "SlotFoundationAny", "SlotFoundation2"}) {
+    sheet.Draw(ui(slot), x, y);
+    x += cw + gap;
+  }
+  return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +128,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::create_directories(out);
-  const engine::Color felt{38, 112, 66, 255};
+  const Color felt{38, 112, 66, 255};
   const int cw = content::kCardWidth, gap = 16;
 
   // Every card of every theme, suits in rows, at full size.
@@ -116,6 +164,26 @@ int main(int argc, char** argv) {
       }
     }
     Save(column, out / "legibility_63px.png");
+  }
+
+  // Every court card at 70 pixels (a landscape phone), shown doubled.
+  {
+    const int small = 70, smallH = 98;
+    engine::Image courts(12 * (small + 6) + 6, content::kCardFaceThemeCount * (smallH + 6) + 6, felt);
+    for (int t = 0; t < content::kCardFaceThemeCount; ++t) {
+      for (int k = 0; k < 12; ++k) {
+        const int id = (10 + k % 3) * 4 + k / 3;  // J, Q, K of each suit in turn
+        courts.Draw(content::Resize(content::DrawCardFace(t, id), small, smallH), 6 + k * (small + 6),
+                    6 + t * (smallH + 6));
+      }
+    }
+    Save(Doubled(courts), out / "courts_70px_2x.png");
+  }
+
+  {
+    const engine::Image overlays = BoardOverlays(felt);
+    Save(overlays, out / "board_overlays.png");
+    Save(Doubled(overlays), out / "board_overlays_2x.png");
   }
 
   std::vector<Tile> backgrounds;

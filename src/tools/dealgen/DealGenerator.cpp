@@ -14,7 +14,7 @@
 
 namespace freecell::tools {
 
-void ConfigureTool(ToolsCheat& tool, const GeneratorSettings& s) {
+void ConfigureTool(DealSolver& tool, const GeneratorSettings& s) {
   tool._timeMaxStepCanSolve = s.StepLimit;
   tool._timeSolveMap = s.Attempts;
   tool.IndexStart = s.FirstDeal;
@@ -76,7 +76,7 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
   std::atomic<bool> stop{total == 0};
 
   auto work = [&] {
-    ToolsCheat tool;
+    DealSolver tool;
     ConfigureTool(tool, settings_);
     while (!stop.load()) {
       const std::uint64_t candidate = next.fetch_add(1);
@@ -99,7 +99,7 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
   for (int i = 0; i < workers && total > 0; ++i) threads.emplace_back(work);
 
   bool filesOk = true;
-  ToolsCheat writer;  // writes the files exactly as a single tool would
+  DealSolver writer;  // writes the files exactly as a single tool would
   ConfigureTool(writer, settings_);
   std::uint64_t frontier = 0;
   auto lastReport = start;

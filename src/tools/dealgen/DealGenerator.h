@@ -1,5 +1,5 @@
 #pragma once
-// Runs the deal generator on every core. Each worker owns a ToolsCheat (its own board and
+// Runs the deal generator on every core. Each worker owns a DealSolver (its own board and
 // random stream); candidate shuffle c always uses the stream (seed, c) and accepted deals are
 // numbered in candidate order, so a seed gives the same deals whatever the number of workers.
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/dealgen/ToolsCheat.h"
+#include "tools/dealgen/DealSolver.h"
 
 namespace freecell::tools {
 
@@ -69,6 +69,6 @@ class DealGenerator {
 };
 
 // Applies the generator settings to one tool instance.
-void ConfigureTool(ToolsCheat& tool, const GeneratorSettings& settings);
+void ConfigureTool(DealSolver& tool, const GeneratorSettings& settings);
 
 }  // namespace freecell::tools

@@ -18,7 +18,7 @@
 
 #include "config/MapData.h"
 #include "model/TierRules.h"
-#include "tools/dealgen/ToolsCheat.h"
+#include "tools/dealgen/DealSolver.h"
 
 namespace freecell::tools {
 

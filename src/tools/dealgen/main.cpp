@@ -172,7 +172,7 @@ int Strip(const Options& o) {
 
 // Plays the stored solution on a fresh board.
 bool SolutionWins(const LevelData& level) {
-  tools::ToolsCheat tool;
+  tools::DealSolver tool;
   tool.LoadLevel(level);
   tool.CheatWin();
   return tool.Board.IsCompleted();

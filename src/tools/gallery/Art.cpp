@@ -5,7 +5,6 @@
 
 namespace freecell::gallery {
 
-using engine::Color;
 using engine::Image;
 
 namespace {
@@ -30,7 +29,7 @@ Image RoundedRect(int width, int height, float radius, Color fill, Color border,
       Color c = fill;
       if (borderWidth > 0.0f) {
         const float inner = std::clamp(0.5f - (d + borderWidth), 0.0f, 1.0f);
-        c = engine::Lerp(border, fill, inner);
+        c = Lerp(border, fill, inner);
       }
       image.Set(x, y, c.WithAlpha(static_cast<std::uint8_t>(std::lround(c.a * cover))));
     }
@@ -41,7 +40,7 @@ Image RoundedRect(int width, int height, float radius, Color fill, Color border,
 Image Gradient(int width, int height, Color top, Color bottom) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
-    const Color row = engine::Lerp(top, bottom, static_cast<float>(y) / std::max(1, height - 1));
+    const Color row = Lerp(top, bottom, static_cast<float>(y) / std::max(1, height - 1));
     for (int x = 0; x < width; ++x) {
       const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
       const float shade = 1.0f - 0.5f * (dx * dx + dy * dy);

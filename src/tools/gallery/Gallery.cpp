@@ -4,14 +4,15 @@
 #include <string>
 
 #include "Art.h"
-#include "engine/Behaviour.h"
-#include "engine/ClipMask.h"
-#include "engine/ImageView.h"
-#include "engine/Layout.h"
-#include "engine/Node.h"
-#include "engine/NumberFormat.h"
-#include "engine/OpacityGroup.h"
-#include "engine/TextView.h"
+#include "engine/render/NumberFormat.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/ClipMask.h"
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OpacityGroup.h"
+#include "engine/scene/TextView.h"
+#include "ui/Tabs.h"
 
 namespace freecell::gallery {
 
@@ -79,7 +80,8 @@ class Draggable final : public Behaviour, public PointerHandler {
 
 }  // namespace
 
-Gallery::Gallery(Engine& engine) : engine_(engine) {}
+Gallery::Gallery(Engine& engine, ui::Skin skin, content::SpriteManager* sprites)
+    : engine_(engine), skin_(std::move(skin)), sprites_(sprites) {}
 Gallery::~Gallery() = default;
 
 void Gallery::Build() {
@@ -100,12 +102,25 @@ void Gallery::Build() {
   FitContent();
   fit_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float) { FitContent(); });
 
-  auto& title = Label(content_, "Title", {0, 885}, {1040, 90}, "Engine gallery", 64, TextAlign::Center);
-  title.SetBold(true);
-  BuildEasing(content_);
-  BuildText(content_);
-  BuildPanels(content_);
-  BuildEffects(content_);
+  tabs_ = &ui::Tabs::Create(content_, "Pages", skin_, {"ENGINE", "WIDGETS"}, {360, 100});
+  tabs_->GetNode().SetPosition({0, 885});
+  tabs_->OnTabChanged.Subscribe([this](int page) { ShowPage(page); });
+  enginePage_ = content_->CreateChild("EnginePage");
+  enginePage_->Stretch();
+  BuildEasing(enginePage_);
+  BuildText(enginePage_);
+  BuildPanels(enginePage_);
+  BuildEffects(enginePage_);
+  widgetsPage_ = content_->CreateChild("WidgetsPage");
+  widgetsPage_->Stretch();
+  widgets_.Build(widgetsPage_, skin_, sprites_, engine_.Tweens());
+  ShowPage(0);
+}
+
+void Gallery::ShowPage(int page) {
+  tabs_->Select(page);
+  enginePage_->SetActive(page == 0);
+  widgetsPage_->SetActive(page == 1);
 }
 
 // Scales the designed portrait page to fit the canvas, so a landscape window

@@ -1,6 +1,7 @@
 #pragma once
 // The gallery rendered headless at a few moments: right after start, mid
-// animation with a burst, after dragging the card, and in landscape.
+// animation with a burst, after dragging the card, in landscape, and the
+// widgets page in both orientations.
 
 #include <filesystem>
 #include <string>

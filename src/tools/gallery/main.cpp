@@ -1,5 +1,6 @@
 // freecell-gallery: every engine feature on one screen.
-//   freecell-gallery --demo               a window; drag the card, press the button
+//   freecell-gallery --demo               a window; drag the card, press the button,
+//                                         try every widget on the WIDGETS tab
 //   freecell-gallery --screenshots DIR    headless PNGs of a few moments
 
 #include <cstdio>
@@ -7,10 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "GameLook.h"
 #include "Gallery.h"
 #include "Screenshots.h"
 #include "base/Log.h"
-#include "engine/Engine.h"
+#include "engine/platform/Engine.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ int Demo() {
   options.display.title = "FreeCell engine gallery";
   freecell::engine::Engine engine(options);
   if (!engine.GetDisplay()) return 1;
-  freecell::gallery::Gallery gallery(engine);
+  freecell::gallery::GameLook look(engine);
+  freecell::gallery::Gallery gallery(engine, look.Skin(), look.Sprites());
   gallery.Build();
   engine.GetInput().OnBack.Subscribe([&engine] { engine.Quit(); });
   return engine.Run();

@@ -1,0 +1,46 @@
+#pragma once
+// What every popup reaches: the manager, the controller's popup requests,
+// the rules, the player model, the board screen and the kit's skin. The app
+// (or a test) fills it once; the manager hands it to each popup it makes.
+
+#include "ui/Skin.h"
+
+namespace freecell {
+class GameController;
+class GameModel;
+class ProgressionController;
+}  // namespace freecell
+namespace freecell::content {
+class SpriteManager;
+}
+namespace freecell::board {
+class BoardGame;
+class GamePlayUI;
+class TimerManager;
+class OrientationDetectManager;
+}  // namespace freecell::board
+
+namespace freecell::popups {
+
+class PopupManager;
+class PopupController;
+
+struct PopupContext {
+  PopupManager* Manager = nullptr;
+  PopupController* Requests = nullptr;
+  GameController* Controller = nullptr;
+  GameModel* Model = nullptr;
+  ProgressionController* Progression = nullptr;
+  board::GamePlayUI* Screen = nullptr;
+  board::TimerManager* Timer = nullptr;
+  board::OrientationDetectManager* Orientation = nullptr;
+  content::SpriteManager* Sprites = nullptr;
+  ui::Skin Skin;
+
+  // The popups of a board screen on a player model, in the game's look
+  // (the kit's plain look without sprites).
+  static PopupContext ForBoard(board::BoardGame& board, GameModel& model, ProgressionController& progression,
+                               PopupController& requests, content::SpriteManager* sprites);
+};
+
+}  // namespace freecell::popups

@@ -1,0 +1,16 @@
+#include "testing/ProfileTables.h"
+
+#include "config/ConfigManager.h"
+#include "config/FileTextSource.h"
+
+namespace freecell {
+
+void ConfigManagerDeleter::operator()(ConfigManager* config) const { delete config; }
+
+ConfigHandle LoadTablesFrom(const std::filesystem::path& folder) {
+  ConfigHandle config(new ConfigManager());
+  config->LoadTables(FileTextSource(folder));
+  return config;
+}
+
+}  // namespace freecell

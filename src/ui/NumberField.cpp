@@ -1,0 +1,108 @@
+#include "ui/NumberField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/ImageView.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
+#include "ui/Label.h"
+
+namespace freecell::ui {
+
+namespace {
+constexpr float kCaretWidth = 5.0f;
+constexpr float kCaretGap = 6.0f;       // between the last digit and the caret
+constexpr float kCaretHeightShare = 0.9f;  // of the font size
+}  // namespace
+
+NumberField& NumberField::Create(engine::Node* parent, const std::string& name, const Skin& skin,
+                                 Vec2 size, float fontSize) {
+  engine::Node* node = parent->CreateChild(name);
+  node->SetSizeDelta(size);
+  node->SetTouchable(true);
+  AddPicture(*node, skin.Field, true).SetBorderScale(skin.SliceScale);
+  NumberField& field = node->Add<NumberField>();
+  field.SetWantsUpdate(true);
+  field.view_ = &AddCaption(node, "", LabelStyle{fontSize, skin.FieldInk, true});
+  field.caret_ = node->CreateChild("Caret");
+  field.caret_->SetSizeDelta({kCaretWidth, fontSize * kCaretHeightShare});
+  field.caret_->Add<engine::ImageView>(nullptr, skin.Caret);
+  field.caret_->SetActive(false);
+  return field;
+}
+
+std::string NumberField::Digits(const std::string& text) const {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9' && static_cast<int>(digits.size()) < maxLength_) digits.push_back(c);
+  }
+  return digits;
+}
+
+void NumberField::SetText(const std::string& text) {
+  const std::string before = text_;
+  SetTextWithoutNotify(text);
+  if (text_ != before) OnValueChanged.Raise(text_);
+}
+
+void NumberField::SetTextWithoutNotify(const std::string& text) {
+  text_ = Digits(text);
+  Show();
+}
+
+void NumberField::SetMaxLength(int length) {
+  maxLength_ = std::max(1, length);
+  SetText(text_);
+}
+
+void NumberField::Show() {
+  view_->SetText(text_);
+  blink_ = 0.0f;  // the caret shows right after a change
+}
+
+void NumberField::Focus() {
+  if (focused_ || !IsActiveAndEnabled()) return;
+  focused_ = true;
+  blink_ = 0.0f;
+  engine::Input& input = GetInput();
+  typed_ = ScopedSubscription(input.OnText, [this](const std::string& t) { Type(t); });
+  keys_ = ScopedSubscription(input.OnKey, [this](engine::Key k) { Key(k); });
+  pressed_ = ScopedSubscription(input.OnAnyPointerDown, [this](const engine::PointerEvent& e) {
+    if (e.target != &GetNode()) Unfocus();
+  });
+  input.SetTextInput(true);
+}
+
+void NumberField::Unfocus() {
+  if (!focused_) return;
+  focused_ = false;
+  typed_.Reset();
+  keys_.Reset();
+  pressed_.Reset();
+  caret_->SetActive(false);
+  if (Loop() != nullptr) GetInput().SetTextInput(false);
+  OnEndEdit.Raise(text_);
+}
+
+void NumberField::Type(const std::string& typed) { SetText(text_ + typed); }
+
+void NumberField::Key(engine::Key key) {
+  if (key == engine::Key::Backspace && !text_.empty()) SetText(text_.substr(0, text_.size() - 1));
+  if (key == engine::Key::Enter) Unfocus();
+}
+
+bool NumberField::CaretShown() const { return caret_->ActiveSelf(); }
+
+void NumberField::Update(float deltaTime) {
+  if (!focused_) return;
+  blink_ += deltaTime;
+  const bool on = std::fmod(blink_, 2 * kBlinkSeconds) < kBlinkSeconds;
+  caret_->SetActive(on);
+  if (on) {
+    const float width = text_.empty() ? 0.0f : view_->PreferredSize().x;
+    caret_->SetPosition({width / 2 + kCaretGap + kCaretWidth / 2, 0});
+  }
+}
+
+}  // namespace freecell::ui

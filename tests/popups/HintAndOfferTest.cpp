@@ -1,0 +1,70 @@
+// The hint notice's timing and restart, and the auto-complete offer's
+// guarded buttons.
+#include "PopupWorld.h"
+#include "popups/autocomplete/PopupAutoComplete.h"
+#include "popups/hint/PopupHintNotify.h"
+#include "ui/Button.h"
+
+namespace freecell::popups {
+namespace {
+
+using testing::PopupWorld;
+
+class HintAndOfferTest : public ::testing::Test {
+ protected:
+  PopupWorld w;
+};
+
+TEST_F(HintAndOfferTest, TheNoticeStaysLongForNoMoveAndEmptySlotsAndShortForCycledHints) {
+  const struct {
+    int step;
+    const char* text;
+    float stay;
+  } cases[] = {{0, "NO MOVE AVAILABLE", PopupHintNotify::kStayLong},
+               {1, PopupHintNotify::kEmptySlotText, PopupHintNotify::kStayLong},
+               {2, "MOVE 2 OF 3", PopupHintNotify::kStayShort}};
+  for (const auto& c : cases) {
+    PopupHintNotify& notice = w.manager->PopupNotifyHint();
+    w.requests->ShowHint(c.step, c.text);
+    EXPECT_EQ(notice.Info(), c.text);
+    const float shown = PopupHintNotify::kFadeSeconds + c.stay;
+    w.h.Advance(shown);
+    EXPECT_TRUE(notice.IsShowing()) << c.text;
+    w.h.Advance(PopupHintNotify::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(notice.IsShowing()) << c.text << " fades away";
+  }
+}
+
+TEST_F(HintAndOfferTest, ANewNoticeRestartsFromTransparent) {
+  PopupHintNotify& notice = w.manager->PopupNotifyHint();
+  w.requests->ShowHint(0, "NO MOVE AVAILABLE");
+  w.h.Advance(PopupHintNotify::kFadeSeconds + 1.0f);
+  ASSERT_FLOAT_EQ(notice.Opacity(), 1.0f);
+  w.requests->ShowHint(1, "MOVE 1 OF 4");
+  EXPECT_FLOAT_EQ(notice.Opacity(), 0.0f);
+  EXPECT_EQ(notice.Info(), "MOVE 1 OF 4");
+  w.h.Advance(PopupHintNotify::kFadeSeconds + PopupHintNotify::kStayShort + PopupHintNotify::kFadeSeconds + 0.1f);
+  EXPECT_FALSE(notice.IsShowing()) << "the short stay of the new text, not the long one of the old";
+}
+
+TEST_F(HintAndOfferTest, TheOfferIgnoresButtonsUntilShownThenCancelsOrCompletes) {
+  w.C().RequestShowPopupAutoComplete();
+  auto& offer = *static_cast<PopupAutoComplete*>(w.manager->GetPopupOnTopStack());
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
+  EXPECT_TRUE(w.Screen().IsGamePaused());
+  EXPECT_FALSE(offer.ClickClose()) << "not before the fade-in ends";
+  w.h.Advance(PopupWorld::kShown);
+  EXPECT_TRUE(offer.ClickClose());
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 0);
+  EXPECT_FALSE(w.Screen().IsGamePaused());
+  EXPECT_TRUE(w.C().IsCancelAutoComplete) << "closing cancels the offer";
+
+  w.h.Advance(PopupWorld::kClosed);
+  w.C().RequestShowPopupAutoComplete();
+  w.h.Advance(PopupWorld::kShown);
+  w.h.Tap(&offer.CompleteButton().GetNode());
+  EXPECT_TRUE(w.C().Board().IsActiveAutoComplete) << "the cards start flying home";
+}
+
+}  // namespace
+}  // namespace freecell::popups

@@ -1,0 +1,103 @@
+// The number field: focus and the platform's text input, digits only, the
+// limit, Backspace, the blinking caret and how an edit ends.
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/scene/Input.h"
+#include "ui/Button.h"
+#include "ui/NumberField.h"
+
+namespace freecell::ui {
+namespace {
+
+class NumberFieldTest : public testing::UiTest {
+ protected:
+  NumberFieldTest() : field(NumberField::Create(Canvas(), "Input", skin, {500, 120})) {
+    h.Frame();
+  }
+  engine::Input& In() { return h.GetEngine().GetInput(); }
+
+  NumberField& field;
+  std::vector<std::string> changes, ended;
+  // Let go before the records do (the field still reports while the harness closes).
+  ScopedSubscription onChange_{field.OnValueChanged, [this](const std::string& t) { changes.push_back(t); }};
+  ScopedSubscription onEnd_{field.OnEndEdit, [this](const std::string& t) { ended.push_back(t); }};
+};
+
+TEST_F(NumberFieldTest, ATapFocusesAndTurnsTheKeyboardOn) {
+  EXPECT_FALSE(In().TextInputOn());
+  h.Tap(&field.GetNode());
+  EXPECT_TRUE(field.IsFocused());
+  EXPECT_TRUE(In().TextInputOn());
+}
+
+TEST_F(NumberFieldTest, OnlyDigitsAreTakenUpToTheLimit) {
+  field.SetMaxLength(5);
+  h.TypeText("12");
+  EXPECT_EQ(field.Text(), "") << "nothing is typed into a field that is not focused";
+  h.Tap(&field.GetNode());
+  h.TypeText("1a2-3");
+  h.TypeText("4567");
+  EXPECT_EQ(field.Text(), "12345");
+  h.PressKey(engine::Key::Backspace);
+  EXPECT_EQ(field.Text(), "1234");
+  EXPECT_EQ(changes, (std::vector<std::string>{"123", "12345", "1234"}));
+}
+
+TEST_F(NumberFieldTest, BackspaceOnAnEmptyFieldChangesNothing) {
+  h.Tap(&field.GetNode());
+  h.PressKey(engine::Key::Backspace);
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(NumberFieldTest, TheCaretBlinksWhileFocused) {
+  EXPECT_FALSE(field.CaretShown());
+  h.Tap(&field.GetNode());
+  h.Advance(0.2f);
+  EXPECT_TRUE(field.CaretShown());
+  h.Advance(NumberField::kBlinkSeconds);
+  EXPECT_FALSE(field.CaretShown());
+  h.TypeText("7");
+  EXPECT_TRUE(field.CaretShown()) << "a change shows it at once";
+}
+
+TEST_F(NumberFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
+  const struct {
+    const char* name;
+    bool byEnter;
+  } cases[] = {{"Enter", true}, {"a press elsewhere", false}};
+  for (const auto& c : cases) {
+    ended.clear();
+    h.Tap(&field.GetNode());
+    h.TypeText("42");
+    if (c.byEnter) {
+      h.PressKey(engine::Key::Enter);
+    } else {
+      h.Tap({0, -400});
+    }
+    EXPECT_FALSE(field.IsFocused()) << c.name;
+    EXPECT_FALSE(In().TextInputOn()) << c.name;
+    EXPECT_FALSE(field.CaretShown()) << c.name;
+    EXPECT_EQ(ended.size(), 1u) << c.name;
+    field.SetText("");
+  }
+}
+
+TEST_F(NumberFieldTest, HidingTheFieldEndsTheEdit) {
+  h.Tap(&field.GetNode());
+  field.GetNode().SetActive(false);
+  EXPECT_FALSE(In().TextInputOn());
+  EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(NumberFieldTest, SettingTheTextKeepsItsDigitsAndMayStayQuiet) {
+  field.SetText("1.000");
+  EXPECT_EQ(field.Text(), "1000");
+  field.SetTextWithoutNotify("25");
+  EXPECT_EQ(field.Text(), "25");
+  EXPECT_EQ(changes, std::vector<std::string>{"1000"});
+}
+
+}  // namespace
+}  // namespace freecell::ui
