@@ -110,14 +110,14 @@ TEST(ExactJudge, TurnsDownWhatItCannotProveAndRecordsItsEffort) {
   LogCapture quiet;
   // A judge allowed a single position proves nothing: the shuffle is turned down before the
   // greedy player tries it.
-  ToolsCheat strict = MakeTool(5, 300);
+  DealSolver strict = MakeTool(5, 300);
   strict.RequireWinnable = true;
   strict.JudgeLimits.maxStates = 1;
   EXPECT_FALSE(strict.JudgeCandidate(0));
   EXPECT_EQ(strict.LastProof.verdict, solver::SolveVerdict::GaveUp);
   EXPECT_EQ(strict._timeWin, 0);
 
-  ToolsCheat judge = MakeTool(5, 300);
+  DealSolver judge = MakeTool(5, 300);
   judge.RequireWinnable = true;
   ASSERT_TRUE(judge.JudgeCandidate(0));
   ASSERT_EQ(judge.LastProof.verdict, solver::SolveVerdict::Solved);

@@ -6,12 +6,16 @@
 #include <thread>
 
 #include "core/BoardMoves.h"
+#include "SolverBoards.h"
 #include "core/TestBoards.h"
 #include "solver/ClassicDeals.h"
 #include "solver/Solver.h"
 
 namespace freecell::solver {
 namespace {
+
+using test::NoMoveAtAll;
+using test::ThreePositionsOnly;
 
 // Plays the steps on a copy of the board with the game's rules; true when the last one wins.
 ::testing::AssertionResult WinsWith(const DeckData& deck, const std::vector<StepData>& steps) {
@@ -21,36 +25,6 @@ namespace {
   }
   if (!board.IsCompleted()) return ::testing::AssertionFailure() << "the steps end before the win";
   return ::testing::AssertionSuccess();
-}
-
-// Every card home but these; the foundations hold each suit up to `home` (S C H D).
-DeckData Endgame(const std::vector<std::string>& columns, const std::vector<std::string>& cells,
-                 std::array<int, 4> home) {
-  static const std::string ranks = "A23456789TJQK";
-  static const std::string suits = "SCHD";
-  std::vector<std::string> foundations;
-  for (int suit = 0; suit < 4; ++suit) {
-    std::string cards;
-    for (int rank = 0; rank < home[static_cast<std::size_t>(suit)]; ++rank) {
-      cards += std::string{ranks[static_cast<std::size_t>(rank)], suits[static_cast<std::size_t>(suit)], ' '};
-    }
-    foundations.push_back(cards);
-  }
-  return test::MakeDeck(columns, cells, foundations);
-}
-
-// Everything from 6 up is out; the tops are all red and every cell is full, so nothing moves.
-DeckData NoMoveAtAll() {
-  return Endgame({"6S KS JH", "6C KC JD", "6H QS TH", "6D QC 8C TD", "7S JS 9H", "7C JC 9D", "7H TS 8S 8H",
-                  "7D TC 9S 9C 8D"},
-                 {"KH", "KD", "QH", "QD"}, {5, 5, 5, 5});
-}
-
-// As above, but 8S tops its column: it can go onto 9H or 9D and back, and that is all.
-DeckData ThreePositionsOnly() {
-  return Endgame({"6S KS JH", "6C KC JD", "6H QS TH", "6D QC 8C TD", "7S JS 9H", "7C JC 9D", "7H TS 8H 8S",
-                  "7D TC 9S 9C 8D"},
-                 {"KH", "KD", "QH", "QD"}, {5, 5, 5, 5});
 }
 
 TEST(SolverVerdict, ClassicDealsAreSolvedWithMovesTheRulesAccept) {
@@ -149,9 +123,9 @@ TEST(SolverVerdict, BoardsThatAreNotGamePositionsAreRefusedWithTheReason) {
   DeckData nine = ClassicDeals::Deck(1);
   nine.AddPile();
   const Case cases[] = {
-      {"a card missing", test::MakeDeck({"AS 2S"}), "AC is missing from the board"},
+      {"a card missing", freecell::test::MakeDeck({"AS 2S"}), "AC is missing from the board"},
       {"a card twice", twice, "2D is on the board twice (again in column 1)"},
-      {"a foundation out of order", test::MakeDeck({"2S"}, {}, {"AS 3S"}),
+      {"a foundation out of order", freecell::test::MakeDeck({"2S"}, {}, {"AS 3S"}),
        "foundation 0 is not built up by suit from its ace (3S at place 2)"},
       {"a face-down card", faceDown, "QD in column 3 is face down; the solver plays open cards only"},
       {"nine columns", nine, "the board has 9 columns; the solver plays 1 to 8"},

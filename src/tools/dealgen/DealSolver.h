@@ -32,7 +32,7 @@ struct DealStatistics {
   int MinMoveStack = 99999999, MaxMoveStack = 0;
   int MinMoveFreeCell = 99999999, MaxMoveFreeCell = 0;
   int MinMoveEmptyPile = 99999999, MaxMoveEmptyPile = 0;
-  // The exact judge's effort, when it judged the deal (ToolsCheat::RequireWinnable).
+  // The exact judge's effort, when it judged the deal (DealSolver::RequireWinnable).
   bool Proven = false;
   std::uint64_t SolverStates = 0;  // positions the solver searched
   int SolutionMoves = 0;           // moves of its solution
