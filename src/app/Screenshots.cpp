@@ -13,6 +13,10 @@
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
+#include "persistence/PreferenceKeys.h"
+#include "persistence/PreferencesStore.h"
+#include "solver/ClassicDeals.h"
+#include "solver/LosingMove.h"
 
 namespace freecell::app {
 
@@ -34,6 +38,7 @@ constexpr float kAutoCompleteSeconds = 1.2f;
 constexpr int kTurnTaps = 4;
 constexpr float kTapSeconds = 0.6f;
 constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
+constexpr float kDealSeconds = 2.5f;
 
 // The first card that can be lifted and its column's last card position.
 board::CardView* MovableCard(board::BoardGame& board) {
@@ -46,6 +51,28 @@ board::CardView* MovableCard(board::BoardGame& board) {
   return nullptr;
 }
 
+// Classic deal 1 along the solver's winning line, then a card into the last free cell that
+// throws the game away; the background solve proves it and the notice comes up.
+void PlayToALoss(engine::HeadlessHarness& h, board::BoardGame& board) {
+  const DeckData deal = solver::ClassicDeals::Deck(1);
+  const std::optional<solver::LosingLine> line = solver::LosingMove::Find(deal, 10);
+  if (!line) return;
+  board.Controller().LoadGamePlayWithDeck(deal);
+  h.Advance(kDealSeconds);
+  std::vector<StepData> moves = line->winning;
+  moves.push_back(line->losing);
+  for (const StepData& step : moves) {
+    DropTarget target{DropTargetKind::Pile, step.ListPileCanMove.empty() ? -1 : step.ListPileCanMove.front()};
+    if (step.TargetLocation == CardLocation::InFoundation) target = {DropTargetKind::Foundation, step.IdTarget};
+    if (step.TargetLocation == CardLocation::InEmptySlot) target = {DropTargetKind::Slot, step.IdTarget};
+    board.Gestures().Drop(step.IdCard, {target});
+    h.Advance(kTapSeconds);
+  }
+  h.Frame();
+  if (solver::WinnableWatch* watch = board.Solver().Watch()) watch->Settle();
+  h.Advance(kTapSeconds);
+}
+
 }  // namespace
 
 bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder) {
@@ -56,6 +83,13 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("freecell-shot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
+  if (request.Scene == "lost") {
+    // The solver's lost-game notice is a setting: on for this picture.
+    std::filesystem::create_directories(folder);
+    PreferencesStore preferences(folder);
+    preferences.SetInt(PreferenceKeys::SolverWinnableCheck, 1);
+    preferences.Save();
+  }
   GameAppOptions appOptions;
   appOptions.DataFolder = dataFolder;
   appOptions.PrivateFolder = folder;
@@ -105,6 +139,8 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     } else if (request.Scene == "win") {
       game.Board().Controller().ShowAutoCompleteAnim();
       h.Advance(kWinSeconds);
+    } else if (request.Scene == "lost") {
+      PlayToALoss(h, game.Board());
     }
     ok = h.SaveScreenshot(request.Path);
   }
@@ -143,6 +179,14 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
       ok = RenderScreenshot(r, dataFolder) && ok;
     }
+  }
+  for (const Shape& shape : {kShapes[0], kShapes[4]}) {
+    ShotRequest lost;
+    lost.Width = shape.width;
+    lost.Height = shape.height;
+    lost.Scene = "lost";
+    lost.Path = (folder / (std::string(shape.name) + "-lost.png")).string();
+    ok = RenderScreenshot(lost, dataFolder) && ok;
   }
   ShotRequest left;
   left.Width = kShapes[0].width;

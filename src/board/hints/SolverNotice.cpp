@@ -46,7 +46,6 @@ void SolverNotice::Build(bool checkWinnable, bool solverHint) {
   }
   if (!checkWinnable) return;
   notice_ = GetNode().CreateChild("SolverNotice");
-  notice_->SetAnchor({0.5f, 1});
   notice_->SetPivot({0.5f, 0});
   notice_->SetSizeDelta(kNoticeSize);
   notice_->Add<engine::ImageView>(nullptr, kNoticeColor);
@@ -66,12 +65,15 @@ bool SolverNotice::IsShown() const { return notice_ != nullptr && notice_->Activ
 
 void SolverNotice::Show(bool shown) {
   if (notice_ == nullptr) return;
-  // Above the bottom bar of the layout on screen (the screen may have turned).
-  engine::Node* bar = context_.Screen->RectGameplay().Bottom.Node();
-  if (bar != nullptr && notice_->Parent() != bar) {
-    notice_->SetParent(bar);
-    notice_->SetPosition({0, kGap});
-  }
+  // Just above the bottom bar of the layout on screen (the screen may have turned; the bar itself
+  // may have slid away, the notice stays).
+  const RectGamePlay& layout = context_.Screen->RectGameplay();
+  if (layout.Root != nullptr && notice_->Parent() != layout.Root) notice_->SetParent(layout.Root);
+  const engine::Node* bar = layout.Bottom.Node();
+  const float above = bar != nullptr ? bar->LocalRect().height : 0.0f;
+  notice_->SetAnchor({0.5f, 0});
+  notice_->SetPosition({0, above + kGap});
+  notice_->SetAsLastSibling();
   if (notice_->ActiveSelf() != shown) notice_->SetActive(shown);
   if (shown) undo_->SetInteractable(watch_->LastWinnable() >= 0 && !undoing_.IsRunning());
 }
