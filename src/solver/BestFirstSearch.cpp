@@ -52,15 +52,14 @@ SolverMove Locate(const Tableau& t, std::uint16_t packed) {
   return m;
 }
 
-// Moves that spend a cell, or an empty column on part of a run, and moves that take a run off a
-// card it already fits onto (only to put it on the twin of that card) rarely lead anywhere the
-// other moves do not: they wait in a position's second half, queued behind its first.
+// Moves that spend a cell, or an empty column on part of a run, and moves that take a run (or a
+// card dug out) off a card it already fits onto, only to put it on the twin of that card, rarely
+// lead anywhere the other moves do not: they wait in a position's second half.
 bool ComesLater(const Tableau& t, const SolverMove& m) {
   if (m.fromColumn < 0) return false;
   if (m.target == MoveTarget::Cell) return true;
   if (m.target == MoveTarget::Home) return false;
-  if (m.target == MoveTarget::OntoCard && m.count > t.TopRun(m.fromColumn)) return false;  // a plan
-  const int lead = t.Size(m.fromColumn) - m.count;
+  const int lead = t.Size(m.fromColumn) - m.count;  // a plan's card too
   return lead > 0 && FitsOn(t.At(m.fromColumn, lead), t.At(m.fromColumn, lead - 1));
 }
 

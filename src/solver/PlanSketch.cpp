@@ -6,9 +6,9 @@
 
 namespace freecell::solver {
 
-PlanSketch::PlanSketch(const Tableau& t) : t_(t), emptyCells_(t.EmptyCells()), emptyColumns_(t.EmptyColumns()) {
+PlanSketch::PlanSketch(const Tableau& t)
+    : t_(t), where_(t.WhereAll()), emptyCells_(t.EmptyCells()), emptyColumns_(t.EmptyColumns()) {
   for (int c = 0; c < kColumns; ++c) keep_[c] = static_cast<std::uint8_t>(t.Size(c));
-  for (int card = 0; card < kDeckSize; ++card) where_[card] = t.Where(static_cast<Card>(card));
   for (int suit = 0; suit < kSuits; ++suit) home_[suit] = static_cast<std::uint8_t>(t.Home(suit));
   for (int i = 0; i < kCells; ++i) {
     if (t.Cell(i) != kNoCard) cellsUsed_ |= 1u << i;

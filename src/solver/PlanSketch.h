@@ -44,7 +44,7 @@ class PlanSketch {
   const Tableau& t_;
   std::array<std::uint8_t, kColumns> keep_{};   // cards of the tableau's column still there
   std::array<std::uint8_t, kColumns> added_{};  // cards put on them
-  std::array<std::array<Card, kMaxAdded>, kColumns> extra_{};
+  std::array<std::array<Card, kMaxAdded>, kColumns> extra_;  // only the first added_[c] of each are read
   std::array<std::uint16_t, kDeckSize> where_{};
   std::array<std::uint8_t, kSuits> home_{};
   std::uint32_t touched_ = 0;

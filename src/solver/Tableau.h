@@ -60,6 +60,7 @@ class Tableau {
   bool GoesHome(Card card) const { return home_[SuitOf(card)] == RankOf(card); }
   // column << 6 | place in the column, kInCell or kAtHome.
   std::uint16_t Where(Card card) const { return where_[card]; }
+  const std::array<std::uint16_t, kDeckSize>& WhereAll() const { return where_; }
 
   // Empties everything (all cards home); then Place* builds a position.
   void Clear();
