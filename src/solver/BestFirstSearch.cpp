@@ -75,7 +75,7 @@ std::vector<SolverMove> ReadBackMoves(const StateStore& store, const Tableau& st
 BestFirstSearch::BestFirstSearch(HeuristicWeights weights) : heuristic_(weights), open_(Heuristic::kMaxScore) {}
 
 std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth, Half half) {
-  SolverMove moves[MoveGenerator::kMaxMoves];
+  SolverMove* moves = moves_.data();
   const int count = MoveGenerator::Generate(t, moves);
   const std::uint64_t parent = static_cast<std::uint64_t>(node) << 16;
   int skipped = 0;
@@ -93,11 +93,19 @@ std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth,
       open_.Push(heuristic_.Priority(score, depth + 1), entry);
       continue;
     }
-    if (MoveGenerator::IsPlan(t, m)) {
-      // Try the plan on a sketch first: most plans are never taken, and a failed one is dropped.
+    const bool plan = MoveGenerator::IsPlan(t, m);
+    if (plan || m.target == MoveTarget::Home) {
+      // Plans and moves home on a sketch first: most are never taken, and a failed plan is dropped.
       PlanSketch sketch(t);
-      const int onto = m.target == MoveTarget::Home ? -1 : m.toColumn;
-      if (!plan::Dig(sketch, m.fromColumn, m.count, onto)) continue;
+      if (!plan) {
+        if (m.fromColumn >= 0) {
+          sketch.ToHome(m.fromColumn, m.card);
+        } else {
+          sketch.CellToHome(m.fromCell, m.card);
+        }
+      } else if (!plan::Dig(sketch, m.fromColumn, m.count, m.target == MoveTarget::Home ? -1 : m.toColumn)) {
+        continue;
+      }
       PositionFigures figures;
       if (sketch.Figures(figures) && heuristic_.ScoreFigures(figures, score, ordered) && !ordered) {
         open_.Push(heuristic_.Priority(score, depth + 1), entry);

@@ -13,10 +13,12 @@
 //
 // One search at a time per object; the object keeps its memory warm for the next search.
 
+#include <array>
 #include <atomic>
 #include <vector>
 
 #include "solver/Heuristic.h"
+#include "solver/MoveGenerator.h"
 #include "solver/OpenList.h"
 #include "solver/SolveResult.h"
 #include "solver/SolverMove.h"
@@ -55,6 +57,7 @@ class BestFirstSearch {
   };
 
   Heuristic heuristic_;
+  std::array<SolverMove, MoveGenerator::kMaxMoves> moves_;  // Expand's, kept to save its set-up
   OpenList open_;
   StateStore store_;
   std::vector<OnLine> line_;

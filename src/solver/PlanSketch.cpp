@@ -79,6 +79,13 @@ void PlanSketch::ToHome(int from, Card card) {
   Touch(from);
 }
 
+void PlanSketch::CellToHome(int cell, Card card) {
+  ++home_[SuitOf(card)];
+  where_[card] = Tableau::kAtHome;
+  cellsUsed_ &= ~(1u << cell);
+  ++emptyCells_;
+}
+
 int PlanSketch::OrderedBase(int column) const {
   const int size = Size(column);
   if (size == 0) return 0;

@@ -30,6 +30,7 @@ class PlanSketch {
   void MoveRun(int from, int count, int to, Card lead);
   void ToCell(int from, int cell, Card card);
   void ToHome(int from, Card card);
+  void CellToHome(int cell, Card card);  // not part of a plan: a single move home from a cell
 
   // After the plan: the figures of the position it leads to. False when a card it uncovers (or
   // one its moves home made safe) would go home at once: then the plan must be made for real.

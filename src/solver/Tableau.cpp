@@ -61,8 +61,12 @@ void Tableau::Put(int column, const Card* cards, int count) {
   Count(column, -1);
   const int oldSize = size_[column];
   Card* into = cards_[column].data();
-  std::memcpy(into + oldSize, cards, static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) where_[into[oldSize + i]] = static_cast<std::uint16_t>(column << 6 | (oldSize + i));
+  // A handful of cards: a plain loop beats a call to memcpy, and notes where each went.
+  for (int i = 0; i < count; ++i) {
+    const Card card = cards[i];
+    into[oldSize + i] = card;
+    where_[card] = static_cast<std::uint16_t>(column << 6 | (oldSize + i));
+  }
   if (oldSize == 0) {
     --emptyColumns_;
     ordered_[column] = 1;
