@@ -8,7 +8,7 @@ bool AutoPlay::IsSafe(const Tableau& t, Card card) {
   return IsSafeRank(RankOf(card), t.Home(other), t.Home(other + 1));
 }
 
-int AutoPlay::Run(Tableau& t, SolverMove* record) {
+int AutoPlay::Run(Tableau& t, SolverMove* record, bool safeOnly) {
   int made = 0;
   // Only the next card of each suit can go; look where those four lie.
   for (bool progress = true; progress;) {
@@ -16,7 +16,7 @@ int AutoPlay::Run(Tableau& t, SolverMove* record) {
     for (int suit = 0; suit < kSuits; ++suit) {
       if (t.Home(suit) == kRanks) continue;
       const Card card = MakeCard(t.Home(suit), suit);
-      if (!IsSafe(t, card)) continue;
+      if (safeOnly ? !IsSafe(t, card) : !t.GoesHome(card)) continue;
       const std::uint16_t where = t.Where(card);
       int fromColumn = -1;
       int fromCell = -1;
@@ -29,14 +29,7 @@ int AutoPlay::Run(Tableau& t, SolverMove* record) {
       } else {
         continue;
       }
-      if (record != nullptr) {
-        SolverMove& m = record[made];
-        m = SolverMove{};
-        m.card = card;
-        m.target = MoveTarget::Home;
-        m.fromColumn = static_cast<std::int8_t>(fromColumn);
-        m.fromCell = static_cast<std::int8_t>(fromCell);
-      }
+      if (record != nullptr) record[made] = SolverMove::Make(card, MoveTarget::Home, fromColumn, fromCell, -1, -1, 1);
       ++made;
       if (fromColumn >= 0) {
         t.ColumnToHome(fromColumn);

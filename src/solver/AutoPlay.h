@@ -17,8 +17,9 @@ class AutoPlay {
     return rank <= 1 || (otherHome0 >= rank && otherHome1 >= rank);
   }
   // Makes every safe move until none is left (journalled). When `record` is given the moves are
-  // written there in order (room for kDeckSize). Returns how many were made.
-  static int Run(Tableau& tableau, SolverMove* record = nullptr);
+  // written there in order (room for kDeckSize). Returns how many were made. With `safeOnly`
+  // false every card that may go home goes: the close of a game whose columns are all in order.
+  static int Run(Tableau& tableau, SolverMove* record = nullptr, bool safeOnly = true);
 };
 
 }  // namespace freecell::solver

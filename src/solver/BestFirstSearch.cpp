@@ -256,30 +256,8 @@ std::vector<SolverMove> ReadBackMoves(const StateStore& store_, const Tableau& s
     autoPlay();
   }
   // Every column is in order now: the lowest card left is always free to go home.
-  for (bool progress = true; progress && t.CardsHome() < kDeckSize;) {
-    progress = false;
-    for (int i = 0; i < kCells; ++i) {
-      if (t.Cell(i) != kNoCard && t.GoesHome(t.Cell(i))) {
-        SolverMove m;
-        m.card = t.Cell(i);
-        m.fromCell = static_cast<std::int8_t>(i);
-        moves.push_back(m);
-        t.CellToHome(i);
-        progress = true;
-      }
-    }
-    for (int c = 0; c < t.Columns(); ++c) {
-      while (t.Top(c) != kNoCard && t.GoesHome(t.Top(c))) {
-        SolverMove m;
-        m.card = t.Top(c);
-        m.fromColumn = static_cast<std::int8_t>(c);
-        moves.push_back(m);
-        t.ColumnToHome(c);
-        progress = true;
-      }
-    }
-    t.Commit();
-  }
+  const int made = AutoPlay::Run(t, home, /*safeOnly=*/false);
+  moves.insert(moves.end(), home, home + made);
   return moves;
 }
 

@@ -77,14 +77,7 @@ int MoveGenerator::Generate(const Tableau& t, SolverMove* out) {
   }
   int n = 0;
   auto add = [&](Card card, MoveTarget target, int fromColumn, int fromCell, int toColumn, int toCell, int count) {
-    SolverMove& m = out[n++];
-    m.card = card;
-    m.target = target;
-    m.fromColumn = static_cast<std::int8_t>(fromColumn);
-    m.fromCell = static_cast<std::int8_t>(fromCell);
-    m.toColumn = static_cast<std::int8_t>(toColumn);
-    m.toCell = static_cast<std::int8_t>(toCell);
-    m.count = static_cast<std::uint8_t>(count);
+    out[n++] = SolverMove::Make(card, target, fromColumn, fromCell, toColumn, toCell, count);
   };
 
   // The column whose top card is `card`, or -1.
@@ -205,14 +198,7 @@ struct TableauBoard {
 
   void Note(Card card, MoveTarget target, int fromColumn, int toColumn, int toCell, int count) {
     if (record != nullptr && made < MoveGenerator::kMaxPlan) {
-      SolverMove& m = record[made];
-      m = SolverMove{};
-      m.card = card;
-      m.target = target;
-      m.fromColumn = static_cast<std::int8_t>(fromColumn);
-      m.toColumn = static_cast<std::int8_t>(toColumn);
-      m.toCell = static_cast<std::int8_t>(toCell);
-      m.count = static_cast<std::uint8_t>(count);
+      record[made] = SolverMove::Make(card, target, fromColumn, -1, toColumn, toCell, count);
     }
     ++made;
   }

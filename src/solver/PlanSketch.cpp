@@ -54,10 +54,7 @@ void PlanSketch::MoveRun(int from, int count, int to, Card) {
   Touch(to);
 }
 
-void PlanSketch::ToCell(int from, int cell, Card card) {
-  cellsUsed_ |= 1u << cell;
-  --emptyCells_;
-  where_[card] = Tableau::kInCell;
+void PlanSketch::TakeTop(int from) {
   if (added_[from] > 0) {
     --added_[from];
   } else {
@@ -67,16 +64,17 @@ void PlanSketch::ToCell(int from, int cell, Card card) {
   Touch(from);
 }
 
+void PlanSketch::ToCell(int from, int cell, Card card) {
+  cellsUsed_ |= 1u << cell;
+  --emptyCells_;
+  where_[card] = Tableau::kInCell;
+  TakeTop(from);
+}
+
 void PlanSketch::ToHome(int from, Card card) {
   ++home_[SuitOf(card)];
   where_[card] = Tableau::kAtHome;
-  if (added_[from] > 0) {
-    --added_[from];
-  } else {
-    --keep_[from];
-  }
-  if (Size(from) == 0) ++emptyColumns_;
-  Touch(from);
+  TakeTop(from);
 }
 
 void PlanSketch::CellToHome(int cell, Card card) {

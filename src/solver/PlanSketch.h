@@ -40,6 +40,7 @@ class PlanSketch {
   static constexpr int kMaxAdded = 24;
 
   void Touch(int column) { touched_ |= 1u << column; }
+  void TakeTop(int from);
   int OrderedBase(int column) const;
 
   const Tableau& t_;

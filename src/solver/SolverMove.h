@@ -20,6 +20,19 @@ struct SolverMove {
   std::int8_t toCell = -1;      // Cell
   std::uint8_t count = 1;       // cards moved
 
+  static SolverMove Make(Card card, MoveTarget target, int fromColumn, int fromCell, int toColumn, int toCell,
+                         int count) {
+    SolverMove m;
+    m.card = card;
+    m.target = target;
+    m.fromColumn = static_cast<std::int8_t>(fromColumn);
+    m.fromCell = static_cast<std::int8_t>(fromCell);
+    m.toColumn = static_cast<std::int8_t>(toColumn);
+    m.toCell = static_cast<std::int8_t>(toCell);
+    m.count = static_cast<std::uint8_t>(count);
+    return m;
+  }
+
   // For OntoCard the target column's top card.
   std::uint16_t Pack(Card onto = kNoCard) const {
     const int parentBit = target == MoveTarget::OntoCard ? (SuitOf(onto) & 1) : 0;
