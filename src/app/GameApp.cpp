@@ -4,11 +4,13 @@
 #include <random>
 #include <sstream>
 
+#include "app/QuitSignals.h"
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
+#include "base/PrivateFolder.h"
 #include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
@@ -30,10 +32,20 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "popups/theme/PlayerThemes.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
 
 namespace freecell::app {
+
+namespace {
+// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+#ifdef FREECELL_DEVELOPER
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;
+#endif
+}  // namespace
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -60,7 +72,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   config_ = LoadConfig(options.DataFolder);
   texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
   deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
-  std::filesystem::create_directories(options.PrivateFolder);
+  // Private to the player, as the platform's own data folder is (this
+  // matters for a fallback folder, which the game creates itself).
+  if (std::string error; !CreatePrivateFolder(options.PrivateFolder, &error)) {
+    Log::Error("Cannot create the private data folder " + error + "; the profile cannot be saved");
+  }
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
   preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
@@ -73,7 +89,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
-  themes_ = std::make_unique<content::SelectedThemes>();
+  // The pictures follow the player's choice as the model holds it.
+  themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
   sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
@@ -130,9 +147,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  auto popupContext = popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  popupContext.DeveloperTools = kDeveloperBuild;
+  popups_->Build(popupContext);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
+  board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
@@ -149,6 +169,14 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
+  });
+  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
+    // The deferred saver waits in game time, which stands still while paused.
+    model_->UpdateSaveClock(gameSeconds);
+    if (const int signal = QuitSignals::Take()) {
+      Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
+      engine_.Quit();
+    }
   });
 }
 
@@ -182,12 +210,12 @@ void GameApp::Start() {
   } else {
     progression_->OnOnlineProfileRead(false, "", {});
   }
-  themes_->SetCardFace(model_->IdCardFaceSelected);
+  board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }
 
-void GameApp::Save() { model_->OnApplicationQuit(); }
+bool GameApp::Save() { return model_->OnApplicationQuit(); }
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();

@@ -1,7 +1,9 @@
 #pragma once
 // The game on an engine: configuration from the data folder, the player's
 // profile from the private data folder, the board screen with its popups,
-// the first deal of the player's tier, and saving on pause and quit.
+// the first deal of the player's tier, and saving: at once when a game ends,
+// on pause and quit, and when the deferred saver's game-time wait runs out.
+// SIGHUP and SIGQUIT (see QuitSignals) quit as the window's close does.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +27,7 @@ class StdRandomSource;
 class SystemDateSource;
 namespace content {
 class ContentCache;
-class SelectedThemes;
+class ThemeSelection;
 class SpriteManager;
 }  // namespace content
 namespace popups {
@@ -60,8 +62,8 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
 
   void Start();
-  // Saves the profile (pause and quit).
-  void Save();
+  // Saves the profile (pause and quit); false when the write failed (logged).
+  bool Save();
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
@@ -86,7 +88,7 @@ class GameApp {
   std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
-  std::unique_ptr<content::SelectedThemes> themes_;
+  std::unique_ptr<content::ThemeSelection> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
@@ -101,6 +103,7 @@ class GameApp {
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
+  ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };
 
 }  // namespace freecell::app

@@ -1,5 +1,6 @@
 // The game binary.
-//   freecell                         a window; the game saves on quit
+//   freecell                         a window; the game saves after each game and on quit
+//                                    (also on SIGTERM, SIGINT, SIGHUP and SIGQUIT)
 //   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
 //                                    headless: render one frame after the deal and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
 #include "engine/platform/Engine.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
   if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;
 
+  app::QuitSignals::Install();
   engine::EngineOptions engineOptions;
   engineOptions.display.fitToScreen = true;  // portrait, as tall as the desktop allows
   engine::Engine engine{engineOptions};
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();
-  game.Save();
+  if (!game.Save()) {
+    std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");
+    return 1;
+  }
   return code;
 }

@@ -121,7 +121,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
 
   bool AddExpUser(std::int32_t value);
   void SetCurrentLevelData(const LevelUserData& row) { CurrentLevelUserData = row; }
-  void AddLevelUser(std::int32_t value) { LevelUser += value; }
+  void AddLevelUser(std::int32_t value);
   // Looks up the row of the level after LevelUser.
   void RefreshCurrentLevelData();
   bool CanLevelUp(std::int32_t value) const;
@@ -160,6 +160,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // ---- Themes -------------------------------------------------------------
   std::int32_t IdCardFaceSelected = 0;
   std::int32_t IdBackGroundSelected = 0;
+  std::int32_t IdCardBackSelected = 0;
   std::vector<ThemeProfileData> ListCardFacePref;
   std::vector<ThemeProfileData> ListBackGroundPref;
   std::vector<ThemeData> ListThemeReward;
@@ -168,6 +169,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   bool IsCanUnlockBackGround(std::int32_t id);
   bool SelectCardFace(std::int32_t id);
   bool SelectBackground(std::int32_t id);
+  bool SelectCardBack(std::int32_t id);
   void AddThemeForRewardPopup(const ThemeData& theme) { ListThemeReward.push_back(theme); }
   void RenewAllListTheme();
   void ClearThemeRewards() override { ListThemeReward.clear(); }
@@ -195,14 +197,25 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   ProfileData& GetBestProfileData(const freecell::ProfileSync& online);
   freecell::ProfileSync& GetProfileSync();
   freecell::ProfileSync& GetProfileSyncLocal();
-  void SaveProfileUser(bool isSaveDataChallenge);
+  // False only when the write failed (logged); while "ForceDeleteProfile" is
+  // set, or before any load, nothing is written and that is no failure.
+  bool SaveProfileUser(bool isSaveDataChallenge);
+  // A game ended (won, or left): its progress is written at once, so a crash
+  // or a kill later loses none of it. Nothing before a profile is loaded.
+  void SaveProfileAfterGame();
+  // A change worth keeping but not worth a write now: the deferred saver
+  // writes it when its wait runs out, or at pause or quit.
+  void SaveProfileLater();
+  // Game time for the deferred saver's wait (the frame loop's step).
+  void UpdateSaveClock(float gameSeconds);
   // Writes the cached values (level, experience, leaderboard score, date,
   // selections, best result, unlocked themes) into the record.
   void StoreCacheInProfile();
   // The application goes into pause (true) or comes back (false): the profile
   // is written on the way into pause only. Quitting writes it too.
   void OnApplicationPause(bool isPaused);
-  void OnApplicationQuit();
+  // Returns whether the save succeeded.
+  bool OnApplicationQuit();
   // Fills what a record read from an empty or damaged file lacks: the first
   // rank, five tier entries, and the held goals.
   void CompleteProfile();

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/ProfileLimits.h"
 #include "model/ProfileMerge.h"
 #include "model/ProfileService.h"
 #include "persistence/PreferenceKeys.h"
@@ -31,13 +32,25 @@ const ProfileData& GameModel::Profile() const {
 
 bool GameModel::LoadProfileData() {
   profileService_ = std::make_unique<ProfileService>(context_.DataFolder, context_.Preferences);
+  // The deferred saver writes what the model holds, not only the record.
+  profileService_->delaySaver().ForceSave = [this] { SaveProfileUser(false); };
+  const bool stored = profileService_->HasStoredProfile();
   bool isNew = profileService_->Init();
+  if (isNew && stored) {
+    // Preferences are lost or damaged more easily than the profile; a
+    // preference never outweighs a player's readable progress.
+    Log::Warning("The preferences mark a new player, but the profile file holds a player's progress; it is kept");
+    isNew = false;
+  }
   if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) {
     isNew = true;
     context_.Preferences.SetInt(PreferenceKeys::ForceDeleteProfile, 0);
+    // The deletion goes ahead as asked; the progress it replaces is kept beside.
+    if (stored) profileService_->KeepCopy();
   }
 
   ProfileData& profile = Profile();
+  ReportClamped("The stored profile", ClampProfileNumbers(profile));
   const Date today = Dates().Today();
   if (isNew) {
     profile.RenewProfile(today);
@@ -63,9 +76,10 @@ bool GameModel::LoadProfileData() {
     LevelUser = profile.Level;
     KeepFiveTiers(profile);
   }
-  profile.TimePlayedGame += 1;
+  profile.TimePlayedGame = SaturatingAdd(profile.TimePlayedGame, 1);
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
+  IdCardBackSelected = profile.IdCardBackSelected;
   IsNewUser = isNew;
   // The calendar is kept for this run only: a year of locked days, of which
   // the window of the previous and the current month is worked on.
@@ -89,6 +103,7 @@ void GameModel::ParseProfileDataToModel() {
   Log::Info(" COmpare data id bg: " + std::to_string(profile.IdBgSelected));
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
+  IdCardBackSelected = profile.IdCardBackSelected;
   if (LevelUser + 1 >= Config().SettingConfig.MaxLevelUser) LevelUser = LevelCap();
   RefreshCurrentLevelData();
   CaculatePlayerTier();
@@ -132,15 +147,27 @@ freecell::ProfileSync& GameModel::GetProfileSyncLocal() {
   return *ProfileSync;
 }
 
-void GameModel::SaveProfileUser(bool /*isSaveDataChallenge*/) {
+bool GameModel::SaveProfileUser(bool /*isSaveDataChallenge*/) {
   Log::Info("Save profile now");
-  if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) return;
+  if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) return true;
   if (!profileService_) {
     Log::Warning("Save profile skipped: no profile has been loaded");
-    return;
+    return true;
   }
   StoreCacheInProfile();
-  profileService_->ForceSaveProfile();
+  return profileService_->ForceSaveProfile();
+}
+
+void GameModel::SaveProfileAfterGame() {
+  if (profileService_) SaveProfileUser(false);
+}
+
+void GameModel::SaveProfileLater() {
+  if (profileService_) profileService_->Save();
+}
+
+void GameModel::UpdateSaveClock(float gameSeconds) {
+  if (profileService_) profileService_->delaySaver().Tick(gameSeconds);
 }
 
 void GameModel::StoreCacheInProfile() {
@@ -153,6 +180,7 @@ void GameModel::StoreCacheInProfile() {
   profile.Day = CurrentDateTime.Day;
   profile.IdBgSelected = IdBackGroundSelected;
   profile.IdCardFaceSelected = IdCardFaceSelected;
+  profile.IdCardBackSelected = IdCardBackSelected;
   profile.HighestResult = HighestResult;
   profile.ListIdsBg = ListBackGroundPref;
   profile.ListIdsCardFace = ListCardFacePref;
@@ -166,9 +194,10 @@ void GameModel::OnApplicationPause(bool isPaused) {
   if (profileService_) profileService_->delaySaver().OnApplicationPause();
 }
 
-void GameModel::OnApplicationQuit() {
-  SaveProfileUser(false);
+bool GameModel::OnApplicationQuit() {
+  const bool saved = SaveProfileUser(false);
   if (profileService_) profileService_->delaySaver().OnApplicationQuit();
+  return saved;
 }
 
 }  // namespace freecell

@@ -39,9 +39,9 @@ void ProfileSession::Attach(HeadlessGame& game, const std::string& onlineText) {
   binding_->Progression().RequestParseProfileData(onlineText, nullptr);
 }
 
-void ProfileSession::Quit() {
+bool ProfileSession::Quit() {
   binding_->CloseResult();
-  model_->OnApplicationQuit();
+  return model_->OnApplicationQuit();
 }
 
 nlohmann::ordered_json ProfileSession::State() const {

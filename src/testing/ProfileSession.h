@@ -47,8 +47,8 @@ class ProfileSession {
   const ConfigManager& Config() const { return *config_; }
   bool IsResultOpen() const { return binding_->IsResultOpen(); }
   std::optional<RankData> CloseResult() { return binding_->CloseResult(); }
-  // Closes an open result popup, then saves.
-  void Quit();
+  // Closes an open result popup, then saves; false when the save failed.
+  bool Quit();
 
   // Level, experience, rank, tier scores, win streak and held goals.
   nlohmann::ordered_json State() const;

@@ -1,12 +1,23 @@
+// The game as the binary runs it, on the headless engine: one preferences
+// store for the rules and the model, and where its saves come from besides
+// pause and quit (the deferred saver's game-time wait, the quit signals), the
+// private folder it creates, and a save that fails.
 #include "app/GameApp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/QuitSignals.h"
 #include "board/views/CardView.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "model/GameModel.h"
+#include "model/ProfileService.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +81,70 @@ TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
   world.h.PressKey(engine::Key::NewDeal);
   world.h.Advance(3.0f);
   EXPECT_NE(board.Controller().Board().CurrentMapData.MapId, deal) << "N deals another";
+}
+
+namespace fs = std::filesystem;
+
+class GameAppSavesTest : public ::testing::Test {
+ protected:
+  GameAppOptions Options(const fs::path& privateFolder) const {
+    GameAppOptions options;
+    options.DataFolder = "data";
+    options.PrivateFolder = privateFolder;
+    options.RandomSeed = 3;
+    return options;
+  }
+
+  engine::HeadlessHarness h{[] {
+    engine::HeadlessHarness::Options o;
+    o.display = false;
+    return o;
+  }()};
+  testing::TempFolder folder;
+};
+
+// One app for both (an app takes seconds to build under the sanitizers).
+TEST_F(GameAppSavesTest, TheDeferredSaverWaitsOnGameTimeAndAHangupQuitsTheLoop) {
+  GameApp game(h.GetEngine(), Options(folder.Path()));
+  game.Start();
+  ProfileService& profile = *game.Model().profileService();
+  game.Model().SaveProfileLater();
+  ASSERT_EQ(profile.delaySaver().Remaining(), DelaySaver::DelayInSeconds);
+  h.Frames(30);
+  ASSERT_TRUE(profile.delaySaver().Remaining().has_value());
+  EXPECT_NEAR(*profile.delaySaver().Remaining(), DelaySaver::DelayInSeconds - 0.5, 0.01);
+
+  QuitSignals::Install();
+  ASSERT_FALSE(h.GetEngine().QuitRequested());
+  std::raise(SIGHUP);
+  h.Frame();
+  EXPECT_TRUE(h.GetEngine().QuitRequested()) << "main() then saves, as after the window's close";
+  EXPECT_EQ(QuitSignals::Take(), 0) << "taken by the frame";
+}
+
+TEST(QuitSignalsTest, QuitIsTakenAsHangupIs) {
+  QuitSignals::Install();
+  std::raise(SIGQUIT);
+  EXPECT_EQ(QuitSignals::Take(), SIGQUIT);
+  EXPECT_EQ(QuitSignals::Take(), 0);
+}
+
+TEST_F(GameAppSavesTest, ItsFoldersAreThePlayersAloneAndAFailedSaveIsTold) {
+  const fs::path privateFolder = folder.Path() / "fallback" / "freecell";
+  const mode_t previous = ::umask(022);
+  GameApp game(h.GetEngine(), Options(privateFolder));
+  ::umask(previous);
+  game.Start();
+  for (const fs::path& created : {folder.Path() / "fallback", privateFolder}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << created;
+  }
+
+  EXPECT_TRUE(game.Save());
+  fs::rename(privateFolder, folder.Path() / "moved");
+  std::ofstream(privateFolder) << "in the way";
+  EXPECT_FALSE(game.Save());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,24 @@ std::string FirstLine(int fd) {
   return line;
 }
 
+// The port of a first line "listening on 127.0.0.1:<port> (sqlite, schema <n>)",
+// or none when the line is anything else. (Not <regex>: GCC 12 cannot build
+// it warning-free in the optimised test build.)
+std::optional<int> AnnouncedPort(const std::string& line) {
+  const std::string prefix = "listening on 127.0.0.1:", middle = " (sqlite, schema ";
+  auto digitsAt = [&](std::size_t from) {
+    std::size_t end = from;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    return end;
+  };
+  if (!line.starts_with(prefix)) return std::nullopt;
+  const std::size_t portEnd = digitsAt(prefix.size());
+  if (portEnd == prefix.size() || line.compare(portEnd, middle.size(), middle) != 0) return std::nullopt;
+  const std::size_t schemaEnd = digitsAt(portEnd + middle.size());
+  if (schemaEnd == portEnd + middle.size() || line.substr(schemaEnd) != ")") return std::nullopt;
+  return std::stoi(line.substr(prefix.size(), portEnd - prefix.size()));
+}
+
 int ExitCode(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
@@ -62,10 +80,9 @@ TEST(ServerProcessTest, ServesOnTheAnnouncedPortAndStopsCleanly) {
   Process server = Spawn({"--data", folder.Path().string(), "--port", "0", "--api-key", "process-key"});
   ASSERT_GT(server.pid, 0);
   const std::string line = FirstLine(server.out);
-  std::smatch match;
-  ASSERT_TRUE(std::regex_match(line, match, std::regex(R"(listening on 127\.0\.0\.1:(\d+) \(sqlite, schema \d+\))")))
-      << line;
-  httplib::Client client("127.0.0.1", std::stoi(match[1]));
+  const std::optional<int> port = AnnouncedPort(line);
+  ASSERT_TRUE(port) << line;
+  httplib::Client client("127.0.0.1", *port);
   const auto health = client.Get("/health");
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);

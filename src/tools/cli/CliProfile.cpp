@@ -4,6 +4,7 @@
 
 #include "base/DeviceId.h"
 #include "base/Log.h"
+#include "base/PrivateFolder.h"
 
 namespace freecell {
 namespace {
@@ -26,10 +27,10 @@ std::filesystem::path CliTablesFolder(const std::optional<std::filesystem::path>
 std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& privateFolder,
                                                const std::optional<std::filesystem::path>& dataFolder,
                                                OnlineProfilePort* online) {
-  std::error_code error;
-  std::filesystem::create_directories(privateFolder, error);
-  if (error) {
-    Log::Error("Cannot create the private data folder " + privateFolder.string() + ": " + error.message());
+  // Private to the user, as the game's own data folder is.
+  std::string error;
+  if (!CreatePrivateFolder(privateFolder, &error)) {
+    Log::Error("Cannot create the private data folder " + privateFolder.string() + ": " + error);
   }
   const std::filesystem::path tables = CliTablesFolder(dataFolder);
   Log::Info("Progression tables are read from " + tables.string());

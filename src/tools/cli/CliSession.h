@@ -39,10 +39,14 @@ class CliSession {
 
   // The answer describing the game the session starts on.
   std::string Start();
-  // The answer to one request line; empty for a blank line.
+  // The answer to one request line; empty for a blank line. Text that is not
+  // UTF-8 (a path, a table's title) is answered with U+FFFD in its place.
   std::string Handle(const std::string& line);
-  // The input has ended: with a profile, it is saved as the game does on quit.
-  void Finish();
+  // The answer to a line longer than `limit` bytes, which is not carried out.
+  std::string RefuseLongLine(std::size_t limit);
+  // The input has ended: with a profile, it is saved as the game does on
+  // quit. False when that save failed (logged).
+  bool Finish();
 
   HeadlessGame& Game() { return *game_; }
 

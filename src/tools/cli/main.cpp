@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CliSession.h"
+#include "LineReader.h"
 
 namespace {
 
@@ -64,10 +65,17 @@ int main(int argc, char** argv) {
   }
   freecell::CliSession session(options, privateFolder, server);
   std::cout << session.Start() << std::endl;
-  for (std::string line; std::getline(std::cin, line);) {
-    const std::string answer = session.Handle(line);
+  freecell::LineReader lines(std::cin);
+  std::string line;
+  for (auto read = lines.Next(line); read != freecell::LineReader::Result::End; read = lines.Next(line)) {
+    const std::string answer =
+        read == freecell::LineReader::Result::TooLong ? session.RefuseLongLine(lines.MaxBytes()) : session.Handle(line);
     if (!answer.empty()) std::cout << answer << std::endl;
   }
-  session.Finish();
+  if (!session.Finish()) {
+    std::cerr << "freecell-cli: the profile could not be saved at the end (see the error above); "
+                 "the progress since its last save is lost\n";
+    return 1;
+  }
   return 0;
 }
