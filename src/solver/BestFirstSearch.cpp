@@ -70,8 +70,6 @@ constexpr int kLaterPenalty = 20;
 
 }  // namespace
 
-std::vector<SolverMove> ReadBackMoves(const StateStore& store, const Tableau& start, std::uint32_t node);
-
 BestFirstSearch::BestFirstSearch(HeuristicWeights weights) : heuristic_(weights), open_(Heuristic::kMaxScore) {}
 
 std::uint32_t BestFirstSearch::Expand(Tableau& t, std::uint32_t node, int depth, Half half) {
@@ -229,10 +227,6 @@ SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limi
 }
 
 std::vector<SolverMove> BestFirstSearch::ReadBack(const Tableau& start, std::uint32_t node) const {
-  return ReadBackMoves(store_, start, node);
-}
-
-std::vector<SolverMove> ReadBackMoves(const StateStore& store_, const Tableau& start, std::uint32_t node) {
   std::vector<std::uint16_t> packed;
   for (std::uint32_t n = node; store_.At(n).parent != StateStore::kNoParent; n = store_.At(n).parent) {
     packed.push_back(store_.At(n).move);
@@ -241,6 +235,7 @@ std::vector<SolverMove> ReadBackMoves(const StateStore& store_, const Tableau& s
 
   Tableau t = start;
   std::vector<SolverMove> moves;
+  moves.reserve(packed.size() * 2 + kDeckSize);
   SolverMove home[kDeckSize];
   auto autoPlay = [&] {
     const int made = AutoPlay::Run(t, home);

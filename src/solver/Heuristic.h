@@ -12,13 +12,13 @@
 namespace freecell::solver {
 
 struct HeuristicWeights {
-  // Tuned on classic deals (1-600 and the 130 hardest of 1-32000) for the fewest positions tried.
+  // Tuned on the classic deals 1-32000 for the fewest positions searched (solver_bench --weights).
   int misplaced = 2;      // per card above the ordered base of its column
   int nextDepth = 0;      // per card above the next card of a suit to go home
-  int cells = 7;          // per occupied cell
+  int cells = 6;          // per occupied cell
   int notHome = 0;        // per card not home
-  int emptyColumns = 6;   // per column that is not empty
-  int depth = 21;         // eighths per move made since the start (keeps the search from sinking)
+  int emptyColumns = 7;   // per column that is not empty
+  int depth = 19;         // eighths per move made since the start (keeps the search from sinking)
   int underRun = 1;       // per card below the alternating run at the top of its column
 };
 
