@@ -19,6 +19,10 @@
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "model/GameModel.h"
+#include "persistence/PreferenceKeys.h"
+#include "persistence/PreferencesStore.h"
+#include "solver/ClassicDeals.h"
+#include "solver/LosingMove.h"
 
 namespace freecell::app {
 
@@ -55,6 +59,7 @@ constexpr CinematicMoments kCinematicMoments[] = {
     {1.3f, 2.0f},  // square: gathered / hopping
     {1.3f, 2.0f},  // triangle
 };
+constexpr float kDealSeconds = 2.5f;
 
 // The first card that can be lifted and its column's last card position.
 board::CardView* MovableCard(board::BoardGame& board) {
@@ -69,6 +74,28 @@ board::CardView* MovableCard(board::BoardGame& board) {
 
 bool IsCinematicScene(const std::string& scene) { return scene == "cinematic-mid" || scene == "cinematic-peak"; }
 
+// Classic deal 1 along the solver's winning line, then a card into the last free cell that
+// throws the game away; the background solve proves it and the notice comes up.
+void PlayToALoss(engine::HeadlessHarness& h, board::BoardGame& board) {
+  const DeckData deal = solver::ClassicDeals::Deck(1);
+  const std::optional<solver::LosingLine> line = solver::LosingMove::Find(deal, 10);
+  if (!line) return;
+  board.Controller().LoadGamePlayWithDeck(deal);
+  h.Advance(kDealSeconds);
+  std::vector<StepData> moves = line->winning;
+  moves.push_back(line->losing);
+  for (const StepData& step : moves) {
+    DropTarget target{DropTargetKind::Pile, step.ListPileCanMove.empty() ? -1 : step.ListPileCanMove.front()};
+    if (step.TargetLocation == CardLocation::InFoundation) target = {DropTargetKind::Foundation, step.IdTarget};
+    if (step.TargetLocation == CardLocation::InEmptySlot) target = {DropTargetKind::Slot, step.IdTarget};
+    board.Gestures().Drop(step.IdCard, {target});
+    h.Advance(kTapSeconds);
+  }
+  h.Frame();
+  if (solver::WinnableWatch* watch = board.Solver().Watch()) watch->Settle();
+  h.Advance(kTapSeconds);
+}
+
 // The game on a headless harness with a fresh profile, started; `scene`
 // plays it and says whether it went well. The profile is thrown away.
 bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolder,
@@ -80,6 +107,13 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("freecell-shot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
+  if (request.Scene == "lost") {
+    // The solver's lost-game notice is a setting: on for this picture.
+    std::filesystem::create_directories(folder);
+    PreferencesStore preferences(folder);
+    preferences.SetInt(PreferenceKeys::SolverWinnableCheck, 1);
+    preferences.Save();
+  }
   GameAppOptions appOptions;
   appOptions.DataFolder = dataFolder;
   appOptions.PrivateFolder = folder;
@@ -148,6 +182,8 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
   } else if (request.Scene == "win") {
     game.Board().Controller().ShowAutoCompleteAnim();
     h.Advance(kWinSeconds);
+  } else if (request.Scene == "lost") {
+    PlayToALoss(h, game.Board());
   }
   return true;
 }
@@ -245,6 +281,8 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
   // The goal and theme popups: portrait, landscape and the two short portraits.
   scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
+  // The solver's lost-game notice (a setting; the scene turns it on).
+  scenes({kShapes[0], kShapes[4]}, {"lost"});
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

@@ -4,6 +4,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/XButton.h"
+#include "persistence/PreferenceKeys.h"
 
 namespace freecell::board {
 
@@ -68,6 +69,7 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   sparks_ = &poolNode->CreateChild("FxWinning")->Add<WinSparks>(context_);
   context_.Sparks = sparks_;
   sparks_->Build();
+  solverNotice_ = &canvas_->CreateChild("Solver")->Add<SolverNotice>(context_);
   timer_->Bind(controller_.get(), screen_);
   sound_->Listen(controller_->OnSoundEffChange);
   // Every button of the board and its popups clicks with its sound type.
@@ -81,6 +83,7 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
 BoardGame::~BoardGame() {
   // Views and managers let go of the controller's events before it goes.
   engine::XButton::SetClickSoundPlayer(nullptr);
+  controller_->HintWhenStuck = nullptr;  // it asks the notice, which outlives the board by a frame
   sound_.reset();
   timer_.reset();
   orientation_.reset();
@@ -95,6 +98,11 @@ void BoardGame::Start() {
         [progression](Orientation o) { progression->GetSettingData().ChangeOrientation(o); });
   }
   screen_->Start();
+  PreferencesPort* preferences = controller_->Ports().Preferences;
+  auto on = [preferences](std::string_view key) {
+    return preferences != nullptr && preferences->GetInt(std::string(key), 0) == 1;
+  };
+  solverNotice_->Build(on(PreferenceKeys::SolverWinnableCheck), on(PreferenceKeys::SolverHint));
   pool_->MarkPlaying();
   controller_->InitGamePlay();
   orientation_->StartPolling();

@@ -10,7 +10,8 @@
 //   screen/       GamePlayUI (the screen), TopBar, BottomBar, RectGamePlay
 //   views/        CardView, PileView, PlaceView, DropTargets (tap or drop)
 //   pools/        PoolManager, ViewTemplates
-//   hints/        HintDisplay, TimerManager (the idle-hint clock)
+//   hints/        HintDisplay, TimerManager (the idle-hint clock), SolverNotice (lost-game
+//                 notice and the solver's hint)
 //   effects/      NextCardMarkers, WinSparks, PlaceGlow
 //   sound/        SoundManager, SoundOutput, EngineSoundOutput
 //   orientation/  OrientationDetectManager, DeviceOrientationSource
@@ -24,6 +25,7 @@
 #include "board/effects/NextCardMarkers.h"
 #include "board/effects/WinSparks.h"
 #include "board/hints/HintDisplay.h"
+#include "board/hints/SolverNotice.h"
 #include "board/hints/TimerManager.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "board/pools/PoolManager.h"
@@ -72,6 +74,7 @@ class BoardGame {
   GamePlayUI& Screen() { return *screen_; }
   PoolManager& Pool() { return *pool_; }
   HintDisplay& Hints() { return *hints_; }
+  SolverNotice& Solver() { return *solverNotice_; }
   NextCardMarkers& Markers() { return *markers_; }
   WinSparks& Sparks() { return *sparks_; }
   SoundManager& Sound() { return *sound_; }
@@ -101,6 +104,7 @@ class BoardGame {
   GamePlayUI* screen_ = nullptr;  // components live on their nodes
   PoolManager* pool_ = nullptr;
   HintDisplay* hints_ = nullptr;
+  SolverNotice* solverNotice_ = nullptr;
   NextCardMarkers* markers_ = nullptr;
   WinSparks* sparks_ = nullptr;
   std::unique_ptr<BoardEffects> effects_;

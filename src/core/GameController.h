@@ -128,6 +128,9 @@ class GameController : public ControllerEvents {
   bool RequestAutoMoveCard(int idCard, const Action& onFail);
   void RequestHint(bool isClicked);
   void ResetTimeInteractGame();
+  // Asked by RequestHint when the hint search finds no move: a move that still wins (the exact
+  // solver's, when the board has one), shown as the hint. Unset: the empty places are pointed at.
+  std::function<std::optional<HintData>()> HintWhenStuck;
 
   // --- Completion, auto-complete and win ---------------------------------------------
   bool IsWinGame() const { return board_.IsWinGame(); }

@@ -42,6 +42,9 @@ void GameController::RequestHint(bool isClicked) {
   IsShowHint = true;
   ports_.IdleClock->ResetTimeAutoHint();
   board_.ListHintData = HintSearch::CollectHints(board_.DeckData);
+  if (board_.ListHintData.empty() && HintWhenStuck) {
+    if (std::optional<HintData> move = HintWhenStuck()) board_.ListHintData.push_back(*move);
+  }
   if (!board_.ListHintData.empty()) {
     ports_.Pool->ShowHintCard(board_.ListHintData, [this] { IsShowHint = false; });
     return;

@@ -22,5 +22,9 @@ inline constexpr std::string_view KEY_FIRST_LOAD_APP = "KEY_FIRST_LOAD_APP";
 // 1 once the notification permission was asked.
 inline constexpr std::string_view LocalPushPermissionRequested = "LocalPushPermissionRequested";
 inline constexpr std::string_view IOS_RequestAuthorization = "IOS_RequestAuthorization";
+// 1: the board solves each position in the background and says quietly when the game is lost.
+inline constexpr std::string_view SolverWinnableCheck = "SolverWinnableCheck";
+// 1: when the hint search finds no useful move, Hint shows the exact solver's next move.
+inline constexpr std::string_view SolverHint = "SolverHint";
 
 }  // namespace freecell::PreferenceKeys

@@ -106,6 +106,37 @@ TEST(SolverJudge, StatisticsLineHasElevenTabSeparatedFields) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Not a statistics line"));
 }
 
+TEST(ExactJudge, TurnsDownWhatItCannotProveAndRecordsItsEffort) {
+  LogCapture quiet;
+  // A judge allowed a single position proves nothing: the shuffle is turned down before the
+  // greedy player tries it.
+  DealSolver strict = MakeTool(5, 300);
+  strict.RequireWinnable = true;
+  strict.JudgeLimits.maxStates = 1;
+  EXPECT_FALSE(strict.JudgeCandidate(0));
+  EXPECT_EQ(strict.LastProof.verdict, solver::SolveVerdict::GaveUp);
+  EXPECT_EQ(strict._timeWin, 0);
+
+  DealSolver judge = MakeTool(5, 300);
+  judge.RequireWinnable = true;
+  ASSERT_TRUE(judge.JudgeCandidate(0));
+  ASSERT_EQ(judge.LastProof.verdict, solver::SolveVerdict::Solved);
+  const DealStatistics stats = judge.CurrentStatistics();
+  EXPECT_TRUE(stats.Proven);
+  EXPECT_GT(stats.SolverStates, 0u);
+  EXPECT_GE(stats.SolutionMoves, 52) << "every card goes home";
+
+  // The statistics line carries the two figures after the greedy ones, and reads back.
+  const std::string line = MakeStatisticsLine(9, stats);
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 12);
+  EXPECT_NE(line.find("\t" + std::to_string(stats.SolverStates) + "\t" + std::to_string(stats.SolutionMoves) + "\n"),
+            std::string::npos);
+  int id = 0;
+  DealStatistics parsed;
+  ASSERT_TRUE(ParseStatisticsLine(line.substr(0, line.size() - 1), id, parsed));
+  EXPECT_EQ(MakeStatisticsLine(id, parsed), line);
+}
+
 TEST(SolverSolution, StoredSolutionReplaysStepByStepToAWin) {
   LogCapture quiet;
   DealSolver tool = MakeTool(40, 500);

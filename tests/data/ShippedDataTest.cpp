@@ -13,6 +13,8 @@
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
 #include "core/LevelData.h"
+#include "core/ToolsCheat.h"
+#include "solver/Solver.h"
 #include "testing/LogCapture.h"
 #include "tools/dealgen/DealTable.h"
 
@@ -358,6 +360,21 @@ TEST(ShippedData, TutorialAndLeaderboardSamples) {
     const int score = Int(row, "Score");
     EXPECT_LT(score, previous);
     previous = score;
+  }
+}
+
+TEST(ShippedData, ASampleOfTheDealsIsProvenWinnable) {
+  // The ship step proves every deal (freecell-dealgen prove); a sample keeps it honest here.
+  solver::Solver solver;
+  const freecell::ToolsCheat dealer;
+  for (int n = 1; n <= 10000; n += 97) {
+    const std::string path = kData + "/Data/RandomDeal/Map_" + std::to_string(n) + ".txt";
+    const auto text = testing::ReadWholeFile(path);
+    ASSERT_TRUE(text.has_value()) << path;
+    const LevelDataParse parsed = ParseLevelData(*text);
+    ASSERT_TRUE(parsed.level.has_value()) << path;
+    const solver::SolveResult result = solver.Solve(dealer.ParseListNumberToDeckData(parsed.level->ListCard));
+    EXPECT_EQ(result.verdict, solver::SolveVerdict::Solved) << path;
   }
 }
 

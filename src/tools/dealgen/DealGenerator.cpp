@@ -23,6 +23,7 @@ void ConfigureTool(DealSolver& tool, const GeneratorSettings& s) {
   tool.MaxWinRate = s.MaxWins;
   tool.Seed = s.Seed;
   tool.DocumentsFolder = s.DocumentsFolder;
+  tool.RequireWinnable = s.RequireWinnable;
 }
 
 DealGenerator::DealGenerator(GeneratorSettings settings) : settings_(std::move(settings)) {}

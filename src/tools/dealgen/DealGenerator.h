@@ -23,6 +23,7 @@ struct GeneratorSettings {
   std::string DocumentsFolder = ".";
   int Workers = 0;           // 0: every core
   bool WriteFiles = true;    // solution files and the statistics table
+  bool RequireWinnable = false;  // the exact judge (DealSolver::RequireWinnable)
 };
 
 struct GeneratorProgress {

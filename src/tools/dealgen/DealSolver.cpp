@@ -16,7 +16,9 @@ std::string MakeStatisticsLine(int idMap, const DealStatistics& s) {
   line << "Map_" << idMap << '\t' << s.Wins << '\t' << s.Attempts << '\t' << s.MinMove << '\t'
        << s.MaxMove << '\t' << s.MinMoveStack << '\t' << s.MaxMoveStack << '\t'
        << s.MinMoveFreeCell << '\t' << s.MaxMoveFreeCell << '\t' << s.MinMoveEmptyPile << '\t'
-       << s.MaxMoveEmptyPile << '\n';
+       << s.MaxMoveEmptyPile;
+  if (s.Proven) line << '\t' << s.SolverStates << '\t' << s.SolutionMoves;
+  line << '\n';
   return line.str();
 }
 
@@ -25,8 +27,8 @@ bool ParseStatisticsLine(const std::string& line, int& idMap, DealStatistics& s)
   std::string field;
   std::istringstream in(line);
   while (std::getline(in, field, '\t')) fields.push_back(field);
-  if (fields.size() != 11 || fields[0].rfind("Map_", 0) != 0) {
-    Log::Error("Not a statistics line (expected Map_<n> and ten tab-separated numbers): " + line);
+  if ((fields.size() != 11 && fields.size() != 13) || fields[0].rfind("Map_", 0) != 0) {
+    Log::Error("Not a statistics line (expected Map_<n> and ten tab-separated numbers, or twelve): " + line);
     return false;
   }
   try {
@@ -35,6 +37,11 @@ bool ParseStatisticsLine(const std::string& line, int& idMap, DealStatistics& s)
                      &s.MinMoveStack, &s.MaxMoveStack,    &s.MinMoveFreeCell, &s.MaxMoveFreeCell,
                      &s.MinMoveEmptyPile, &s.MaxMoveEmptyPile};
     for (std::size_t i = 0; i < 10; ++i) *values[i] = std::stoi(fields[i + 1]);
+    s.Proven = fields.size() == 13;
+    if (s.Proven) {
+      s.SolverStates = std::stoull(fields[11]);
+      s.SolutionMoves = std::stoi(fields[12]);
+    }
   } catch (const std::exception&) {
     Log::Error("Statistics line has a field that is not a number: " + line);
     return false;
@@ -98,6 +105,14 @@ bool DealSolver::JudgeCandidate(std::uint64_t candidateIndex) {
   _deckNumberList = GenerateListNumber();
   DeckData = ParseListNumberToDeckData(_deckNumberList);
   Board = DeckData;
+  if (RequireWinnable) {
+    if (!judge_) judge_ = std::make_unique<solver::Solver>(JudgeLimits);
+    LastProof = judge_->Solve(DeckData);
+    if (LastProof.verdict != solver::SolveVerdict::Solved) {
+      ResetDealStatistics();
+      return false;
+    }
+  }
   _canSolveThisMap = SolveMapWithTimeSetup(Board);
   return _canSolveThisMap;
 }
@@ -220,6 +235,11 @@ DealStatistics DealSolver::CurrentStatistics() const {
   s.MaxMoveFreeCell = _maxMoveFreeCell;
   s.MinMoveEmptyPile = _minMoveEmptyPile;
   s.MaxMoveEmptyPile = _maxMoveEmptyPile;
+  if (RequireWinnable && LastProof.verdict == solver::SolveVerdict::Solved) {
+    s.Proven = true;
+    s.SolverStates = LastProof.figures.states;
+    s.SolutionMoves = static_cast<int>(LastProof.steps.size());
+  }
   return s;
 }
 

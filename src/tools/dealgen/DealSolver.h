@@ -10,6 +10,7 @@
 // winning move list of its last won attempt) and, through WriteToFileCSV, the statistics table.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/LevelData.h"
 #include "core/StepData.h"
 #include "core/ToolsCheat.h"
+#include "solver/Solver.h"
 #include "tools/dealgen/DealRandom.h"
 
 namespace freecell::tools {
@@ -30,9 +32,14 @@ struct DealStatistics {
   int MinMoveStack = 99999999, MaxMoveStack = 0;
   int MinMoveFreeCell = 99999999, MaxMoveFreeCell = 0;
   int MinMoveEmptyPile = 99999999, MaxMoveEmptyPile = 0;
+  // The exact judge's effort, when it judged the deal (DealSolver::RequireWinnable).
+  bool Proven = false;
+  std::uint64_t SolverStates = 0;  // positions the solver searched
+  int SolutionMoves = 0;           // moves of its solution
 };
 
-// "Map_<n>" and the ten figures, tab-separated, ended by a line feed.
+// "Map_<n>" and the ten figures, tab-separated, ended by a line feed; a deal the exact judge
+// proved winnable has two more: the solver's positions and its solution's moves.
 std::string MakeStatisticsLine(int idMap, const DealStatistics& stats);
 // Nothing (logged) when the line is not such a line.
 bool ParseStatisticsLine(const std::string& line, int& idMap, DealStatistics& stats);
@@ -54,6 +61,10 @@ class DealSolver {
   int MaxWinRate = 100;
   std::uint64_t Seed = 0;          // with the candidate index, seeds each shuffle's stream
   std::string DocumentsFolder = ".";  // output root; the files go under kSolveFolder
+  // The exact judge: a shuffle the solver does not prove winnable is turned down before any
+  // greedy attempt (one it gives up on, too), and the solver's effort joins the statistics.
+  bool RequireWinnable = false;
+  solver::SolveLimits JudgeLimits{.maxStates = 2'000'000, .maxBytes = std::size_t{512} << 20};
 
   Event<> OnDoneGenerate;
 
@@ -85,6 +96,8 @@ class DealSolver {
 
   // The winning move list of the last won attempt of the deal being judged.
   LevelData LastWinLevelData;
+  // The exact judge's answer on the deal being judged (RequireWinnable).
+  solver::SolveResult LastProof;
 
   // --- generation -----------------------------------------------------------------------------
   // Uses and advances `random`.
@@ -126,6 +139,8 @@ class DealSolver {
 
  private:
   void ResetDealStatistics();
+
+  std::unique_ptr<solver::Solver> judge_;  // made on first use, kept warm for the next deals
 };
 
 }  // namespace freecell::tools

@@ -4,6 +4,7 @@
 //   strip     empty the recorded solutions of deal files (ToolsClearData)
 //   replay    play a stored solution on a fresh board and say whether it wins
 //   ship      the whole shipped data set: deals, daily deals, type-4 deals, deal table, pools
+//   prove     solve every deal file of a data folder exactly and report any not proven winnable
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "model/Date.h"
 #include "persistence/FileIO.h"
 #include "tools/dealgen/DealGenerator.h"
+#include "tools/dealgen/DealProof.h"
 #include "tools/dealgen/DealTable.h"
 #include "tools/dealgen/ToolsClearData.h"
 
@@ -34,7 +36,9 @@ commands:
              and statistics table under DOCUMENTS/DoduRiviVeve/Solve
   strip      empty ListMoveData of DATA/Data/RandomDeal/Map_0 .. Map_<count-1>
   replay     play the solution stored in a deal file and report whether it wins
-  ship       regenerate the shipped data set into DATA
+  ship       regenerate the shipped data set into DATA; every deal it writes is then
+             proven winnable by the exact solver, or the run fails
+  prove      solve every deal file of DATA exactly; fails when one is not proven winnable
 
 options (generate, ship):
   --steps N        step limit of one attempt                  (default 300)
@@ -46,6 +50,8 @@ options (generate, ship):
   --seed N         seed of the shuffles and of the players    (default 1)
   --documents DIR  documents folder                           (default $HOME/Documents)
   --workers N      worker threads                             (default: every core)
+  --winnable       the exact judge: accept only shuffles the solver proves winnable, and
+                   add its positions and solution moves to each statistics line
   --quiet          no progress line
 ship only:
   --data DIR       data folder to fill                        (default data)
@@ -53,6 +59,7 @@ ship only:
   --type4 N        type-4 new-deal pool deals                 (default 50)
   --pool-rows N    rows per new-deal pool                     (default 200)
 strip:   --data DIR --count N
+prove:   --data DIR --workers N
 replay:  FILE
 )";
 
@@ -84,7 +91,7 @@ Options Parse(int argc, char** argv, int first) {
     const std::string_view arg = argv[i];
     if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
       const std::string key(argv[i] + 2);
-      if (key == "quiet") {
+      if (key == "quiet" || key == "winnable") {
         o.values[key] = "1";
       } else if (i + 1 < argc) {
         o.values[key] = argv[++i];
@@ -125,6 +132,7 @@ GeneratorSettings SettingsFrom(const Options& o) {
   s.Seed = static_cast<std::uint64_t>(o.Int("seed", 1));
   s.DocumentsFolder = o.Get("documents", DefaultDocuments());
   s.Workers = static_cast<int>(o.Int("workers", 0));
+  s.RequireWinnable = o.Has("winnable");
   return s;
 }
 
@@ -261,6 +269,16 @@ int Ship(const Options& o) {
   clear._totalMapReplace = count + 1;
   const int strippedCount = clear.ReplaceAllData();
 
+  // Every deal that ships is proven winnable, whatever judged it.
+  const DealProofReport proof = DealProof::Prove(data, s.Workers);
+  std::printf("%s\n", DealProof::Summary(proof).c_str());
+  if (!proof.Failed.empty()) {
+    for (const std::string& failure : proof.Failed) std::fprintf(stderr, "freecell-dealgen: %s\n", failure.c_str());
+    std::fprintf(stderr, "freecell-dealgen: %zu deals are not proven winnable; the data set must not ship\n",
+                 proof.Failed.size());
+    return 1;
+  }
+
   TierDesign design;
   const std::vector<MapData> rows = BuildMapTable(measures, design);
   if (!write(data + "/Config/MapConfig.csv", MapTableCsv(rows))) return 1;
@@ -280,6 +298,17 @@ int Ship(const Options& o) {
 
 }  // namespace
 
+int Prove(const Options& o) {
+  const DealProofReport proof = DealProof::Prove(o.Get("data", "data"), static_cast<int>(o.Int("workers", 0)));
+  for (const std::string& failure : proof.Failed) std::printf("%s\n", failure.c_str());
+  std::printf("%s\n", DealProof::Summary(proof).c_str());
+  if (proof.Files == 0) {
+    std::fprintf(stderr, "freecell-dealgen: no deal files under %s/Data\n", o.Get("data", "data").c_str());
+    return 1;
+  }
+  return proof.Failed.empty() ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "%s", kUsage);
@@ -292,6 +321,7 @@ int main(int argc, char** argv) {
   if (command == "strip") return Strip(options);
   if (command == "replay") return Replay(options);
   if (command == "ship") return Ship(options);
+  if (command == "prove") return Prove(options);
   std::fprintf(stderr, "%s", kUsage);
   return 2;
 }
