@@ -35,10 +35,20 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "popups/theme/PlayerThemes.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
 
 namespace freecell::app {
+
+namespace {
+// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+#ifdef FREECELL_DEVELOPER
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;
+#endif
+}  // namespace
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -82,7 +92,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
-  themes_ = std::make_unique<content::SelectedThemes>();
+  // The pictures follow the player's choice as the model holds it.
+  themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
   sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
@@ -139,7 +150,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  auto popupContext = popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  popupContext.DeveloperTools = kDeveloperBuild;
+  popups_->Build(popupContext);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   savedGame_ = std::make_unique<SavedGameFile>(options.PrivateFolder);
   resumer_ = std::make_unique<GameResumer>(board_->Controller(), *deals_);
@@ -153,6 +166,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     progression_->RequestCheckGoalCompleted();
     SaveGameInProgress();  // a new deal leaves nothing to resume
   };
+  board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
   life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
@@ -211,7 +225,7 @@ void GameApp::Start() {
   } else {
     progression_->OnOnlineProfileRead(false, "", {});
   }
-  themes_->SetCardFace(model_->IdCardFaceSelected);
+  board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }

@@ -27,7 +27,7 @@ class StdRandomSource;
 class SystemDateSource;
 namespace content {
 class ContentCache;
-class SelectedThemes;
+class ThemeSelection;
 class SpriteManager;
 }  // namespace content
 namespace popups {
@@ -96,7 +96,7 @@ class GameApp {
   std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
-  std::unique_ptr<content::SelectedThemes> themes_;
+  std::unique_ptr<content::ThemeSelection> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/GoalThemeScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
 #include "base/Log.h"
@@ -72,6 +73,8 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     h.Advance(request.Seconds);
     if (IsPopupScene(request.Scene)) {
       PlayPopupScene(request.Scene, h, game);
+    } else if (IsGoalThemeScene(request.Scene)) {
+      PlayGoalThemeScene(request.Scene, h, game);
     } else if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
@@ -133,17 +136,23 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   turn.Scene = "turn";
   turn.Path = (folder / "9x16-turned-to-landscape.png").string();
   ok = RenderScreenshot(turn, dataFolder) && ok;
-  // The win's popups in both orientations.
-  for (const Shape& shape : {kShapes[0], kShapes[4]}) {
-    for (const char* scene : {"result", "banner", "rankup"}) {
-      ShotRequest r;
-      r.Width = shape.width;
-      r.Height = shape.height;
-      r.Scene = scene;
-      r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
-      ok = RenderScreenshot(r, dataFolder) && ok;
+  // Each scene on each shape, named shape-scene.png.
+  auto scenes = [&](std::initializer_list<Shape> shapes, std::initializer_list<const char*> names) {
+    for (const Shape& shape : shapes) {
+      for (const char* scene : names) {
+        ShotRequest r;
+        r.Width = shape.width;
+        r.Height = shape.height;
+        r.Scene = scene;
+        r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+        ok = RenderScreenshot(r, dataFolder) && ok;
+      }
     }
-  }
+  };
+  // The win's popups in both orientations.
+  scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
+  // The goal and theme popups: portrait, landscape and the two short portraits.
+  scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

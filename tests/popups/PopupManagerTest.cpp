@@ -46,8 +46,8 @@ TEST(PopupTableTest, TheGameMakesThePopupsItHasAndFadesThemOut) {
     EXPECT_EQ(item.AnimDissapear, TypeAnim::FadeOut) << NameOf(item.popupType);
     EXPECT_TRUE(item.Make) << NameOf(item.popupType);
   }
-  EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result,
-                                          PopupType::Popup_Autocomplete}));
+  EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Theme,
+                                          PopupType::Popup_Autocomplete, PopupType::Popup_Goal}));
 }
 
 class PopupManagerTest : public ::testing::Test {
@@ -216,8 +216,8 @@ TEST_F(PopupManagerTest, ANewBoardLowersTheBlocker) {
 TEST(PopupTypesTest, ATypeWithoutAPopupLogsThatItDoesNotExist) {
   PopupWorld w;
   LogCapture log;
-  EXPECT_EQ(w.manager->ShowPopup(PopupType::Popup_Theme), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Popup_Theme not exists!"));
+  EXPECT_EQ(w.manager->ShowPopup(PopupType::Popup_LevelUp), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Popup_LevelUp not exists!"));
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 0);
 }
 

@@ -413,7 +413,9 @@ void GamePlayUI::BlockBottomBoard(bool isBlocked) {
 void GamePlayUI::ClickUndo() { context_.Controller->RequestUndo(); }
 void GamePlayUI::ClickHintGame() { context_.Controller->RequestHint(true); }
 void GamePlayUI::ClickSetting() { Log::Info("RequestShowPoupSetting: the settings popup is not part of this build"); }
-void GamePlayUI::ClickGoal() { Log::Info("RequestShowPopupGoal: the goals popup is not part of this build"); }
+void GamePlayUI::ClickGoal() {
+  if (OnClickGoal) OnClickGoal();
+}
 
 void GamePlayUI::ClickPlayGame() {
   if (context_.Controller->IsCancelAutoComplete) {

@@ -58,6 +58,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
 
   // Runs when a dealt board opens for play (the goal check of the player model).
   std::function<void()> OnBoardReady;
+  // The Goals button: the app opens the goal popup.
+  std::function<void()> OnClickGoal;
 
   // ---- BoardScreenPort
   void RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) override;
@@ -88,6 +90,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   const RectGamePlay& RectPotrait() const { return rectPotrait_; }
   const RectGamePlay& RectLandscape() const { return rectLandscape_; }
   bool IsPortraitShown() const { return rectGameplay_ == &rectPotrait_; }
+  const engine::ImageView* BackgroundImage() const { return imgBackground_; }
   const BoardGeometry& Geometry() const { return geometry_; }
   Vec2 CardSize() const { return geometry_.card; }
   float Aspect() const;

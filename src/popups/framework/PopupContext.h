@@ -3,6 +3,8 @@
 // the rules, the player model, the board screen and the kit's skin. The app
 // (or a test) fills it once; the manager hands it to each popup it makes.
 
+#include <functional>
+
 #include "ui/Skin.h"
 
 namespace freecell {
@@ -18,6 +20,7 @@ class BoardGame;
 class GamePlayUI;
 class TimerManager;
 class OrientationDetectManager;
+class SoundManager;
 }  // namespace freecell::board
 
 namespace freecell::popups {
@@ -35,7 +38,12 @@ struct PopupContext {
   board::TimerManager* Timer = nullptr;
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
+  board::SoundManager* Sound = nullptr;
   ui::Skin Skin;
+  // The banner ad's height in layout units once it shows (none: 0).
+  std::function<float()> BannerHeight;
+  // Developer builds only: shortcuts such as the goal popup's 0 key.
+  bool DeveloperTools = false;
 
   // The popups of a board screen on a player model, in the game's look
   // (the kit's plain look without sprites).

@@ -5,7 +5,9 @@
 #include "engine/scene/Node.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
 #include "popups/framework/PopupMessageBox.h"
+#include "popups/goal/PopupGoal.h"
 #include "popups/result/PopupResult.h"
+#include "popups/theme/PopupTheme.h"
 
 namespace freecell::popups {
 
