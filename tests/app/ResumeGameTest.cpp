@@ -152,7 +152,7 @@ TEST(SavedGameFileTest, MovesThatDoNotPlayOnTheDealAreRefused) {
   EXPECT_FALSE(fs::exists(file.Path()));
 }
 
-TEST(SavedGameFileTest, AGameWithNoMoveOrAWonGameLeavesNothingToResume) {
+TEST(SavedGameFileTest, NothingIsKeptBeforeTheFirstMoveAndTheGameIsKeptAfterIt) {
   testing::TempFolder folder;
   GameRun run(folder.Path(), 3);
   run.app->SaveGameInProgress();
