@@ -4,7 +4,10 @@
 #include <random>
 #include <sstream>
 
+#include "app/AppLife.h"
 #include "app/QuitSignals.h"
+#include "app/resume/GameResumer.h"
+#include "app/resume/SavedGameFile.h"
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
@@ -158,8 +161,20 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popupContext.DeveloperTools = kDeveloperBuild;
   popups_->Build(popupContext);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
-  board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
+  savedGame_ = std::make_unique<SavedGameFile>(options.PrivateFolder);
+  resumer_ = std::make_unique<GameResumer>(board_->Controller(), *deals_);
+  board_->Controller().ResumeFirstGame = [this] {
+    std::optional<SavedGame> game = savedGame_->Read();
+    if (!game) return false;
+    resumer_->Begin(*game);
+    return true;
+  };
+  board_->Screen().OnBoardReady = [this] {
+    progression_->RequestCheckGoalCompleted();
+    SaveGameInProgress();  // a new deal leaves nothing to resume
+  };
   board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
+  life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
@@ -173,13 +188,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
-    if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
-    if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
-  });
   frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
     // The deferred saver waits in game time, which stands still while paused.
     model_->UpdateSaveClock(gameSeconds);
+    resumer_->Tick(gameSeconds);
+    // After each move has been made (a tap counts its move before it runs).
+    if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
     if (const int signal = QuitSignals::Take()) {
       Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
       engine_.Quit();
@@ -191,6 +205,7 @@ GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
   engineEvents_.clear();
+  life_.reset();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
   database_.reset();
@@ -223,7 +238,22 @@ void GameApp::Start() {
   board_->Start();
 }
 
-bool GameApp::Save() { return model_->OnApplicationQuit(); }
+bool GameApp::Save() {
+  SaveGameInProgress();
+  return model_->OnApplicationQuit();
+}
+
+void GameApp::SaveGameInProgress() {
+  // While it is being put back the file still holds the whole game.
+  if (resumer_->IsResuming()) return;
+  GameController& controller = board_->Controller();
+  savedSteps_ = controller.Tools().ListStepData();
+  if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {
+    savedGame_->Write(*game);
+  } else {
+    savedGame_->Remove();
+  }
+}
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();

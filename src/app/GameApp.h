@@ -44,9 +44,12 @@ class DatabaseHelper;
 
 namespace freecell::app {
 
+class AppLife;
+class GameResumer;
 class LogAnalytics;
 class OfflineAds;
 class OfflineProfileStore;
+class SavedGameFile;
 class StoredPreferences;
 
 struct GameAppOptions {
@@ -72,8 +75,13 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
 
   void Start();
-  // Saves the profile (pause and quit); false when the write failed (logged).
+  // Saves the profile and the game in progress (pause and quit); false when
+  // the profile's write failed (logged).
   bool Save();
+  // The game in progress to the private folder (none left: the file goes).
+  void SaveGameInProgress();
+  AppLife& Life() { return *life_; }
+  GameResumer& Resumer() { return *resumer_; }
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
@@ -115,6 +123,10 @@ class GameApp {
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
+  std::unique_ptr<SavedGameFile> savedGame_;
+  std::unique_ptr<GameResumer> resumer_;
+  std::unique_ptr<AppLife> life_;
+  std::vector<StepData> savedSteps_;  // the history as last saved
   ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };
 

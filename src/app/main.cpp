@@ -9,6 +9,10 @@
 //                                    headless: the won deal's cinematic as an animated PNG
 //   freecell --server URL            the online services at URL (else the build's settings)
 //   freecell --offline               no online services
+//   freecell --version               the version, and exit
+//   freecell --icon PATH --size N    the application icon, N pixels square, as PNG (installing)
+// The data: FREECELL_DATA_DIR, else the installed folder beside the binary
+// (<prefix>/share/freecell/data), else the source tree's.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,17 +23,29 @@
 #include "app/Screenshots.h"
 #include "base/Log.h"
 #include "cinematics/CinematicManager.h"
+#include "content/art/AppIconArt.h"
+#include "engine/render/Image.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Platform.h"
 
 #ifndef FREECELL_DATA_DIR
 #define FREECELL_DATA_DIR "data"
 #endif
+#ifndef FREECELL_INSTALLED_DATA
+#define FREECELL_INSTALLED_DATA "share/freecell/data"
+#endif
 
 namespace {
 
 std::filesystem::path DataFolder() {
   if (const char* env = std::getenv("FREECELL_DATA_DIR")) return env;
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = self.parent_path().parent_path() / FREECELL_INSTALLED_DATA;
+    if (std::filesystem::is_directory(installed / "Config", error)) return installed;
+  }
   return FREECELL_DATA_DIR;
 }
 
@@ -39,7 +55,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
                "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
-               "[--server URL | --offline]\n");
+               "[--server URL | --offline] [--version] [--icon PATH --size NxN]\n");
   return 2;
 }
 
@@ -50,6 +66,7 @@ int main(int argc, char** argv) {
   app::ShotRequest shot;
   std::string shotsFolder;
   std::string recording;
+  std::string iconPath;
   std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -68,6 +85,11 @@ int main(int argc, char** argv) {
       const std::string url = next();
       if (url.empty()) return Usage();
       online = services::OnlineSettings::FromBuild().WithServer(url);
+    } else if (arg == "--icon") {
+      iconPath = next();
+    } else if (arg == "--version") {
+      std::printf("freecell %s\n", engine::DeviceInfo::AppVersion().c_str());
+      return 0;
     } else if (arg == "--offline") {
       online.reset();
     } else if (arg == "--seed") {
@@ -89,6 +111,10 @@ int main(int argc, char** argv) {
     } else {
       return Usage();
     }
+  }
+  if (!iconPath.empty()) {
+    if (shot.Width != shot.Height || shot.Width < 16) return Usage();
+    return engine::SavePng(content::DrawAppIcon(shot.Width), iconPath) ? 0 : 1;
   }
   if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
   if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;

@@ -63,6 +63,8 @@ class GameController : public ControllerEvents {
 
   // --- Deals and game start --------------------------------------------------
   void InitGamePlay();
+  // A game kept from the last run, dealt instead of the first deal; false when there is none.
+  std::function<bool()> ResumeFirstGame;
   void LoadMapFirstPlay();
   const MapData* GetMapWithTierPlayer(int level);
   std::optional<DeckData> LoadMapData(const std::string& fileName);

@@ -36,7 +36,7 @@ void GameController::InitGamePlay() {
   }
   ports_.Screen->ChangeBg(ports_.Progression->GetIdBackGroundSelected());
   LoadSetting();
-  LoadMapFirstPlay();
+  if (!ResumeFirstGame || !ResumeFirstGame()) LoadMapFirstPlay();
   OnUpdateGoalDone.Raise(ports_.Goals->CountGoalCompleted());
 }
 
