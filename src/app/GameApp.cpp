@@ -8,6 +8,7 @@
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
+#include "app/offline/OfflineReview.h"
 #include "base/Log.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
@@ -64,6 +65,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
   ads_ = std::make_unique<OfflineAds>();
+  review_ = std::make_unique<OfflineReview>();
   analytics_ = std::make_unique<LogAnalytics>();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
                                                     *dates_, *random_, analytics_.get()});
@@ -102,6 +104,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
+  setup.Menus = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   content::SpriteManager* sprites = sprites_.get();
   selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
@@ -113,7 +116,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  popups_->Build(popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get()));
+  popups::PopupContext context =
+      popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  context.Banner = ads_.get();
+  context.Review = review_.get();
+  context.Quit = [this] { Quit(); };
+  popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
   engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
@@ -152,5 +160,10 @@ void GameApp::Start() {
 }
 
 void GameApp::Save() { model_->OnApplicationQuit(); }
+
+void GameApp::Quit() {
+  Save();
+  engine_.Quit();
+}
 
 }  // namespace freecell::app

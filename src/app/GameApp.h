@@ -35,6 +35,7 @@ namespace freecell::app {
 class LogAnalytics;
 class OfflineAds;
 class OfflineProfileStore;
+class OfflineReview;
 class StoredPreferences;
 
 struct GameAppOptions {
@@ -53,6 +54,8 @@ class GameApp {
   void Start();
   // Saves the profile (pause and quit).
   void Save();
+  // Saves and ends the engine's run (the exit popup's EXIT).
+  void Quit();
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
@@ -72,6 +75,7 @@ class GameApp {
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
   std::unique_ptr<OfflineAds> ads_;
+  std::unique_ptr<OfflineReview> review_;
   std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;

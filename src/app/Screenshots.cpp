@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/MenuScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
 #include "base/Log.h"
@@ -13,6 +14,7 @@
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
+#include "persistence/PreferencesStore.h"
 
 namespace freecell::app {
 
@@ -56,6 +58,9 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("freecell-shot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
+  // A player who has seen how to play: no rules popup over the first deal.
+  std::filesystem::create_directories(folder);
+  PreferencesStore(folder).SetInt(GameController::kTutorialKey, 1);
   GameAppOptions appOptions;
   appOptions.DataFolder = dataFolder;
   appOptions.PrivateFolder = folder;
@@ -72,6 +77,8 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
     h.Advance(request.Seconds);
     if (IsPopupScene(request.Scene)) {
       PlayPopupScene(request.Scene, h, game);
+    } else if (IsMenuScene(request.Scene)) {
+      PlayMenuScene(request.Scene, h, game);
     } else if (request.Scene == "drag") {
       if (board::CardView* card = MovableCard(game.Board())) {
         h.Press(card->Face());
@@ -141,6 +148,19 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       r.Height = shape.height;
       r.Scene = scene;
       r.Path = (folder / (std::string(shape.name) + "-" + scene + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
+  // The menus and small popups on the phone and tablet shapes, both ways up.
+  int menuCount = 0;
+  const char* const* menus = MenuScenes(menuCount);
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[2], kShapes[4], kShapes[5], kShapes[6]}) {
+    for (int i = 0; i < menuCount; ++i) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = menus[i];
+      r.Path = (folder / (std::string(shape.name) + "-" + menus[i] + ".png")).string();
       ok = RenderScreenshot(r, dataFolder) && ok;
     }
   }

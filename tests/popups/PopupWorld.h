@@ -1,7 +1,8 @@
 #pragma once
 // The board screen with its popups on the headless harness, on a real
 // player model with small tables (ranks Novice 50, Apprentice 100, Legend
-// at the top): what the game binary puts together, without pictures.
+// at the top; five how-to-play pages): what the game binary puts together,
+// without pictures, with a scripted banner ad and rating flow.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,8 +15,10 @@
 #include "testing/MemoryTextSource.h"
 #include "testing/HeadlessServices.h"
 #include "testing/RecordingOnlinePort.h"
+#include "testing/RecordingReview.h"
 #include "testing/RecordingSoundOutput.h"
 #include "testing/RequestLog.h"
+#include "testing/ScriptedBanner.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +48,7 @@ class PopupWorld {
   explicit PopupWorld(Shape shape = {}, std::vector<PopupTemplate> items = GamePopupItems())
       : h(Options(shape)), config(std::make_unique<ConfigManager>()) {
     freecell::testing::FillTables(*config);
+    config->SettingConfig.ArrTextTutorial = {"Page one", "Page two", "Page three", "Page four", "Page five"};
     preferences = std::make_unique<PreferencesStore>(folder.Path());
     model = std::make_unique<GameModel>(
         ModelContext{*config, *preferences, folder.Path().string(), dates, random, &analytics});
@@ -60,6 +64,7 @@ class PopupWorld {
     setup.Progression = model.get();
     setup.Goals = model.get();
     setup.Popups = requests.get();
+    setup.Menus = requests.get();
     setup.Ads = &services;
     setup.Analytics = &services;
     setup.Preferences = &services;
@@ -70,7 +75,11 @@ class PopupWorld {
                                                           ProgressionController::Ports{*requests, online});
     canvas = h.GetScene().AddCanvas("Popups");
     canvas->AddChild(std::move(node));
-    manager->Build(PopupContext::ForBoard(*game, *model, *progression, *requests, nullptr), std::move(items));
+    PopupContext context = PopupContext::ForBoard(*game, *model, *progression, *requests, nullptr);
+    context.Banner = &banner;
+    context.Review = &review;
+    context.Quit = [this] { ++quits; };
+    manager->Build(context, std::move(items));
     manager->AttachBlockPannel(game->Controller().OnBlockPannel);
     progression->GetProfileSynceLocal();
     progression->OnOnlineProfileRead(false, "", {});
@@ -91,6 +100,19 @@ class PopupWorld {
   }
 
   GameController& C() { return game->Controller(); }
+  // The popup on top, as the type the test expects (null when it is not).
+  template <class Popup>
+  Popup* Top() {
+    return dynamic_cast<Popup*>(manager->GetPopupOnTopStack());
+  }
+  // The game's popups, with one type made to leave at once (no fade-out).
+  static std::vector<PopupTemplate> LeavingAtOnce(PopupType type) {
+    std::vector<PopupTemplate> items = GamePopupItems();
+    for (PopupTemplate& item : items) {
+      if (item.popupType == type) item.AnimDissapear = TypeAnim::None;
+    }
+    return items;
+  }
   board::GamePlayUI& Screen() { return game->Screen(); }
   MineRankData Rank() const { return model->MineRank(); }
   void SetRank(int id, int progress) {
@@ -124,6 +146,9 @@ class PopupWorld {
   MemoryTextSource texts;
   board::RecordingSoundOutput sound;
   RecordingOnlinePort online;
+  ScriptedBanner banner;
+  RecordingReview review;
+  int quits = 0;  // the exit popup's EXIT
   PopupManager* manager = nullptr;
   std::unique_ptr<PopupController> requests;
   std::unique_ptr<board::BoardGame> game;

@@ -3,6 +3,8 @@
 // the rules, the player model, the board screen and the kit's skin. The app
 // (or a test) fills it once; the manager hands it to each popup it makes.
 
+#include <functional>
+
 #include "ui/Skin.h"
 
 namespace freecell {
@@ -24,6 +26,8 @@ namespace freecell::popups {
 
 class PopupManager;
 class PopupController;
+class BannerAdsPort;
+class ReviewPort;
 
 struct PopupContext {
   PopupManager* Manager = nullptr;
@@ -36,6 +40,11 @@ struct PopupContext {
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
   ui::Skin Skin;
+  // The app's services (null or empty where a test does without them).
+  BannerAdsPort* Banner = nullptr;
+  ReviewPort* Review = nullptr;
+  // Leaves the game; the app saves the profile on the way out.
+  std::function<void()> Quit;
 
   // The popups of a board screen on a player model, in the game's look
   // (the kit's plain look without sprites).

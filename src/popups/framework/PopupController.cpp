@@ -162,6 +162,13 @@ void PopupController::ShowHint(int stepMove, const std::string& info) {
   manager_.PopupNotifyHint().ShowHint(stepMove, info);
 }
 
+// A press while a popup is still fading out belongs to that popup's close:
+// pressing back twice to leave a popup does not also ask to leave the game.
+void PopupController::OnBoardBackKey() {
+  if (manager_.BackKeyTarget() != nullptr || manager_.IsHidingPopup() || manager_.IsBlocking()) return;
+  RequestShowPopupExit();
+}
+
 void PopupController::ShowGoalPopup(const std::vector<GoalPickup>&, const MineRankData&) { RequestShowPopupGoal(); }
 
 }  // namespace freecell::popups
