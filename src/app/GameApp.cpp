@@ -4,12 +4,15 @@
 #include <random>
 #include <sstream>
 
+#include "app/QuitSignals.h"
 #include "app/StoredPreferences.h"
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "app/offline/OfflineReview.h"
 #include "base/Log.h"
+#include "base/PrivateFolder.h"
+#include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
 #include "config/MapConfigManager.h"
 #include "config/RandomSource.h"
@@ -30,6 +33,8 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "services/online/DatabaseHelper.h"
+#include "services/online/PlainName.h"
 
 namespace freecell::app {
 
@@ -58,7 +63,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   config_ = LoadConfig(options.DataFolder);
   texts_ = std::make_unique<ResourceFolder>(options.DataFolder);
   deals_ = std::make_unique<ConfigDealTable>(MapsOf(*config_));
-  std::filesystem::create_directories(options.PrivateFolder);
+  // Private to the player, as the platform's own data folder is (this
+  // matters for a fallback folder, which the game creates itself).
+  if (std::string error; !CreatePrivateFolder(options.PrivateFolder, &error)) {
+    Log::Error("Cannot create the private data folder " + error + "; the profile cannot be saved");
+  }
   preferences_ = std::make_unique<PreferencesStore>(options.PrivateFolder);
   preferencesPort_ = std::make_unique<StoredPreferences>(*preferences_);
   dates_ = std::make_unique<SystemDateSource>();
@@ -110,9 +119,23 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
                                         [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
 
-  online_ = std::make_unique<OfflineProfileStore>();
+  OnlineProfilePort* online = nullptr;
+  if (options.Online) {
+    onlineScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+    services::DatabaseHelper::Setup onlineSetup;
+    onlineSetup.Settings = *options.Online;
+    onlineSetup.PrivateFolder = options.PrivateFolder;
+    onlineSetup.Scheduler = onlineScheduler_.get();
+    onlineSetup.Post = [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); };
+    onlineSetup.DeviceReachable = [this] { return engine_.Device().IsNetworkReachable(); };
+    database_ = std::make_unique<services::DatabaseHelper>(*model_, std::move(onlineSetup));
+    online = database_.get();
+  } else {
+    offline_ = std::make_unique<OfflineProfileStore>();
+    online = offline_.get();
+  }
   progression_ = std::make_unique<ProgressionController>(
-      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online_});
+      *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
@@ -124,7 +147,9 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
-  engine_.GetInput().OnKey.Subscribe([this](engine::Key key) {
+  // The engine outlives the game: these let go with it.
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
+  engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
     if (key != engine::Key::Rotate || device_ == nullptr) return;
     SettingData& settings = model_->GetSettingData();
     if (settings.Orientation == Orientation::AUTO) {
@@ -135,31 +160,69 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  engine_.GetInput().OnApp.Subscribe([this](engine::AppEvent event) {
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause) model_->OnApplicationPause(true);
     if (event == engine::AppEvent::Resume) model_->OnApplicationPause(false);
+  });
+  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
+    // The deferred saver waits in game time, which stands still while paused.
+    model_->UpdateSaveClock(gameSeconds);
+    if (const int signal = QuitSignals::Take()) {
+      Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
+      engine_.Quit();
+    }
   });
 }
 
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
+  engineEvents_.clear();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
+  database_.reset();
   selectItemTheme_.Reset();
   board_.reset();
   sprites_.reset();
 }
 
 void GameApp::Start() {
+  if (database_) {
+    model_->IdUser = engine_.Device().UniqueId();
+    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  }
   progression_->GetProfileSynceLocal();
-  progression_->OnOnlineProfileRead(false, "", {});
+  if (database_) {
+    // Not waited for: the board plays on the local profile meanwhile, and
+    // without an answer (no server) it simply stays on it.
+    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
+      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
+        Log::Info("Load profile data done");
+        database_->LoadBestScore({});
+      });
+    });
+  } else {
+    progression_->OnOnlineProfileRead(false, "", {});
+  }
   themes_->SetCardFace(model_->IdCardFaceSelected);
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }
 
-void GameApp::Save() { model_->OnApplicationQuit(); }
+bool GameApp::Save() { return model_->OnApplicationQuit(); }
+
+void GameApp::OnDesktopKey(engine::Key key) {
+  board::GamePlayUI& screen = board_->Screen();
+  switch (key) {
+    case engine::Key::Undo: screen.ClickUndo(); return;
+    case engine::Key::Hint: screen.ClickHintGame(); return;
+    case engine::Key::NewDeal: board_->Controller().RequestLoadNewDeal(false); return;
+    case engine::Key::Fullscreen:
+      if (engine::Display* display = engine_.GetDisplay()) display->SetFullscreen(!display->IsFullscreen());
+      return;
+    default: return;
+  }
+}
 
 void GameApp::Quit() {
   Save();

@@ -1,14 +1,20 @@
 #pragma once
 // The game on an engine: configuration from the data folder, the player's
 // profile from the private data folder, the board screen with its popups,
-// the first deal of the player's tier, and saving on pause and quit.
+// the first deal of the player's tier, and saving: at once when a game ends,
+// on pause and quit, and when the deferred saver's game-time wait runs out.
+// SIGHUP and SIGQUIT (see QuitSignals) quit as the window's close does.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSide.h"
 #include "base/Event.h"
 #include "board/BoardGame.h"
+#include "engine/scene/Input.h"
+#include "services/online/OnlineSettings.h"
 
 namespace freecell {
 class ConfigDealTable;
@@ -28,6 +34,9 @@ namespace popups {
 class PopupController;
 class PopupManager;
 }
+namespace services {
+class DatabaseHelper;
+}
 }  // namespace freecell
 
 namespace freecell::app {
@@ -42,6 +51,8 @@ struct GameAppOptions {
   std::filesystem::path DataFolder;     // the tables and deal files shipped with the game
   std::filesystem::path PrivateFolder;  // profile, preferences
   std::uint32_t RandomSeed = 0;         // 0: a random seed
+  // The online services; none: the game plays offline (the tests).
+  std::optional<services::OnlineSettings> Online;
 };
 
 class GameApp {
@@ -52,8 +63,8 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
 
   void Start();
-  // Saves the profile (pause and quit).
-  void Save();
+  // Saves the profile (pause and quit); false when the write failed (logged).
+  bool Save();
   // Saves and ends the engine's run (the exit popup's EXIT).
   void Quit();
   board::BoardGame& Board() { return *board_; }
@@ -64,6 +75,8 @@ class GameApp {
 
  private:
   class DesktopDevice;
+  // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
+  void OnDesktopKey(engine::Key key);
 
   engine::Engine& engine_;
   ConfigPtr config_;
@@ -87,9 +100,14 @@ class GameApp {
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
-  std::unique_ptr<OfflineProfileStore> online_;
+  std::unique_ptr<OfflineProfileStore> offline_;
+  // With online services: the client and the scheduler of its waits.
+  std::unique_ptr<board::EngineScheduler> onlineScheduler_;
+  std::unique_ptr<services::DatabaseHelper> database_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
+  std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;
+  ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };
 
 }  // namespace freecell::app

@@ -1,13 +1,18 @@
 // The game binary.
-//   freecell                         a window; the game saves on quit
+//   freecell                         a window; the game saves after each game and on quit
+//                                    (also on SIGTERM, SIGINT, SIGHUP and SIGQUIT)
 //   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
 //                                    headless: render one frame after the deal and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
+//   freecell --server URL            the online services at URL (else the build's settings)
+//   freecell --offline               no online services
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
 #include "engine/platform/Engine.h"
@@ -27,7 +32,7 @@ std::filesystem::path DataFolder() {
 int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] [--seed N]] "
-               "[--screenshots DIR]\n");
+               "[--screenshots DIR] [--server URL | --offline]\n");
   return 2;
 }
 
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
   using namespace freecell;
   app::ShotRequest shot;
   std::string shotsFolder;
+  std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -50,6 +56,12 @@ int main(int argc, char** argv) {
       shot.Seconds = std::strtof(next().c_str(), nullptr);
     } else if (arg == "--scene") {
       shot.Scene = next();
+    } else if (arg == "--server") {
+      const std::string url = next();
+      if (url.empty()) return Usage();
+      online = services::OnlineSettings::FromBuild().WithServer(url);
+    } else if (arg == "--offline") {
+      online.reset();
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else {
@@ -59,14 +71,21 @@ int main(int argc, char** argv) {
   if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
   if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;
 
-  engine::Engine engine{engine::EngineOptions{}};
+  app::QuitSignals::Install();
+  engine::EngineOptions engineOptions;
+  engineOptions.display.fitToScreen = true;  // portrait, as tall as the desktop allows
+  engine::Engine engine{engineOptions};
   app::GameAppOptions options;
   options.DataFolder = DataFolder();
   options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
+  options.Online = online;
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();
-  game.Save();
+  if (!game.Save()) {
+    std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");
+    return 1;
+  }
   return code;
 }

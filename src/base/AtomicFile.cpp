@@ -11,6 +11,22 @@
 namespace freecell {
 namespace {
 
+// mkstemp replaces these with random letters and digits.
+constexpr std::string_view kRandomPart = "XXXXXX";
+
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
+
+// ".<name>." followed by the six letters or digits mkstemp puts in place of the Xs.
+bool IsTemporaryOf(const std::string& candidate, const std::string& prefix) {
+  if (candidate.size() != prefix.size() + kRandomPart.size() || !candidate.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+    const char c = candidate[i];
+    const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alphanumeric) return false;
+  }
+  return true;
+}
+
 bool Fail(std::string* error, std::string message) {
   if (error != nullptr) *error = std::move(message);
   return false;
@@ -37,9 +53,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   }
 
   // Hidden, beside the target (a rename across file systems would not be atomic).
-  std::string tempName = ".";
-  tempName += path.filename().string();
-  tempName += ".XXXXXX";
+  std::string tempName = TemporaryPrefix(path);
+  tempName += kRandomPart;
   std::string temp = (folder / tempName).string();
   const int fd = ::mkstemp(temp.data());  // created 0600
   if (fd < 0) return Fail(error, temp + ": " + std::strerror(errno));
@@ -76,6 +91,19 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   }
   SyncFolder(folder);
   return true;
+}
+
+std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> removed;
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  const std::string prefix = TemporaryPrefix(path);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!IsTemporaryOf(it->path().filename().string(), prefix)) continue;
+    std::error_code ignored;
+    if (std::filesystem::remove(it->path(), ignored)) removed.push_back(it->path());
+  }
+  return removed;
 }
 
 }  // namespace freecell

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace freecell {
 
@@ -19,5 +20,11 @@ struct AtomicWriteOptions {
 // `error` (when given) says why.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string* error = nullptr, const AtomicWriteOptions& options = {});
+
+// A write cut short by a crash or a kill leaves its temporary file behind
+// (".<name>.XXXXXX" beside `path`). Removes those of `path`, and only those;
+// call it before the first write, when no write of ours can be under way.
+// Returns the names removed.
+std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& path);
 
 }  // namespace freecell

@@ -78,6 +78,7 @@ class BoardGame {
   SoundManager& Sound() { return *sound_; }
   TimerManager& Timer() { return *timer_; }
   OrientationDetectManager& Orientations() { return *orientation_; }
+  CardGestures& Gestures() { return *gestures_; }
   BoardContext& Context() { return context_; }
   engine::Node* Canvas() const { return canvas_; }
 

@@ -1,25 +1,36 @@
 #include "config/CSVReader.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "config/InvariantNumber.h"
 
 namespace freecell {
 namespace {
 
+// The length of the line break at `at`, or 0. Two-character breaks are taken
+// first, so "\r\n" and "\n\r" are one break each, as the authoring tool reads
+// them; after a break the search goes on behind it ("\r\n\r" is two breaks).
+std::size_t LineBreakAt(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  if (c != '\r' && c != '\n') return 0;
+  const char pair = c == '\r' ? '\n' : '\r';
+  return at + 1 < text.size() && text[at + 1] == pair ? 2 : 1;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  static const std::regex kLineBreak("\r\n|\n\r|\n|\r");
   std::vector<std::string_view> lines;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  const char* start = begin;
-  for (std::cregex_iterator it(begin, end, kLineBreak), last; it != last; ++it) {
-    const char* breakAt = begin + it->position(0);
-    lines.emplace_back(start, static_cast<std::size_t>(breakAt - start));
-    start = breakAt + it->length(0);
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = LineBreakAt(text, at);
+    if (length == 0) {
+      ++at;
+      continue;
+    }
+    lines.push_back(text.substr(start, at - start));
+    at += length;
+    start = at;
   }
-  lines.emplace_back(start, static_cast<std::size_t>(end - start));
+  lines.push_back(text.substr(start));
   return lines;
 }
 
@@ -37,6 +48,23 @@ std::vector<std::string_view> SplitCommas(std::string_view line) {
   }
 }
 
+// A cell that opens a quote which only a later cell closes held a comma
+// that split it. Its 1-based column, or 0.
+int SplitQuoteColumn(const std::vector<std::string_view>& pieces) {
+  std::size_t lastClosing = 0;  // one past the last cell that ends with a quote
+  for (std::size_t i = pieces.size(); i > 0; --i) {
+    if (pieces[i - 1].ends_with('"')) {
+      lastClosing = i;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i + 1 < lastClosing; ++i) {
+    const std::string_view piece = pieces[i];
+    if (piece.starts_with('"') && (piece.size() == 1 || !piece.ends_with('"'))) return static_cast<int>(i + 1);
+  }
+  return 0;
+}
+
 }  // namespace
 
 CsvValue CSVReader::TypeCell(std::string_view piece) {
@@ -51,12 +79,7 @@ CsvValue CSVReader::TypeCell(std::string_view piece) {
 }
 
 std::vector<std::string> CSVReader::ReadHeader(std::string_view text) {
-  static const std::regex kFirstBreak("\r|\n");
-  std::cmatch found;
-  const char* end = text.data() + text.size();
-  if (std::regex_search(text.data(), end, found, kFirstBreak)) {
-    text = text.substr(0, static_cast<std::size_t>(found.position(0)));
-  }
+  text = text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
   std::vector<std::string> header;
   for (std::string_view name : SplitCommas(text)) header.emplace_back(name);
   return header;
@@ -75,6 +98,8 @@ std::vector<CsvRow> CSVReader::Read(std::string_view text) {
     if (pieces.empty() || pieces[0].empty()) continue;
     CsvRow row;
     row.Line = static_cast<int>(n + 1);
+    row.CellCount = pieces.size();
+    row.SplitQuoteColumn = SplitQuoteColumn(pieces);
     const std::size_t count = std::min(header.size(), pieces.size());
     for (std::size_t i = 0; i < count; ++i) {
       row.Cells.insert_or_assign(header[i], TypeCell(pieces[i]));

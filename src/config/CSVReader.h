@@ -20,6 +20,10 @@ using CsvValue = std::variant<std::int32_t, float, std::string>;
 struct CsvRow {
   int Line = 0;  // 1-based line of the text the row came from, for messages
   std::map<std::string, CsvValue, std::less<>> Cells;  // column name -> value
+  std::size_t CellCount = 0;  // cells on the line, before those beyond the header are dropped
+  // 1-based column of a quoted cell that a comma split (quotes do not protect
+  // commas, so every later column is shifted); 0 when there is none.
+  int SplitQuoteColumn = 0;
 };
 
 class CSVReader {

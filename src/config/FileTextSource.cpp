@@ -1,9 +1,8 @@
 #include "config/FileTextSource.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "base/BoundedRead.h"
 #include "base/Log.h"
 
 namespace freecell {
@@ -21,18 +20,18 @@ bool FileTextSource::Exists(std::string_view name) const {
 
 std::optional<std::string> FileTextSource::ReadText(std::string_view name) const {
   const std::filesystem::path path = PathOf(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot open " + path.string());
-    return std::nullopt;
+  BoundedRead read = ReadRegularFile(path, kMaxTableBytes);
+  switch (read.status) {
+    case BoundedRead::Status::Missing:
+      Log::Error("Cannot open " + path.string() + ": there is no such file");
+      return std::nullopt;
+    case BoundedRead::Status::Failed:
+      Log::Error("Cannot read " + path.string() + ": " + read.error);
+      return std::nullopt;
+    case BoundedRead::Status::Read:
+      break;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    Log::Error("Cannot read " + path.string());
-    return std::nullopt;
-  }
-  return std::move(content).str();
+  return std::move(read.content);
 }
 
 std::string FileTextSource::Describe(std::string_view name) const { return PathOf(name).string(); }

@@ -1,8 +1,6 @@
 #include "config/ResourceFolder.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "base/BoundedRead.h"
 #include "base/Log.h"
 
 namespace freecell {
@@ -31,14 +29,12 @@ std::optional<std::filesystem::path> ResourceFolder::FileOf(std::string_view nam
 std::optional<std::string> ResourceFolder::ReadText(std::string_view name) const {
   const std::optional<std::filesystem::path> file = FileOf(name);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    Log::Error("Cannot read " + file->string());
+  BoundedRead read = ReadRegularFile(*file, kMaxDealFileBytes);
+  if (read.status != BoundedRead::Status::Read) {
+    Log::Error("Cannot read " + file->string() + (read.error.empty() ? "" : ": " + read.error));
     return std::nullopt;
   }
-  return std::move(text).str();
+  return std::move(read.content);
 }
 
 std::string ResourceFolder::Describe(std::string_view name) const { return (root_ / std::string(name)).string(); }

@@ -11,7 +11,8 @@ namespace freecell {
 
 // Resources under a data folder. A resource is addressed without its
 // extension, so "Data/RandomDeal/Map_3" is found as Map_3, Map_3.txt or
-// Map_3.json. Paths that would leave the folder are refused.
+// Map_3.json. Paths that would leave the folder are refused, and so is a
+// file larger than any deal file (kMaxDealFileBytes).
 class ResourceFolder : public TextSource {
  public:
   explicit ResourceFolder(std::filesystem::path root) : root_(std::move(root)) {}

@@ -1,7 +1,9 @@
 #include "config/RowReader.h"
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "config/CellReaders.h"
+#include "config/InvariantNumber.h"
 
 namespace freecell {
 
@@ -20,6 +22,7 @@ std::int32_t RowReader::Int(std::string_view column) {
     Missing(column);
     return 0;
   }
+  if (!ParseInt32(CellToText(*cell), kAnyStyle)) NotANumber(column, *cell, "a whole number");
   return parseJsonInt(*cell);
 }
 
@@ -29,12 +32,46 @@ float RowReader::Float(std::string_view column) {
     Missing(column);
     return 0.0f;
   }
+  if (!ParseFloat32(CellToText(*cell), kAnyStyle)) NotANumber(column, *cell, "a number");
   return parseJsonFloat(*cell);
 }
 
-std::string RowReader::Text(std::string_view column) const {
+std::int32_t RowReader::Int(std::string_view column, std::int32_t min, std::int32_t max) {
+  const std::int32_t value = Int(column);
+  if (value < min || value > max) OutOfRange(column, std::to_string(value), std::to_string(min), std::to_string(max));
+  return value;
+}
+
+float RowReader::Float(std::string_view column, float min, float max) {
+  const float value = Float(column);
+  if (value < min || value > max) OutOfRange(column, FormatFloat(value), FormatFloat(min), FormatFloat(max));
+  return value;
+}
+
+std::string RowReader::Text(std::string_view column) {
   const CsvValue* cell = Cell(column);
-  return cell == nullptr ? std::string() : parseJsonString(*cell);
+  if (cell == nullptr) return std::string();
+  std::string text = parseJsonString(*cell);
+  if (const std::optional<std::size_t> bad = FirstInvalidUtf8(text)) {
+    AddNote("column \"" + std::string(column) + "\" holds text that is not UTF-8 (byte " +
+            std::to_string(*bad + 1) + " of the cell); save the sheet as UTF-8");
+  }
+  return text;
+}
+
+void RowReader::NotANumber(std::string_view column, const CsvValue& cell, std::string_view expected) {
+  const std::string text = CellToText(cell);
+  if (text.empty()) {
+    AddNote("column \"" + std::string(column) + "\" is empty; it reads 0");
+  } else {
+    AddNote("column \"" + std::string(column) + "\" holds \"" + text + "\", which is not " + std::string(expected) +
+            "; it reads 0");
+  }
+}
+
+void RowReader::OutOfRange(std::string_view column, const std::string& value, const std::string& min,
+                           const std::string& max) {
+  AddProblem("column \"" + std::string(column) + "\" holds " + value + ", outside " + min + " to " + max);
 }
 
 void RowReader::ReportSkipped() const {
@@ -45,6 +82,19 @@ void RowReader::ReportSkipped() const {
   }
   message += "; row skipped";
   Log::Error(message);
+}
+
+std::string SplitQuoteProblem(const std::vector<std::string>& header, int column) {
+  const std::size_t index = static_cast<std::size_t>(column - 1);
+  const std::string name = index < header.size() ? " (\"" + header[index] + "\")" : std::string();
+  return "column " + std::to_string(column) + name +
+         " opens a quote that a comma splits; quotes do not protect commas, so the later columns are shifted";
+}
+
+void RowReader::ReportNotes() const {
+  for (const std::string& note : notes_) {
+    Log::Error(std::string(table_) + " line " + std::to_string(row_.Line) + ": " + note);
+  }
 }
 
 }  // namespace freecell

@@ -1,7 +1,9 @@
 #pragma once
 // Reads the fields of one table row for a converter and collects what is
 // wrong with it, so the loader can name the table, line and column, skip the
-// row and go on.
+// row and go on. Problems skip the row; notes (a number cell holding text,
+// text that is not UTF-8) are reported as errors too, but the row is kept
+// with the value the reading rules give.
 
 #include <cstdint>
 #include <span>
@@ -18,11 +20,15 @@ class RowReader {
  public:
   RowReader(std::string_view table, const CsvRow& row) : table_(table), row_(row) {}
 
-  // An absent column is a problem; a present one that does not parse reads 0.
+  // An absent column is a problem; a present one that does not parse reads 0
+  // (and is noted).
   std::int32_t Int(std::string_view column);
   float Float(std::string_view column);
-  // An absent column reads as the empty text.
-  std::string Text(std::string_view column) const;
+  // The same, and a value outside [min, max] is a problem.
+  std::int32_t Int(std::string_view column, std::int32_t min, std::int32_t max);
+  float Float(std::string_view column, float min, float max);
+  // An absent column reads as the empty text; text that is not UTF-8 is noted.
+  std::string Text(std::string_view column);
   // Absent, or naming no member exactly: a problem, and `fallback` is returned.
   template <typename E>
   E Enum(std::string_view column, std::span<const EnumName<E>> names, std::string_view typeName,
@@ -30,6 +36,7 @@ class RowReader {
 
   const CsvValue* Cell(std::string_view column) const;
   void AddProblem(std::string problem) { problems_.push_back(std::move(problem)); }
+  void AddNote(std::string note) { notes_.push_back(std::move(note)); }
 
   bool Failed() const { return !problems_.empty(); }
   const std::vector<std::string>& Problems() const { return problems_; }
@@ -38,14 +45,22 @@ class RowReader {
 
   // Logs one error for a failed row: table, line, every problem, "row skipped".
   void ReportSkipped() const;
+  // Logs one error per note: table, line, the note.
+  void ReportNotes() const;
 
  private:
   void Missing(std::string_view column);
+  void NotANumber(std::string_view column, const CsvValue& cell, std::string_view expected);
+  void OutOfRange(std::string_view column, const std::string& value, const std::string& min, const std::string& max);
 
   std::string_view table_;
   const CsvRow& row_;
   std::vector<std::string> problems_;
+  std::vector<std::string> notes_;
 };
+
+// What is wrong with a row whose cell at `column` (1-based) a comma split.
+std::string SplitQuoteProblem(const std::vector<std::string>& header, int column);
 
 template <typename E>
 E RowReader::Enum(std::string_view column, std::span<const EnumName<E>> names,

@@ -1,6 +1,8 @@
 #include "config/SettingSheet.h"
 
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <set>
 
 #include "base/Log.h"
@@ -19,19 +21,47 @@ struct Setting {
   bool Unused = false;  // kept in the record, read by no rule: absence is not worth a warning
 };
 
-Store IntInto(std::int32_t& target) {
-  return [&target](const std::string& text) -> std::optional<std::string> {
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+// Ranges that keep the board playable: nothing negative where a count, a size
+// or a time is meant, no time so long that a card never lands.
+struct IntRange {
+  std::int32_t Min = 0;
+  std::int32_t Max = kIntMax;
+};
+struct FloatRange {
+  float Min = 0.0f;
+  float Max = 0.0f;
+};
+constexpr IntRange kCount{0, kIntMax};
+constexpr IntRange kExperience{0, 1000000};
+constexpr IntRange kPadding{0, 1000};            // layout units; the screen is 1920 tall
+constexpr IntRange kCardsInColumn{1, 52};
+constexpr FloatRange kWaitSeconds{0.0f, 3600.0f};
+constexpr FloatRange kFlightSeconds{0.0f, 10.0f};
+constexpr FloatRange kCardSide{1.0f, 4000.0f};    // layout units
+
+template <typename T>
+std::string RangeText(T min, T max) {
+  if constexpr (std::is_same_v<T, float>) return FormatFloat(min) + " to " + FormatFloat(max);
+  return std::to_string(min) + " to " + std::to_string(max);
+}
+
+Store IntInto(std::int32_t& target, IntRange range = kCount) {
+  return [&target, range](const std::string& text) -> std::optional<std::string> {
     std::optional<std::int32_t> value = ParseInt32(text, kAnyStyle);
     if (!value) return "a whole number";
+    if (*value < range.Min || *value > range.Max) return "a whole number from " + RangeText(range.Min, range.Max);
     target = *value;
     return std::nullopt;
   };
 }
 
-Store FloatInto(float& target) {
-  return [&target](const std::string& text) -> std::optional<std::string> {
+Store FloatInto(float& target, FloatRange range) {
+  return [&target, range](const std::string& text) -> std::optional<std::string> {
     std::optional<float> value = ParseFloat32(text, kAnyStyle);
     if (!value) return "a number";
+    if (*value < range.Min || *value > range.Max) return "a number from " + RangeText(range.Min, range.Max);
     target = *value;
     return std::nullopt;
   };
@@ -41,6 +71,10 @@ Store SizeInto(Vec2& target) {
   return [&target](const std::string& text) -> std::optional<std::string> {
     std::optional<Vec2> value = ParseSize(text);
     if (!value) return "a size such as 126x176";
+    const auto fits = [](float side) { return side >= kCardSide.Min && side <= kCardSide.Max; };
+    if (!fits(value->x) || !fits(value->y)) {
+      return "a size such as 126x176 with sides from " + RangeText(kCardSide.Min, kCardSide.Max);
+    }
     target = *value;
     return std::nullopt;
   };
@@ -57,29 +91,30 @@ Store ColorInto(Color& target) {
 
 std::vector<Setting> SettingsOf(ConfigManager& config) {
   SettingConfigManager& s = config.SettingConfig;
+  // The highest level is MaxLevelUser - 1, so it must leave level 1 at least.
+  constexpr IntRange kLevelCap{2, kIntMax};
   return {
-      {"MaxLevelUser", IntInto(s.MaxLevelUser)},
-      {"TimeWaitNextAutoHint", FloatInto(s.TimeWaitNextAutoHint)},
-      {"TimeWaitNextShowBottomBar", FloatInto(s.TimeWaitNextShowBottomBar)},
-      {"TimeMoveCard", FloatInto(s.TimeMoveCard)},
+      {"MaxLevelUser", IntInto(s.MaxLevelUser, kLevelCap)},
+      {"TimeWaitNextAutoHint", FloatInto(s.TimeWaitNextAutoHint, kWaitSeconds)},
+      {"TimeWaitNextShowBottomBar", FloatInto(s.TimeWaitNextShowBottomBar, kWaitSeconds)},
+      {"TimeMoveCard", FloatInto(s.TimeMoveCard, kFlightSeconds)},
       {"activeCardColor", ColorInto(s.activeCardColor)},
       {"blockCardColor", ColorInto(s.blockCardColor)},
-      {"PaddingTopCardCloseNormal", IntInto(s.PaddingTopCardCloseNormal)},
-      {"PaddingTopCardCloseScaled", IntInto(s.PaddingTopCardCloseScaled)},
-      {"PaddingTopCardCantMoveNormal", IntInto(s.PaddingTopCardCantMoveNormal)},
-      {"PaddingTopCardCantMoveScaled", IntInto(s.PaddingTopCardCantMoveScaled)},
-      {"PaddingTopCardCanMoveNormal", IntInto(s.PaddingTopCardCanMoveNormal)},
-      {"PaddingTopCardCloseNormalLandscape", IntInto(s.PaddingTopCardCloseNormalLandscape)},
-      {"PaddingTopCardCloseScaledLandscape", IntInto(s.PaddingTopCardCloseScaledLandscape)},
-      {"PaddingTopCardCantMoveNormalLandscape", IntInto(s.PaddingTopCardCantMoveNormalLandscape)},
-      {"PaddingTopCardCantMoveScaledLandscape", IntInto(s.PaddingTopCardCantMoveScaledLandscape)},
-      {"PaddingTopCardCanMoveNormalLandscape", IntInto(s.PaddingTopCardCanMoveNormalLandscape)},
-      {"PaddingTopCardCanMoveNormalLandscape4x3",
-       IntInto(s.PaddingTopCardCanMoveNormalLandscape4x3)},
-      {"TotalCardCanScale", IntInto(s.TotalCardCanScale)},
-      {"MaxCardAutoScale_4x3", IntInto(s.MaxCardAutoScale_4x3)},
-      {"MaxCardAutoScale_3x2", IntInto(s.MaxCardAutoScale_3x2)},
-      {"MaxCardAutoScale_2x1", IntInto(s.MaxCardAutoScale_2x1)},
+      {"PaddingTopCardCloseNormal", IntInto(s.PaddingTopCardCloseNormal, kPadding)},
+      {"PaddingTopCardCloseScaled", IntInto(s.PaddingTopCardCloseScaled, kPadding)},
+      {"PaddingTopCardCantMoveNormal", IntInto(s.PaddingTopCardCantMoveNormal, kPadding)},
+      {"PaddingTopCardCantMoveScaled", IntInto(s.PaddingTopCardCantMoveScaled, kPadding)},
+      {"PaddingTopCardCanMoveNormal", IntInto(s.PaddingTopCardCanMoveNormal, kPadding)},
+      {"PaddingTopCardCloseNormalLandscape", IntInto(s.PaddingTopCardCloseNormalLandscape, kPadding)},
+      {"PaddingTopCardCloseScaledLandscape", IntInto(s.PaddingTopCardCloseScaledLandscape, kPadding)},
+      {"PaddingTopCardCantMoveNormalLandscape", IntInto(s.PaddingTopCardCantMoveNormalLandscape, kPadding)},
+      {"PaddingTopCardCantMoveScaledLandscape", IntInto(s.PaddingTopCardCantMoveScaledLandscape, kPadding)},
+      {"PaddingTopCardCanMoveNormalLandscape", IntInto(s.PaddingTopCardCanMoveNormalLandscape, kPadding)},
+      {"PaddingTopCardCanMoveNormalLandscape4x3", IntInto(s.PaddingTopCardCanMoveNormalLandscape4x3, kPadding)},
+      {"TotalCardCanScale", IntInto(s.TotalCardCanScale, kCardsInColumn)},
+      {"MaxCardAutoScale_4x3", IntInto(s.MaxCardAutoScale_4x3, kCardsInColumn)},
+      {"MaxCardAutoScale_3x2", IntInto(s.MaxCardAutoScale_3x2, kCardsInColumn)},
+      {"MaxCardAutoScale_2x1", IntInto(s.MaxCardAutoScale_2x1, kCardsInColumn)},
       {"CardSizePotrait", SizeInto(s.CardSizePotrait)},
       {"CardSizeLandscape", SizeInto(s.CardSizeLandscape)},
       {"CardSize3x4Landscape", SizeInto(s.CardSize3x4Landscape)},
@@ -87,10 +122,10 @@ std::vector<Setting> SettingsOf(ConfigManager& config) {
       {"FreeCellSizeLandscape", SizeInto(s.FreeCellSizeLandscape), true},
       {"PileSizePotrait", SizeInto(s.PileSizePotrait), true},
       {"PileSizeLandscape", SizeInto(s.PileSizeLandscape), true},
-      {"ExpNewDealAdd", IntInto(config.LevelUserConfig.ExpNewDealAdd)},
-      {"ExpDailyChallengeAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeAdd)},
-      {"ExpDailyChallengeOldAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeOldAdd)},
-      {"MaxLevelMap", IntInto(config.MapConfig.MaxLevelMap)},
+      {"ExpNewDealAdd", IntInto(config.LevelUserConfig.ExpNewDealAdd, kExperience)},
+      {"ExpDailyChallengeAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeAdd, kExperience)},
+      {"ExpDailyChallengeOldAdd", IntInto(config.LevelUserConfig.ExpDailyChallengeOldAdd, kExperience)},
+      {"MaxLevelMap", IntInto(config.MapConfig.MaxLevelMap, IntRange{1, kIntMax})},
       {"MaxGoalCanPick", IntInto(config.GoalConfig.MaxGoalCanPick)},
       {"idBgRatingReward", IntInto(config.ThemeConfig.idBgRatingReward)},
       {"TotalMapType4", IntInto(config.NewDealConfig.TotalMapType4)},

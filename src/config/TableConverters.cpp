@@ -1,10 +1,32 @@
 #include "config/TableConverters.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace freecell {
 namespace {
+
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLowestTier = 1;
+constexpr std::int32_t kHighestTier = 5;
+
+// A deal name is joined to a data folder ("Data/RandomDeal/" + name): it must
+// be a plain file name, so that no row can point outside that folder.
+std::string DealFileName(RowReader& row, std::string_view column) {
+  if (row.Cell(column) == nullptr) {
+    row.AddProblem("column \"" + std::string(column) + "\" is missing");
+    return {};
+  }
+  std::string name = row.Text(column);
+  if (name.empty()) {
+    row.AddProblem("column \"" + std::string(column) + "\" is empty; it must name a deal file");
+  } else if (!IsPlainFileName(name)) {
+    row.AddProblem("column \"" + std::string(column) + "\" holds \"" + name +
+                   "\", which is not a plain file name (no \"/\", \"\\\", \"..\" or control characters)");
+  }
+  return name;
+}
 
 // Five tier columns, ids 1..5 in that order: "Tier 1 <what>" ... "Tier 5 <what>".
 std::vector<TierData> ReadTierColumns(RowReader& row, std::string_view what) {
@@ -19,19 +41,27 @@ std::vector<TierData> ReadTierColumns(RowReader& row, std::string_view what) {
 
 }  // namespace
 
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char c : name) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 LevelUserData ToLevelUserData(RowReader& row) {
   LevelUserData level;
-  level.LevelId = row.Int("Level User");
-  level.RequireXP = row.Int("Required XP");
+  level.LevelId = row.Int("Level User", 1, kIntMax);
+  level.RequireXP = row.Int("Required XP", 0, kIntMax);
   return level;
 }
 
 MapData ToMapData(RowReader& row) {
   MapData map;
-  map.Level = row.Int("Level");
-  map.MapId = row.Text("MapId");
+  map.Level = row.Int("Level", 1, kIntMax);
+  map.MapId = DealFileName(row, "MapId");
   map.WinRate = row.Float("Winrate");
-  map.LevelTier = row.Int("Level Tier");
+  map.LevelTier = row.Int("Level Tier", kLowestTier, kHighestTier);
   map.ListTierWinrate = ReadTierColumns(row, "Winrate");
   map.AvgTries = row.Float("Avg Tries");
   map.ListTierGain = ReadTierColumns(row, "Gain");
@@ -44,8 +74,8 @@ GoalData ToGoalData(RowReader& row) {
   goal.Id = row.Int("Id");
   goal.Type = row.Enum<TypeGoal>("Type", kTypeGoalNames, "TypeGoal", TypeGoal::WIN_GAME_SECOND);
   // Thresholds are whole numbers in the sheet; the record keeps them as floats.
-  goal.Progress.ProgressRequire = static_cast<float>(row.Int("Progress"));
-  goal.BonusGoal = row.Int("Bonus");
+  goal.Progress.ProgressRequire = static_cast<float>(row.Int("Progress", 0, kIntMax));
+  goal.BonusGoal = row.Int("Bonus", 0, kIntMax);
   return goal;
 }
 
@@ -53,7 +83,7 @@ RankData ToRankData(RowReader& row) {
   RankData rank;
   rank.Id = row.Int("Id");
   rank.Title = row.Text("Title");
-  rank.ScoreRequire = row.Int("ScoreRequire");
+  rank.ScoreRequire = row.Int("ScoreRequire", 0, kIntMax);
   return rank;
 }
 
@@ -63,13 +93,13 @@ ThemeData ToThemeData(RowReader& row, ThemeType sheetKind) {
   theme.Id = row.Int("ID");
   theme.RequireUnlock.TypeUnlock =
       row.Enum<TypeUnlock>("TypeUnlock", kTypeUnlockNames, "TypeUnlock", TypeUnlock::NONE);
-  theme.RequireUnlock.NumberRequire = row.Int("LevelReq");
+  theme.RequireUnlock.NumberRequire = row.Int("LevelReq", 0, kIntMax);
   return theme;
 }
 
 DailyChallengeMapData ToDailyChallengeMapData(RowReader& row) {
   DailyChallengeMapData day;
-  day.MapID = row.Text("MapID");
+  day.MapID = DealFileName(row, "MapID");
   day.Day = row.Text("Day");
   return day;
 }
@@ -77,7 +107,7 @@ DailyChallengeMapData ToDailyChallengeMapData(RowReader& row) {
 NewDealData ToNewDealData(RowReader& row) {
   NewDealData deal;
   deal.ID = row.Int("ID");
-  deal.MapID = row.Text("MapID");
+  deal.MapID = DealFileName(row, "MapID");
   deal.WinRate = row.Int("Winrate");
   return deal;
 }

@@ -4,6 +4,7 @@
 // such rows.
 
 #include <string>
+#include <string_view>
 
 #include "config/DailyChallengeMapData.h"
 #include "config/GoalData.h"
@@ -16,6 +17,10 @@
 #include "config/ThemeData.h"
 
 namespace freecell {
+
+// A name that stays inside the folder it is joined to: not empty, not "." or
+// "..", no path separator, no control character.
+bool IsPlainFileName(std::string_view name);
 
 LevelUserData ToLevelUserData(RowReader& row);
 MapData ToMapData(RowReader& row);

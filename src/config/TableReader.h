@@ -1,8 +1,10 @@
 #pragma once
 // Tables: CSV text -> records, one converter call per row, in order. A row the
-// converter finds fault with is logged and skipped; the rest still load.
+// converter finds fault with is logged and skipped, and so is a row whose
+// columns a quoted comma shifted; the rest still load.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -22,9 +24,12 @@ template <typename Convert>
 std::vector<RecordOf<Convert>> ParseTable(std::string_view table, std::string_view text,
                                           Convert&& convert) {
   std::vector<RecordOf<Convert>> records;
+  const std::vector<std::string> header = CSVReader::ReadHeader(text);
   for (const CsvRow& row : CSVReader::Read(text)) {
     RowReader reader(table, row);
+    if (row.SplitQuoteColumn > 0) reader.AddProblem(SplitQuoteProblem(header, row.SplitQuoteColumn));
     RecordOf<Convert> record = convert(reader);
+    reader.ReportNotes();
     if (reader.Failed()) {
       reader.ReportSkipped();
       continue;

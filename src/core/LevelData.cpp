@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "base/Log.h"
+#include "core/JsonInt.h"
 
 namespace freecell {
 
@@ -13,8 +16,9 @@ namespace {
 bool ReadInt(const ordered_json& object, const char* name, int& out) {
   auto it = object.find(name);
   if (it == object.end()) return true;  // missing members keep their defaults
-  if (!it->is_number_integer()) return false;
-  out = it->get<int>();
+  const std::optional<int> number = JsonInt(*it);
+  if (!number) return false;
+  out = *number;
   return true;
 }
 
@@ -33,8 +37,9 @@ std::optional<StepData> ReadStep(const ordered_json& value) {
   if (auto it = value.find("ListPileCanMove"); it != value.end()) {
     if (!it->is_array()) return std::nullopt;
     for (const auto& pile : *it) {
-      if (!pile.is_number_integer()) return std::nullopt;
-      step.ListPileCanMove.push_back(pile.get<int>());
+      const std::optional<int> number = JsonInt(pile);
+      if (!number) return std::nullopt;
+      step.ListPileCanMove.push_back(*number);
     }
   }
   return step;
@@ -64,7 +69,9 @@ LevelDataParse ParseLevelData(std::string_view text) {
   LevelData level;
   for (const auto& number : *cards) {
     if (!number.is_number_integer()) return {std::nullopt, "ListCard holds a value that is not an integer"};
-    level.ListCard.push_back(number.get<int>());
+    const std::optional<int> card = JsonInt(number);
+    if (!card) return {std::nullopt, "ListCard holds " + number.dump() + ", which is out of range"};
+    level.ListCard.push_back(*card);
   }
   if (std::string problem = CheckDeckNumbers(level.ListCard); !problem.empty()) {
     return {std::nullopt, "ListCard is not a full deck: " + problem};

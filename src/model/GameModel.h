@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LeaderboardData.h"
 #include "config/LevelUserData.h"
 #include "config/MapData.h"
 #include "config/RandomSource.h"
@@ -73,6 +74,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::string UserName;
   ResultData HighestResult;
   std::int32_t ScoreLeaderboard = 0;
+  // The leaderboard rows as shown (the online client fills them in).
+  std::vector<LeaderboardData> ListLeaderboardData;
   std::int32_t TotalWinningStreak = 0;
   std::int32_t TotalLosingStreak = 0;
   struct GoalFollowGame GoalFollowGame;
@@ -100,6 +103,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // Keeps the result when it beats the best one.
   void UpdateHighestResult(std::int32_t finalScore, const ResultData& result);
   void AddScoreLeaderboard(std::int32_t value);
+  // The leaderboard score is the best final score of a won game.
+  void RaiseScoreLeaderboard(std::int32_t finalScore);
   std::int32_t TotalDealPlayed() const { return totalDealPlayed_; }
   void SetTotalDealPlayed(std::int32_t value);  // also stored under "KEY_TOTALDEALPLAYED"
   void SaveDeal();
@@ -116,7 +121,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
 
   bool AddExpUser(std::int32_t value);
   void SetCurrentLevelData(const LevelUserData& row) { CurrentLevelUserData = row; }
-  void AddLevelUser(std::int32_t value) { LevelUser += value; }
+  void AddLevelUser(std::int32_t value);
   // Looks up the row of the level after LevelUser.
   void RefreshCurrentLevelData();
   bool CanLevelUp(std::int32_t value) const;
@@ -190,14 +195,25 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   ProfileData& GetBestProfileData(const freecell::ProfileSync& online);
   freecell::ProfileSync& GetProfileSync();
   freecell::ProfileSync& GetProfileSyncLocal();
-  void SaveProfileUser(bool isSaveDataChallenge);
+  // False only when the write failed (logged); while "ForceDeleteProfile" is
+  // set, or before any load, nothing is written and that is no failure.
+  bool SaveProfileUser(bool isSaveDataChallenge);
+  // A game ended (won, or left): its progress is written at once, so a crash
+  // or a kill later loses none of it. Nothing before a profile is loaded.
+  void SaveProfileAfterGame();
+  // A change worth keeping but not worth a write now: the deferred saver
+  // writes it when its wait runs out, or at pause or quit.
+  void SaveProfileLater();
+  // Game time for the deferred saver's wait (the frame loop's step).
+  void UpdateSaveClock(float gameSeconds);
   // Writes the cached values (level, experience, leaderboard score, date,
   // selections, best result, unlocked themes) into the record.
   void StoreCacheInProfile();
   // The application goes into pause (true) or comes back (false): the profile
   // is written on the way into pause only. Quitting writes it too.
   void OnApplicationPause(bool isPaused);
-  void OnApplicationQuit();
+  // Returns whether the save succeeded.
+  bool OnApplicationQuit();
   // Fills what a record read from an empty or damaged file lacks: the first
   // rank, five tier entries, and the held goals.
   void CompleteProfile();

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/ProfileLimits.h"
 #include "model/ProfileMerge.h"
 #include "model/ProfileService.h"
 #include "persistence/PreferenceKeys.h"
@@ -31,13 +32,25 @@ const ProfileData& GameModel::Profile() const {
 
 bool GameModel::LoadProfileData() {
   profileService_ = std::make_unique<ProfileService>(context_.DataFolder, context_.Preferences);
+  // The deferred saver writes what the model holds, not only the record.
+  profileService_->delaySaver().ForceSave = [this] { SaveProfileUser(false); };
+  const bool stored = profileService_->HasStoredProfile();
   bool isNew = profileService_->Init();
+  if (isNew && stored) {
+    // Preferences are lost or damaged more easily than the profile; a
+    // preference never outweighs a player's readable progress.
+    Log::Warning("The preferences mark a new player, but the profile file holds a player's progress; it is kept");
+    isNew = false;
+  }
   if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) {
     isNew = true;
     context_.Preferences.SetInt(PreferenceKeys::ForceDeleteProfile, 0);
+    // The deletion goes ahead as asked; the progress it replaces is kept beside.
+    if (stored) profileService_->KeepCopy();
   }
 
   ProfileData& profile = Profile();
+  ReportClamped("The stored profile", ClampProfileNumbers(profile));
   const Date today = Dates().Today();
   if (isNew) {
     profile.RenewProfile(today);
@@ -63,7 +76,7 @@ bool GameModel::LoadProfileData() {
     LevelUser = profile.Level;
     KeepFiveTiers(profile);
   }
-  profile.TimePlayedGame += 1;
+  profile.TimePlayedGame = SaturatingAdd(profile.TimePlayedGame, 1);
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
   IsNewUser = isNew;
@@ -132,15 +145,27 @@ freecell::ProfileSync& GameModel::GetProfileSyncLocal() {
   return *ProfileSync;
 }
 
-void GameModel::SaveProfileUser(bool /*isSaveDataChallenge*/) {
+bool GameModel::SaveProfileUser(bool /*isSaveDataChallenge*/) {
   Log::Info("Save profile now");
-  if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) return;
+  if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) return true;
   if (!profileService_) {
     Log::Warning("Save profile skipped: no profile has been loaded");
-    return;
+    return true;
   }
   StoreCacheInProfile();
-  profileService_->ForceSaveProfile();
+  return profileService_->ForceSaveProfile();
+}
+
+void GameModel::SaveProfileAfterGame() {
+  if (profileService_) SaveProfileUser(false);
+}
+
+void GameModel::SaveProfileLater() {
+  if (profileService_) profileService_->Save();
+}
+
+void GameModel::UpdateSaveClock(float gameSeconds) {
+  if (profileService_) profileService_->delaySaver().Tick(gameSeconds);
 }
 
 void GameModel::StoreCacheInProfile() {
@@ -166,9 +191,10 @@ void GameModel::OnApplicationPause(bool isPaused) {
   if (profileService_) profileService_->delaySaver().OnApplicationPause();
 }
 
-void GameModel::OnApplicationQuit() {
-  SaveProfileUser(false);
+bool GameModel::OnApplicationQuit() {
+  const bool saved = SaveProfileUser(false);
   if (profileService_) profileService_->delaySaver().OnApplicationQuit();
+  return saved;
 }
 
 }  // namespace freecell

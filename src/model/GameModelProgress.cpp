@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/ProfileLimits.h"
 #include "model/TierRules.h"
 
 namespace freecell {
@@ -13,7 +14,7 @@ std::int32_t GameModel::LevelCap() const { return std::max(Config().SettingConfi
 
 bool GameModel::AddExpUser(std::int32_t value) {
   if (LevelUser >= LevelCap()) return false;
-  ExpUser += value;
+  ExpUser = SaturatingAdd(ExpUser, value);
   if (!CurrentLevelUserData) RefreshCurrentLevelData();
   if (!CurrentLevelUserData) {
     Log::Error("Level " + std::to_string(LevelUser + 1) +
@@ -30,7 +31,7 @@ bool GameModel::AddExpUser(std::int32_t value) {
 void GameModel::RefreshCurrentLevelData() { CurrentLevelUserData = Config().LevelUserConfig.GetLevelUserData(LevelUser + 1); }
 
 bool GameModel::CanLevelUp(std::int32_t value) const {
-  return CurrentLevelUserData && CurrentLevelUserData->RequireXP < ExpUser + value;
+  return CurrentLevelUserData && CurrentLevelUserData->RequireXP < SaturatingAdd(ExpUser, value);
 }
 
 int GameModel::CaculatePlayerTier() {
@@ -55,7 +56,7 @@ std::optional<RankData> GameModel::AddPointRank(std::int32_t value) {
   if (!next) {
     // Without a next row the rank cannot rise; the points stay gathered.
     Log::Error("Rank " + std::to_string(mine->Rank.Id + 1) + " is missing from the rank table");
-    mine->CurrentProgress += mine->Rank.ScoreRequire;
+    mine->CurrentProgress = SaturatingAdd(mine->CurrentProgress, mine->Rank.ScoreRequire);
     return std::nullopt;
   }
   mine = MineRankData{*next, mine->CurrentProgress};
@@ -64,7 +65,9 @@ std::optional<RankData> GameModel::AddPointRank(std::int32_t value) {
   return next;
 }
 
-void GameModel::AddTrophy(std::int32_t value) { Profile().TotalTrophy += value; }
+void GameModel::AddTrophy(std::int32_t value) { Profile().TotalTrophy = SaturatingAdd(Profile().TotalTrophy, value); }
+
+void GameModel::AddLevelUser(std::int32_t value) { LevelUser = SaturatingAdd(LevelUser, value); }
 
 std::int32_t GameModel::TotalTrophy() const { return Profile().TotalTrophy; }
 

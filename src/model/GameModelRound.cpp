@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/ProfileLimits.h"
 #include "model/ProfileService.h"
 #include "model/TierRules.h"
 #include "persistence/PreferenceKeys.h"
@@ -27,7 +28,11 @@ void GameModel::UpdateTimePlayUser(float second) {
   GoalFollowGame.UpdateTimePlayed(second);
 }
 
-int GameModel::UpdateWinStreak() { return Profile().WinStreak++; }
+int GameModel::UpdateWinStreak() {
+  const int before = Profile().WinStreak;
+  Profile().WinStreak = SaturatingAdd(before, 1);
+  return before;
+}
 
 void GameModel::ResetWinStreak() { Profile().WinStreak = 0; }
 
@@ -54,13 +59,15 @@ void GameModel::ApplyTierRow(const MapData& map, const std::vector<TierData>& ro
 
 void GameModel::AddGainTierCurrentMap(const MapData& currentMap) {
   ApplyTierRow(currentMap, currentMap.ListTierGain);
-  SetTotalDealPlayed(TotalDealPlayed() + 1);
+  SetTotalDealPlayed(SaturatingAdd(TotalDealPlayed(), 1));
+  SaveProfileAfterGame();
 }
 
 void GameModel::AddLossTierCurrentMap(const MapData& currentMap) {
   ApplyTierRow(currentMap, currentMap.ListTierLoss);
   LosingGame();
-  SetTotalDealPlayed(TotalDealPlayed() + 1);
+  SetTotalDealPlayed(SaturatingAdd(TotalDealPlayed(), 1));
+  SaveProfileAfterGame();
 }
 
 void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& result) {
@@ -69,7 +76,11 @@ void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& r
   HighestResult.PlayScore = finalScore;
 }
 
-void GameModel::AddScoreLeaderboard(std::int32_t value) { ScoreLeaderboard += value; }
+void GameModel::AddScoreLeaderboard(std::int32_t value) { ScoreLeaderboard = SaturatingAdd(ScoreLeaderboard, value); }
+
+void GameModel::RaiseScoreLeaderboard(std::int32_t finalScore) {
+  if (finalScore > ScoreLeaderboard) ScoreLeaderboard = finalScore;
+}
 
 void GameModel::SetTotalDealPlayed(std::int32_t value) {
   totalDealPlayed_ = value;

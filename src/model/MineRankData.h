@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/Saturating.h"
 #include "config/RankData.h"
 
 namespace freecell {
@@ -15,7 +16,7 @@ struct MineRankData {
   // being carried. The last rank (requirement 0) takes no points.
   bool AddProgress(std::int32_t value) {
     if (Rank.ScoreRequire == 0) return false;
-    CurrentProgress += value;
+    CurrentProgress = SaturatingAdd(CurrentProgress, value);
     if (CurrentProgress < Rank.ScoreRequire) return false;
     CurrentProgress -= Rank.ScoreRequire;
     return true;

@@ -4,6 +4,7 @@
 // engine's AnalyticsPort). The app plugs in its own; tests and tools use the
 // recording ones in src/testing.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class OnlineProfilePort {
   virtual bool IsNetworkReachable() const = 0;
   // Sends the sync record's JSON text as the player's online profile.
   virtual void PostUserProfile(const std::string& idUser, const std::string& profileJson) = 0;
+  // A won game: the player's leaderboard score (the best final score) for
+  // the list of board `mapID`. A store without a leaderboard ignores it.
+  virtual void UpdateLeaderboard(std::int32_t /*score*/, std::int32_t /*mapID*/) {}
 };
 
 class ProgressionPopupPort {

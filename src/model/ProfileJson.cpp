@@ -1,6 +1,7 @@
 #include "model/ProfileJson.h"
 
 #include "base/Log.h"
+#include "model/ProfileLimits.h"
 #include "persistence/JsonService.h"
 
 namespace freecell {
@@ -23,6 +24,7 @@ std::optional<ProfileSync> ParseProfileSync(std::string_view text) {
   if (sync->MineRank && sync->MineRank->Rank == RankData{} && sync->MineRank->CurrentProgress == 0) {
     sync->MineRank.reset();
   }
+  ReportClamped("The online profile", ClampSyncNumbers(*sync));
   return sync;
 }
 

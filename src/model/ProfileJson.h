@@ -33,7 +33,8 @@ FREECELL_JSON_RECORD(ProfileSync, TimePlayedGame, TotalTrophy, ScoreLeaderboard,
 // absent rank is written as a rank holding default values.
 std::string ProfileSyncToText(const ProfileSync& sync);
 // The record, or none when the text is not a sync record (including the JSON
-// text null); why is logged. A rank of default values reads as absent.
+// text null); why is logged. A rank of default values reads as absent;
+// numbers out of a profile's range are brought into it (ProfileLimits.h).
 std::optional<ProfileSync> ParseProfileSync(std::string_view text);
 
 }  // namespace freecell

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "persistence/FileIO.h"
 #include "persistence/FilePaths.h"
 
 namespace freecell {
@@ -28,12 +29,28 @@ bool ProfileService::Init() {
   return true;
 }
 
-void ProfileService::ForceSave() {
+bool ProfileService::ForceSave() {
   delaySaver_.CancelCurrentDelaySaveIfAny();
   try {
     localPersistentService_.Save();
+    return true;
   } catch (const std::exception& error) {
     Log::Error(std::string("Could not save the profile (it is kept in memory and saved next time): ") + error.what());
+    return false;
+  }
+}
+
+void ProfileService::KeepCopy() {
+  const std::optional<std::filesystem::path> copy = FileIO::FreeNameBeside(localPersistentService_.FullPath(), ".kept-");
+  if (!copy) {
+    Log::Error("Could not keep a copy of the profile: too many kept copies beside it");
+    return;
+  }
+  try {
+    localPersistentService_.SaveBackup(*copy);
+    Log::Warning("Kept a copy of the profile as " + copy->string());
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Could not keep a copy of the profile: ") + error.what());
   }
 }
 

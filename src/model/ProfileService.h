@@ -29,9 +29,14 @@ class ProfileService {
   bool Init();
 
   // Cancel a pending deferred save, then write the profile now. A failed write
-  // is logged; the record stays in memory and the old file is intact.
-  void ForceSave();
-  void ForceSaveProfile() { ForceSave(); }
+  // is logged (and false returned); the record stays in memory and the old
+  // file is intact.
+  bool ForceSave();
+  bool ForceSaveProfile() { return ForceSave(); }
+  // The record was read from the profile file or its backup (not created fresh).
+  bool HasStoredProfile() const { return localPersistentService_.IsFromFile(); }
+  // Writes the record as it is now beside the profile, as "<profile>.kept-<n>".
+  void KeepCopy();
   // Asks for a deferred save.
   void Save() { delaySaver_.DelaySave(); }
   // The calendar is not stored; this only drops a pending deferred save.

@@ -48,7 +48,10 @@ void ProgressionController::RequestCheckRankUp() {
 void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
+  model_.RaiseScoreLeaderboard(finalScore);
+  ports_.Online.UpdateLeaderboard(model_.ScoreLeaderboard, kLeaderboardMapId);
   RequestAddExpForUser(model_.ExpForCurrentGameKind());
+  model_.SaveProfileAfterGame();
 }
 
 std::optional<RankData> ProgressionController::RequestCloseResult() {
@@ -67,6 +70,7 @@ std::optional<GoalPickup> ProgressionController::RequestRewardGoal(std::int32_t 
   const std::int32_t bonus = it->Data ? it->Data->BonusGoal : 0;
   AddPointRank(bonus);
   auto claim = model_.ClaimGoal(idGoal);
+  model_.SaveProfileLater();
   return claim ? claim->Replacement : std::nullopt;
 }
 
@@ -125,6 +129,7 @@ void ProgressionController::RequestSelectItemTheme(std::int32_t index, ThemeType
   }
   events_.OnSelectItemTheme.Raise(index, type);
   events_.OnReloadCardFace.Raise();
+  model_.SaveProfileLater();
 }
 
 // ---- Daily challenges ---------------------------------------------------------
@@ -143,6 +148,7 @@ void ProgressionController::RequestUnlockDataDailyChallenge(const Date& date) {
   events_.OnUnlockDailyChallenge.Raise(ToCalendar(date));
   if (!month.IsCompleted && month.TotalUnlocked >= FeatureGame::MAX_DAILY_CHALLENGE) month.CompleteDailyChallenge();
   model_.StoreChallengeMonth(month);
+  model_.SaveProfileLater();
 }
 
 // ---- Profile and start-up -------------------------------------------------------

@@ -1,10 +1,9 @@
 #include "persistence/FileIO.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "base/BoundedRead.h"
 #include "base/Log.h"
 
 namespace freecell::FileIO {
@@ -12,17 +11,16 @@ namespace freecell::FileIO {
 namespace fs = std::filesystem;
 
 ReadResult ReadWholeFile(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return {ReadResult::Status::Missing, {}, {}};
-  if (ec) return {ReadResult::Status::Failed, {}, ec.message()};
-  if (fs::is_directory(status)) return {ReadResult::Status::Failed, {}, "it is a directory"};
-
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {ReadResult::Status::Failed, {}, "it cannot be opened"};
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {ReadResult::Status::Failed, {}, "reading it failed"};
-  return {ReadResult::Status::Read, std::move(content), {}};
+  BoundedRead read = ReadRegularFile(path, kMaxSaveFileBytes);
+  switch (read.status) {
+    case BoundedRead::Status::Missing:
+      return {ReadResult::Status::Missing, {}, {}};
+    case BoundedRead::Status::Failed:
+      return {ReadResult::Status::Failed, {}, std::move(read.error)};
+    case BoundedRead::Status::Read:
+      break;
+  }
+  return {ReadResult::Status::Read, std::move(read.content), {}};
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content) {
@@ -36,23 +34,37 @@ void WriteFileAtomically(const fs::path& path, std::string_view content) {
   }
 }
 
-std::optional<fs::path> MoveAside(const fs::path& path) {
-  for (int n = 1; n < 10000; ++n) {
-    fs::path aside = path;
-    aside += ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(path, aside, ec);
-    if (ec) {
-      Log::Error("Could not keep the unreadable file " + path.string() + " as " + aside.string() + ": " +
-                 ec.message() + "; it may be overwritten");
-      return std::nullopt;
-    }
-    Log::Warning("Kept the unreadable file " + path.string() + " as " + aside.string());
-    return aside;
+void RemoveStaleTemporaries(const fs::path& path) {
+  for (const fs::path& removed : RemoveStaleTemporaryFiles(path)) {
+    Log::Info("Removed " + removed.string() + ", left by a save that was cut short");
   }
-  Log::Error("Could not keep the unreadable file " + path.string() + ": too many kept copies beside it");
+}
+
+std::optional<fs::path> FreeNameBeside(const fs::path& path, std::string_view tag) {
+  for (int n = 1; n < 10000; ++n) {
+    fs::path candidate = path;
+    candidate += std::string(tag) + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
   return std::nullopt;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path) {
+  const std::optional<fs::path> aside = FreeNameBeside(path, ".unreadable-");
+  if (!aside) {
+    Log::Error("Could not keep the unreadable file " + path.string() + ": too many kept copies beside it");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  fs::rename(path, *aside, ec);
+  if (ec) {
+    Log::Error("Could not keep the unreadable file " + path.string() + " as " + aside->string() + ": " +
+               ec.message() + "; it may be overwritten");
+    return std::nullopt;
+  }
+  Log::Warning("Kept the unreadable file " + path.string() + " as " + aside->string());
+  return aside;
 }
 
 }  // namespace freecell::FileIO

@@ -16,6 +16,8 @@ struct ReadResult {
   std::string error;    // why, when Failed
 };
 
+// Only a regular file of at most kMaxSaveFileBytes is read (a FIFO, a device
+// or a link to one is Failed at once, with the reason).
 ReadResult ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces `path` with `content` so that the file holds either the old or the new
@@ -24,8 +26,16 @@ ReadResult ReadWholeFile(const std::filesystem::path& path);
 // old file is then untouched and the temporary file removed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Removes (and logs) the temporary files beside `path` that a write cut short
+// by a crash or a kill left behind. Call at start, before the first write.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 // Renames `path` to the first free "<path>.unreadable-<n>" (n = 1, 2, ...) and
 // returns the new name, or nothing (logged) when the rename fails.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+
+// The first "<path><tag><n>" (n = 1, 2, ...) that nothing occupies; nothing
+// when thousands are taken already.
+std::optional<std::filesystem::path> FreeNameBeside(const std::filesystem::path& path, std::string_view tag);
 
 }  // namespace freecell::FileIO

@@ -15,6 +15,8 @@ struct FilePaths {
   static constexpr std::string_view DailyChallenge_backup = DailyChallenge;
   // The preferences store (integers under text keys), plain JSON.
   static constexpr std::string_view Preferences = "/preferences.json";
+  // The online account (its id and refresh token), encrypted like the profile.
+  static constexpr std::string_view OnlineAccount = "/online_account";
 
   // `dataFolder` + `name`. A trailing separator on the folder (SDL_GetPrefPath
   // ends with one) is not doubled. An empty folder is a programming error and

@@ -25,7 +25,7 @@
 // std::string, std::vector<U>, std::optional<U> and other declared records.
 // Up to 63 fields per record.
 //
-// Index: JsonReadError · FREECELL_JSON_RECORD · json::Write · json::Read
+// Index: JsonReadError · FREECELL_JSON_RECORD · json::Write · json::Read · json::HoldsAnyMember
 
 #include <nlohmann/json.hpp>
 
@@ -240,6 +240,17 @@ void Read(const ordered_json& j, T& out) {
   } else {
     static_assert(detail::kUnsupported<T>, "No JSON form for this type: declare it with FREECELL_JSON_RECORD");
   }
+}
+
+// Whether `j` is an object holding at least one member of record `T`.
+template <typename T>
+  requires detail::DeclaredRecord<T>
+bool HoldsAnyMember(const ordered_json& j) {
+  if (!j.is_object()) return false;
+  bool any = false;
+  const T probe{};
+  VisitJsonMembers(probe, [&](const char* name, const auto&) { any = any || j.contains(name); });
+  return any;
 }
 
 }  // namespace json

@@ -23,9 +23,29 @@ class JsonService {
   // does not fit the record; `whyNot` (when given) then says why. Never throws.
   template <typename T>
   static std::optional<T> ToObject(std::string_view text, std::string* whyNot = nullptr) {
+    return Parse<T>(text, whyNot, false);
+  }
+
+  // As ToObject, for a record read back from its file: every save writes all
+  // of the record's members, so an object holding none of them ({} or only
+  // unknown names) is no stored record; taking it would pass a blank record
+  // off as the stored one.
+  template <typename T>
+  static std::optional<T> ToStoredObject(std::string_view text, std::string* whyNot = nullptr) {
+    return Parse<T>(text, whyNot, true);
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> Parse(std::string_view text, std::string* whyNot, bool needsAMember) {
     try {
       const ordered_json parsed = ordered_json::parse(text);
       if (parsed.is_null()) return Refuse<T>(whyNot, "the JSON text is null");
+      if constexpr (json::detail::DeclaredRecord<T>) {
+        if (needsAMember && parsed.is_object() && !json::HoldsAnyMember<T>(parsed)) {
+          return Refuse<T>(whyNot, "the JSON object holds none of the record's members");
+        }
+      }
       T record{};
       json::Read(parsed, record);
       return record;
@@ -34,7 +54,6 @@ class JsonService {
     }
   }
 
- private:
   template <typename T>
   static std::optional<T> Refuse(std::string* whyNot, std::string_view reason) {
     if (whyNot) *whyNot = reason;

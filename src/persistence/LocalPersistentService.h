@@ -6,6 +6,9 @@
 // yields nothing too, a fresh record, written at once. An unreadable main file
 // that holds anything is first renamed to "<file>.unreadable-<n>", so a wrong
 // key or a bug never destroys a player's progress: it can still be recovered.
+// A file whose JSON holds none of the record's members ({}) is unreadable too.
+// Before reading, temporary files that a save cut short by a crash left
+// beside the main file and the backup are removed.
 //
 // T is default-constructible (its fields at their initial values) and declared
 // with FREECELL_JSON_RECORD. Main thread only.
@@ -66,6 +69,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
   // record cannot be written (the record is held in memory all the same).
   void Load() override {
     if (_obj) return;
+    RemoveStaleTemporaries();
     Attempt main = Read(_fullPath);
     if (main.status == SaveFile::JsonText::Status::Missing) {
       Log::Info("No save file at " + _fullPath.string() + "; starting with a fresh record");
@@ -74,6 +78,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
     }
     if (main.record) {
       _obj = std::move(main.record);
+      origin_ = Origin::MainFile;
       return;
     }
     Log::Warning("The save file " + _fullPath.string() + " is unreadable (" + main.problem +
@@ -89,6 +94,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
       if (backup.record) {
         Log::Info("Loaded the record from the backup " + _pathBackup.string());
         _obj = std::move(backup.record);
+        origin_ = Origin::Backup;
         return;
       }
       if (backup.status == SaveFile::JsonText::Status::Unreadable) {
@@ -112,10 +118,17 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
     T fresh{};
     if (OnInitDefaultValue) OnInitDefaultValue(fresh);
     _obj = std::move(fresh);
+    origin_ = Origin::Fresh;
     Save();
   }
 
   bool HasRecord() const { return _obj.has_value(); }
+
+  // Where the held record came from.
+  enum class Origin { None, MainFile, Backup, Fresh, Raw };
+  Origin RecordOrigin() const { return origin_; }
+  // The record was read from the main file or the backup: a player's stored progress.
+  bool IsFromFile() const { return origin_ == Origin::MainFile || origin_ == Origin::Backup; }
 
   // The held record; edits to it are what the next Save writes. Throws
   // std::logic_error when nothing is held (call Load first).
@@ -142,6 +155,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
       return false;
     }
     _obj = std::move(record);
+    origin_ = Origin::Raw;
     Save();
     return true;
   }
@@ -161,10 +175,16 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
     SaveFile::JsonText text = SaveFile::ReadJson(path, _useEncrypt);
     Attempt attempt{text.status, std::nullopt, std::move(text.problem), text.hasContent};
     if (text.status == SaveFile::JsonText::Status::Read) {
-      attempt.record = JsonService::ToObject<T>(text.json, &attempt.problem);
+      attempt.record = JsonService::ToStoredObject<T>(text.json, &attempt.problem);
       if (!attempt.record) attempt.status = SaveFile::JsonText::Status::Unreadable;
     }
     return attempt;
+  }
+
+  void RemoveStaleTemporaries() const {
+    for (const std::filesystem::path* path : {&_fullPath, &_pathBackup}) {
+      if (!path->empty()) FileIO::RemoveStaleTemporaries(*path);
+    }
   }
 
   void WriteTo(const std::filesystem::path& path) const {
@@ -179,6 +199,7 @@ class LocalPersistentService final : public ILocalPersistentService<T> {
   std::filesystem::path _fullPath;
   std::filesystem::path _pathBackup;
   bool _useEncrypt = true;
+  Origin origin_ = Origin::None;
 };
 
 }  // namespace freecell

@@ -66,6 +66,7 @@ void PreferencesStore::Changed() {
 }
 
 void PreferencesStore::Load() {
+  FileIO::RemoveStaleTemporaries(path_);
   FileIO::ReadResult file = FileIO::ReadWholeFile(path_);
   if (file.status == FileIO::ReadResult::Status::Missing) return;
 

@@ -25,7 +25,7 @@ ProfileSession::ProfileSession(const ProfileSessionOptions& options)
   online_.Reachable = false;
   model_ = std::make_unique<GameModel>(
       ModelContext{*config_, preferences_, options.DataFolder.string(), dates_, random_, nullptr});
-  binding_ = std::make_unique<ProfileBinding>(*model_, online_);
+  binding_ = std::make_unique<ProfileBinding>(*model_, options.Online ? *options.Online : online_);
   model_->IdUser = options.DeviceId;
   const bool isNew = model_->LoadProfileData();
   Log::Info(std::string("Profile loaded from ") + options.DataFolder.string() + (isNew ? " (new player)" : ""));
@@ -33,15 +33,15 @@ ProfileSession::ProfileSession(const ProfileSessionOptions& options)
 
 ProfileSession::~ProfileSession() = default;
 
-void ProfileSession::Attach(HeadlessGame& game) {
+void ProfileSession::Attach(HeadlessGame& game, const std::string& onlineText) {
   binding_->Attach(game);
   model_->SetAnalytics(&game.Services());
-  binding_->Progression().RequestParseProfileData("", nullptr);
+  binding_->Progression().RequestParseProfileData(onlineText, nullptr);
 }
 
-void ProfileSession::Quit() {
+bool ProfileSession::Quit() {
   binding_->CloseResult();
-  model_->OnApplicationQuit();
+  return model_->OnApplicationQuit();
 }
 
 nlohmann::ordered_json ProfileSession::State() const {

@@ -1,8 +1,9 @@
 #pragma once
 // A player's profile for a run without a screen (the command-line driver):
 // the tables, the preferences and profile files of a private data folder,
-// the model and its start-up. There is no online store: the start-up goes on
-// as when the online read finds no record, and nothing is pushed.
+// the model and its start-up. Without an online store in the options the
+// start-up goes on as when the online read finds no record, and nothing is
+// pushed; with one (the CLI's --server), Attach takes the online text read.
 //
 // Order: construct (loads the profile), build the headless game with Ports(),
 // Attach(game), play; CloseResult() when the result popup would close;
@@ -26,6 +27,7 @@ struct ProfileSessionOptions {
   std::filesystem::path DataFolder;    // the private data folder: profile and preferences
   std::filesystem::path TablesFolder;  // LevelUserConfig.csv, RankConfig.csv, ...
   std::string DeviceId = "freecell-cli";
+  OnlineProfilePort* Online = nullptr;  // none: a recording store that is never reachable
 };
 
 class ProfileSession {
@@ -36,16 +38,17 @@ class ProfileSession {
   ProfileSession& operator=(const ProfileSession&) = delete;
 
   HeadlessModel Ports() { return binding_->Ports(); }
-  // The online result (none) is taken in: free themes, merge skipped, save.
-  void Attach(HeadlessGame& game);
+  // The online result is taken in: free themes, the merge (skipped for an
+  // empty text), the push when the store is reachable, the save.
+  void Attach(HeadlessGame& game, const std::string& onlineText = "");
 
   GameModel& Model() { return *model_; }
   ProgressionController& Progression() { return binding_->Progression(); }
   const ConfigManager& Config() const { return *config_; }
   bool IsResultOpen() const { return binding_->IsResultOpen(); }
   std::optional<RankData> CloseResult() { return binding_->CloseResult(); }
-  // Closes an open result popup, then saves.
-  void Quit();
+  // Closes an open result popup, then saves; false when the save failed.
+  bool Quit();
 
   // Level, experience, rank, tier scores, win streak and held goals.
   nlohmann::ordered_json State() const;

@@ -1,11 +1,24 @@
+// The game as the binary runs it, on the headless engine: one preferences
+// store for the rules and the model, and where its saves come from besides
+// pause and quit (the deferred saver's game-time wait, the quit signals), the
+// private folder it creates, and a save that fails.
 #include "app/GameApp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/QuitSignals.h"
+#include "board/views/CardView.h"
+#include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Headless.h"
 #include "model/GameModel.h"
+#include "model/ProfileService.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/exit/PopupExitGame.h"
 #include "popups/framework/PopupManager.h"
@@ -63,9 +76,10 @@ void PutTheRulesAway(AppWorld& world) {
   ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 0);
 }
 
-// The settings changed on the page reach the next run with the profile, and
-// a saved "sound off" mutes the game from its first frame.
-TEST(GameAppTest, SettingsChangedOnThePageAreThereOnTheNextRun) {
+// The settings changed on the page, then the back key and EXIT: the run
+// ends saved, and the next one has the settings (a saved "sound off" mutes
+// the game from its first frame). One app a run: each takes seconds to build.
+TEST(GameAppTest, SettingsChangedOnThePageAreSavedByExitForTheNextRun) {
   testing::TempFolder folder;
   {
     AppWorld world(folder.Path());
@@ -77,7 +91,14 @@ TEST(GameAppTest, SettingsChangedOnThePageAreThereOnTheNextRun) {
     world.h.Tap(&settings->Potrait().List.Toggles[0]->GetNode());  // sound effects off
     world.h.Tap(&settings->Potrait().List.FreeCells[0]->GetNode());
     world.h.Tap(&settings->Potrait().Back->GetNode());
-    world.app->Save();
+    world.h.Advance(kShown);
+    world.h.PressKey(engine::Key::Back);
+    world.h.Advance(kShown);
+    auto* exit = dynamic_cast<popups::PopupExitGame*>(world.app->Popups().GetPopupOnTopStack());
+    ASSERT_NE(exit, nullptr) << "the back key on the board asks to leave";
+    EXPECT_FALSE(world.h.GetEngine().QuitRequested());
+    world.h.Tap(&exit->Potrait().Yes->GetNode());
+    EXPECT_TRUE(world.h.GetEngine().QuitRequested());
   }
   AppWorld again(folder.Path());
   const SettingData& s = again.app->Model().GetSettingData();
@@ -87,21 +108,93 @@ TEST(GameAppTest, SettingsChangedOnThePageAreThereOnTheNextRun) {
   EXPECT_EQ(again.app->Board().Screen().CurrentFreeCellLocation(), FreeCellLocation::LEFT);
 }
 
-// The back key on the board asks to leave; EXIT saves and ends the run.
-TEST(GameAppTest, ExitSavesAndEndsTheRun) {
+TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
   testing::TempFolder folder;
   AppWorld world(folder.Path());
-  PutTheRulesAway(world);
-  world.app->Board().Controller().RequestChangeAutoHint();  // a change only a save keeps
-  world.h.PressKey(engine::Key::Back);
-  world.h.Advance(kShown);
-  auto* exit = dynamic_cast<popups::PopupExitGame*>(world.app->Popups().GetPopupOnTopStack());
-  ASSERT_NE(exit, nullptr);
-  EXPECT_FALSE(world.h.GetEngine().QuitRequested());
-  world.h.Tap(&exit->Potrait().Yes->GetNode());
-  EXPECT_TRUE(world.h.GetEngine().QuitRequested());
-  AppWorld next(folder.Path());
-  EXPECT_FALSE(next.app->Model().GetSettingData().IsAutoHintOn) << "saved on the way out";
+  board::BoardGame& board = world.app->Board();
+  world.h.Advance(2.5f);  // the first deal lands
+  // One tap that moves a card, so there is something to undo.
+  for (board::CardView* card : board.Pool().ListCardViewUsing()) {
+    if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;
+    board.Gestures().Tap(card->Id);
+    world.h.Advance(0.6f);
+    if (!board.Controller().Tools().ListStepData().empty()) break;
+  }
+  ASSERT_EQ(board.Controller().Tools().ListStepData().size(), 1u);
+  world.h.PressKey(engine::Key::Undo);
+  world.h.Advance(0.6f);
+  EXPECT_TRUE(board.Controller().Tools().ListStepData().empty()) << "Ctrl+Z undid the move";
+  world.h.PressKey(engine::Key::Hint);
+  world.h.Advance(0.2f);
+  EXPECT_TRUE(board.Hints().IsShowingHint()) << "H shows the hint";
+  const std::string deal = board.Controller().Board().CurrentMapData.MapId;
+  world.h.PressKey(engine::Key::NewDeal);
+  world.h.Advance(3.0f);
+  EXPECT_NE(board.Controller().Board().CurrentMapData.MapId, deal) << "N deals another";
+}
+
+namespace fs = std::filesystem;
+
+class GameAppSavesTest : public ::testing::Test {
+ protected:
+  GameAppOptions Options(const fs::path& privateFolder) const {
+    GameAppOptions options;
+    options.DataFolder = "data";
+    options.PrivateFolder = privateFolder;
+    options.RandomSeed = 3;
+    return options;
+  }
+
+  engine::HeadlessHarness h{[] {
+    engine::HeadlessHarness::Options o;
+    o.display = false;
+    return o;
+  }()};
+  testing::TempFolder folder;
+};
+
+// One app for both (an app takes seconds to build under the sanitizers).
+TEST_F(GameAppSavesTest, TheDeferredSaverWaitsOnGameTimeAndAHangupQuitsTheLoop) {
+  GameApp game(h.GetEngine(), Options(folder.Path()));
+  game.Start();
+  ProfileService& profile = *game.Model().profileService();
+  game.Model().SaveProfileLater();
+  ASSERT_EQ(profile.delaySaver().Remaining(), DelaySaver::DelayInSeconds);
+  h.Frames(30);
+  ASSERT_TRUE(profile.delaySaver().Remaining().has_value());
+  EXPECT_NEAR(*profile.delaySaver().Remaining(), DelaySaver::DelayInSeconds - 0.5, 0.01);
+
+  QuitSignals::Install();
+  ASSERT_FALSE(h.GetEngine().QuitRequested());
+  std::raise(SIGHUP);
+  h.Frame();
+  EXPECT_TRUE(h.GetEngine().QuitRequested()) << "main() then saves, as after the window's close";
+  EXPECT_EQ(QuitSignals::Take(), 0) << "taken by the frame";
+}
+
+TEST(QuitSignalsTest, QuitIsTakenAsHangupIs) {
+  QuitSignals::Install();
+  std::raise(SIGQUIT);
+  EXPECT_EQ(QuitSignals::Take(), SIGQUIT);
+  EXPECT_EQ(QuitSignals::Take(), 0);
+}
+
+TEST_F(GameAppSavesTest, ItsFoldersAreThePlayersAloneAndAFailedSaveIsTold) {
+  const fs::path privateFolder = folder.Path() / "fallback" / "freecell";
+  const mode_t previous = ::umask(022);
+  GameApp game(h.GetEngine(), Options(privateFolder));
+  ::umask(previous);
+  game.Start();
+  for (const fs::path& created : {folder.Path() / "fallback", privateFolder}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << created;
+  }
+
+  EXPECT_TRUE(game.Save());
+  fs::rename(privateFolder, folder.Path() / "moved");
+  std::ofstream(privateFolder) << "in the way";
+  EXPECT_FALSE(game.Save());
 }
 
 }  // namespace

@@ -60,5 +60,27 @@ TEST_F(AtomicFileTest, NewFileGetsTheAskedPermissions) {
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, static_cast<fs::perms>(0600));
 }
 
+// What a kill in the middle of a write leaves: its temporary file. Only
+// names of that exact form, for that target, are removed.
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
+  const fs::path target = folder_ / "profile";
+  ASSERT_TRUE(WriteFileAtomically(target, "whole"));
+  const std::vector<std::string> stale = {".profile.ZZZZZZ", ".profile.a1B2c3"};  // sorted
+  const std::vector<std::string> others = {".profile.toolong", ".profile.ab-123", ".other.a1B2c3",
+                                           "profile.a1B2c3", ".profile_bk.a1B2c3"};
+  for (const std::string& name : stale) testing::WriteBytes(folder_ / name, "half a save");
+  for (const std::string& name : others) testing::WriteBytes(folder_ / name, "not ours");
+
+  std::vector<fs::path> removed = RemoveStaleTemporaryFiles(target);
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<fs::path>{folder_ / stale[0], folder_ / stale[1]}));
+  std::vector<std::string> left = others;
+  left.push_back("profile");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(temp_.Entries(), left);
+  EXPECT_EQ(testing::ReadBytes(target), "whole");
+  EXPECT_TRUE(RemoveStaleTemporaryFiles(folder_ / "missing" / "file").empty());
+}
+
 }  // namespace
 }  // namespace freecell

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/layout/CardSpacing.h"
 #include "config/SettingConfigManager.h"
 
@@ -21,8 +23,10 @@ const Shape kShapes[] = {
 
 using Tuning = SettingConfigManager;
 
-Vec2 CardFor(const Tuning& t, const Shape& s) {
-  return t.GetSizeCard(OrientationOf(s.width, s.height) == BoardOrientation::Portrait, ScreenAspect(s.width, s.height));
+BoardGeometry GeometryFor(const Shape& s, const BoardStyle& style = {}) {
+  const Vec2 canvas = CanvasSize(s.width, s.height);
+  const BoardOrientation o = OrientationOf(s.width, s.height);
+  return ComputeBoardGeometry(canvas, FitCardSize(canvas, o, style), ScreenAspect(s.width, s.height), style, o);
 }
 
 TEST(CanvasSizeTest, ExpandsAlongTheLongerSideOnly) {
@@ -47,10 +51,8 @@ TEST_P(GeometryTest, EverythingFitsAndNothingOverlaps) {
   const Shape s = GetParam();
   const Tuning t;
   const BoardStyle style;
-  const float aspect = ScreenAspect(s.width, s.height);
-  const Vec2 canvas = CanvasSize(s.width, s.height);
-  const BoardGeometry g = ComputeBoardGeometry(canvas, CardFor(t, s), aspect, style);
-  const Rect screen{0, 0, canvas.x, canvas.y};
+  const BoardGeometry g = GeometryFor(s, style);
+  const Rect screen{0, 0, g.canvas.x, g.canvas.y};
 
   std::vector<Rect> places;
   for (const Rect& r : g.foundationGroup) places.push_back(r);
@@ -69,19 +71,51 @@ TEST_P(GeometryTest, EverythingFitsAndNothingOverlaps) {
     EXPECT_FALSE(c.Overlaps(g.emptySlotGroup[0])) << s.name;
   }
 
-  constexpr int kLongest = 19;
+  // The longest column at the widest spacing its cards can get still ends above the bottom bar,
+  // and its cards are no closer than the corner rank needs.
   SpacingInput in;
-  in.orientation = g.orientation;
-  in.squarish = IsSquarishAspect(aspect);
-  in.landscapeBase4x3 = t.PaddingTopCardCanMoveNormalLandscape4x3;
-  in.openCount = kLongest;
-  in.boardHeight = g.playArea.height;
-  in.maxCardAutoScale = t.MaxCardAutoScale_2x1;
-  in.category = SpacingCategory::CanMove;  // the widest category
-  const int p = CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t));
-  const float bottom = g.columns[0].y + (kLongest - 1) * p + g.card.y;
+  in.category = SpacingCategory::CanMove;
+  in.cardHeight = g.card.y;
+  in.columnRoom = g.columnRoom;
+  in.count = kLongestColumn;
+  const SpacingShares shares = g.orientation == BoardOrientation::Portrait ? PortraitSpacingOf(t) : LandscapeSpacingOf(t);
+  const int p = CardSpacing(in, shares, style.SpacingFloorShare);
+  const float bottom = g.columns[0].y + (kLongestColumn - 1) * p + g.card.y;
   EXPECT_LE(bottom, g.bottomBar.y) << s.name << " spacing " << p;
-  EXPECT_GE(p, 30) << s.name << ": cards too close to read";
+  EXPECT_GE(p, static_cast<int>(style.SpacingFloorShare * g.card.y)) << s.name << ": cards too close to read";
+}
+
+// The cards are as large as the screen allows: a little larger and the
+// columns would run out of width, or (landscape) the side columns or the
+// longest column out of height.
+TEST_P(GeometryTest, CardsUseTheScreen) {
+  const Shape s = GetParam();
+  const BoardStyle style;
+  const BoardGeometry g = GeometryFor(s, style);
+  const float used = g.columns[kColumnCount - 1].MaxX() - g.columns[0].x;
+  if (g.orientation == BoardOrientation::Portrait) {
+    EXPECT_GE(used + 2 * style.ColumnGapMin, g.canvas.x * 0.97f) << s.name << ": the columns fill the width";
+    return;
+  }
+  const float sides = g.foundationGroup[kCellCount - 1].MaxY() - g.foundationGroup[0].y;
+  const float byHeight = sides / (g.playArea.height - 2 * style.ColumnTopGapLandscape);
+  const float group = g.emptySlotGroup[0].MaxX() - g.foundationGroup[0].x;
+  const float byWidth = group / (g.canvas.x - 2 * style.SideMarginLandscape);
+  EXPECT_GE(std::max(byHeight, byWidth), 0.97f) << s.name << ": the height or the width is used up";
+  // Larger than the cards the tuning table was designed with.
+  EXPECT_GE(g.card.y, Tuning{}.CardSizeLandscape.y) << s.name;
+}
+
+// In landscape the side columns stand right beside the columns, and the
+// whole group sits in the middle of the screen.
+TEST_P(GeometryTest, LandscapeSideColumnsStandBesideTheColumns) {
+  const Shape s = GetParam();
+  const BoardStyle style;
+  const BoardGeometry g = GeometryFor(s, style);
+  if (g.orientation != BoardOrientation::Landscape) return;
+  EXPECT_FLOAT_EQ(g.columns[0].x - g.foundationGroup[0].MaxX(), style.SideMarginLandscape) << s.name;
+  EXPECT_FLOAT_EQ(g.emptySlotGroup[0].x - g.columns[kColumnCount - 1].MaxX(), style.SideMarginLandscape) << s.name;
+  EXPECT_NEAR(g.foundationGroup[0].x, g.canvas.x - g.emptySlotGroup[0].MaxX(), 0.5f) << s.name << ": centred";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GeometryTest, ::testing::ValuesIn(kShapes),
@@ -93,9 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GeometryTest, ::testing::ValuesIn(kShapes),
                          });
 
 TEST(GeometryTest, PortraitCellsShareTheColumnGrid) {
-  const Tuning t;
-  const BoardGeometry g =
-      ComputeBoardGeometry(CanvasSize(1080, 1920), t.CardSizePotrait, 16.f / 9.f, BoardStyle{});
+  const BoardGeometry g = GeometryFor({"9:16", 1080, 1920});
   for (int i = 0; i < kCellCount; ++i) {
     EXPECT_EQ(g.foundationGroup[i].x, g.columns[i].x);
     EXPECT_EQ(g.emptySlotGroup[i].x, g.columns[kCellCount + i].x);

@@ -7,63 +7,61 @@
 namespace freecell::board {
 namespace {
 
-using Tuning = SettingConfigManager;
+constexpr float kFloor = BoardStyle{}.SpacingFloorShare;
 
 struct SpacingCase {
   const char* what;
   SpacingCategory category;
-  bool scaled;
-  BoardOrientation orientation;
-  bool squarish;
-  int openCount;
-  float boardHeight;
+  int count;
+  float room;
   int expected;
 };
 
-TEST(CardSpacingTest, Rules) {
-  Tuning t;
-  t.PaddingTopCardCanMoveNormalLandscape = 52;
-  t.PaddingTopCardCloseNormalLandscape = 40;
-  t.PaddingTopCardCanMoveNormalLandscape4x3 = 56;
-  const auto P = BoardOrientation::Portrait;
-  const auto L = BoardOrientation::Landscape;
-  const auto Close = SpacingCategory::Close, Can = SpacingCategory::CanMove,
-             Cant = SpacingCategory::CantMove;
+// On the designed portrait card (176 high) with the tuning table's values:
+// a movable card 60, a blocked one 44, a closed one 30 at the designed spread.
+TEST(CardSpacingTest, ColumnsSpreadWithTheRoomUpToACapAndCloseUpAsTheyLengthen) {
+  const SpacingShares shares = PortraitSpacingOf(SettingConfigManager{});
+  const auto Can = SpacingCategory::CanMove, Cant = SpacingCategory::CantMove, Close = SpacingCategory::Close;
   const SpacingCase cases[] = {
-      {"portrait can-move", Can, false, P, false, 30, 100, t.PaddingTopCardCanMoveNormal},
-      {"portrait can-move ignores scaled", Can, true, P, false, 5, 900, t.PaddingTopCardCanMoveNormal},
-      {"portrait blocked", Cant, false, P, true, 5, 900, t.PaddingTopCardCantMoveNormal},
-      {"portrait blocked scaled", Cant, true, P, false, 5, 900, t.PaddingTopCardCantMoveScaled},
-      {"portrait closed scaled", Close, true, P, false, 5, 900, t.PaddingTopCardCloseScaled},
-      {"landscape 20 open on 1080", Can, false, L, false, 20, 1080, 45},
-      {"landscape few cards keep base", Can, false, L, false, 4, 1080, 52},
-      {"landscape truncates", Can, false, L, false, 19, 860, 35},
-      {"landscape floor", Cant, false, L, false, 52, 400, 10},
-      {"landscape not yet counted", Can, false, L, false, 0, 400, 52},
-      {"landscape 4x3 one base for all", Cant, false, L, true, 3, 1220, 56},
-      {"landscape closed below m", Close, false, L, false, 13, 860, 40},
-      {"landscape closed above m", Close, false, L, false, 15, 860, 30},
-      {"landscape closed floor", Close, false, L, false, 40, 860, 10},
+      {"not yet counted: the designed spacing", Can, 0, 1360, 60},
+      {"a lone card: the designed spacing", Can, 1, 1360, 60},
+      {"a dealt column spreads to the cap", Can, 7, 1360, 114},
+      {"a blocked card spreads alike", Cant, 7, 1360, 83},
+      {"a closed card too", Close, 7, 1360, 57},
+      {"a long column closes up to fit", Can, 19, 1000, 45},
+      {"its blocked cards closer still", Cant, 19, 1000, 33},
+      {"never closer than the corner rank needs", Cant, 40, 800, static_cast<int>(kFloor * 176)},
   };
-  for (const auto& c : cases) {
+  for (const SpacingCase& c : cases) {
     SpacingInput in;
     in.category = c.category;
-    in.scaled = c.scaled;
-    in.orientation = c.orientation;
-    in.squarish = c.squarish;
-    in.landscapeBase4x3 = t.PaddingTopCardCanMoveNormalLandscape4x3;
-    in.maxCardAutoScale = 13;
-    in.openCount = c.openCount;
-    in.boardHeight = c.boardHeight;
-    EXPECT_EQ(CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t)), c.expected) << c.what;
+    in.cardHeight = 176;
+    in.columnRoom = c.room;
+    in.count = c.count;
+    EXPECT_EQ(CardSpacing(in, shares, kFloor), c.expected) << c.what;
   }
 }
 
-TEST(CardSpacingTest, MaxCardAutoScaleByAspect) {
-  EXPECT_EQ(PickMaxCardAutoScale(4.f / 3.f, 1, 2, 3), 1);
-  EXPECT_EQ(PickMaxCardAutoScale(1.35f, 1, 2, 3), 1);
-  EXPECT_EQ(PickMaxCardAutoScale(1.5f, 1, 2, 3), 2);
-  EXPECT_EQ(PickMaxCardAutoScale(16.f / 9.f, 1, 2, 3), 3);
+// Whatever the card size and room, a column of movable cards ends inside its
+// room unless the floor forbids it.
+TEST(CardSpacingTest, AColumnFitsItsRoom) {
+  const SpacingShares shares = LandscapeSpacingOf(SettingConfigManager{});
+  for (float h : {150.0f, 208.0f, 250.0f}) {
+    for (float room : {3.88f * 250, 1000.0f, 1400.0f}) {
+      for (int count = 2; count <= 19; ++count) {
+        SpacingInput in;
+        in.cardHeight = h;
+        in.columnRoom = room;
+        in.count = count;
+        const int p = CardSpacing(in, shares, kFloor);
+        const bool floored = p <= static_cast<int>(kFloor * h);
+        if (!floored) {
+          EXPECT_LE(h + (count - 1) * p, room) << h << " " << room << " " << count;
+        }
+        EXPECT_LE(p, static_cast<int>(shares.CanMove * h * kSpacingGrowCap) + 1);
+      }
+    }
+  }
 }
 
 }  // namespace

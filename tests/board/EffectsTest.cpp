@@ -18,14 +18,14 @@ TEST(FoundationTest, EmptyFoundationsPromiseNoSuitAndTheirLabelFollowsTheOrienta
   for (const PlaceView* f : w.Screen().FoundationViews()) {
     ASSERT_NE(f->Label(), nullptr) << "foundation " << f->Id();
     EXPECT_EQ(f->Label()->Text(), "A") << "any ace may start foundation " << f->Id();
-    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::kLabelFontPotrait);
+    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::LabelFont(w.Screen().CardSize(), true));
   }
   w.h.Resize(960, 540);
   w.game->Orientations().SetCurrentOrientation(OrientationDetectManager::kScreenLandscape);
   w.C().NotifyOnOrientationChange(Orientation::LANDSCAPE);
   w.h.Advance(0.5f);
   for (const PlaceView* f : w.Screen().FoundationViews()) {
-    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::kLabelFontLandscape);
+    EXPECT_FLOAT_EQ(f->Label()->FontSize(), PlaceView::LabelFont(w.Screen().CardSize(), false));
     EXPECT_FLOAT_EQ(f->Burst()->GetNode().Scale().x, PlaceView::kBurstScaleLandscape);
   }
 }
@@ -56,6 +56,23 @@ TEST(MarkerEffectTest, AMarkerGlintsAsItTurnsIn) {
       if (fx->Get<engine::ParticleEmitter>() && fx->Get<engine::ParticleEmitter>()->AliveCount() > 0) ++glinting;
   }
   EXPECT_EQ(glinting, 1);
+}
+
+TEST(LiftTest, ALiftedCardGrowsWhileHeldAndIsSetDownAgain) {
+  BoardWorld w;
+  w.DealDeck(W::Columns({{W::Number(9, kHearts)}, {W::Number(8, kSpades)}, {W::Number(13, kSpades)}}));
+  CardView* eight = w.View(1);
+  const Vec2 grip = w.GripWorld(eight);
+  w.h.PressPixel(w.Pixel(grip));
+  w.h.GetEngine().GetInput().PushPointerMove(w.Pixel(grip + Vec2{0.4f, 0.3f}));
+  w.h.Advance(0.2f);
+  ASSERT_NE(eight->DragClone(), nullptr);
+  EXPECT_FLOAT_EQ(eight->DragClone()->GetNode().Scale().x, CardView::kLiftScale);
+  EXPECT_FLOAT_EQ(eight->DragClone()->GetNode().Find("Shadow")->Scale().x, CardView::kLiftShadowScale);
+  w.h.ReleasePixel(w.Pixel(grip + Vec2{0.4f, 0.3f}));
+  w.h.Advance(W::kLandSeconds);
+  EXPECT_FLOAT_EQ(eight->GetNode().Scale().x, 1.0f);
+  w.ExpectViewsMatchModel("after the drop");
 }
 
 }  // namespace

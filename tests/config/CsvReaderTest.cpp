@@ -78,10 +78,30 @@ TEST(CsvReaderTest, RowsRememberTheirLine) {
   EXPECT_EQ(rows[2].Line, 6);
 }
 
+TEST(CsvReaderTest, TwoCharacterBreaksPairOnceOnly) {
+  // "\r\n\r" is a break and a break; "\n\r\n" likewise.
+  std::vector<CsvRow> rows = CSVReader::Read("a\r\n\r1\n\r\n2");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Line, 3);
+  EXPECT_EQ(rows[1].Line, 5);
+}
+
+TEST(CsvReaderTest, RowsTellTheirCellCountAndAQuoteACommaSplit) {
+  std::vector<CsvRow> rows = CSVReader::Read("a,b,c\n1,\"x,y\",3\n\"1\",\"2\"\n\"x,y,z,w\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].CellCount, 4u);
+  EXPECT_EQ(rows[0].SplitQuoteColumn, 2);
+  EXPECT_EQ(rows[1].CellCount, 2u);
+  EXPECT_EQ(rows[1].SplitQuoteColumn, 0) << "quotes closed in their own cells";
+  EXPECT_EQ(rows[2].SplitQuoteColumn, 0) << "a quote nothing closes splits nothing";
+}
+
 TEST(CsvReaderTest, HeaderIsTheFirstLine) {
   EXPECT_EQ(CSVReader::ReadHeader("Id, Title,\"x\"\r\n1,2"),
             (std::vector<std::string>{"Id", " Title", "\"x\""}));
   EXPECT_EQ(CSVReader::ReadHeader("Id"), (std::vector<std::string>{"Id"}));
+  EXPECT_EQ(CSVReader::ReadHeader("Id\n\rTitle"), (std::vector<std::string>{"Id"}));
+  EXPECT_EQ(CSVReader::ReadHeader(""), (std::vector<std::string>{""}));
 }
 
 }  // namespace

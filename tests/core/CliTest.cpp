@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <utility>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include "CliSession.h"
+#include "LineReader.h"
+#include "base/BoundedRead.h"
+#include "support/TempFolder.h"
 #include "testing/LogCapture.h"
 
 namespace freecell {
@@ -66,8 +75,12 @@ TEST(CliSession, BadLinesAreAnsweredAndTheSessionGoesOn) {
       {R"({"cmd":"tap"})", "\"card\" must be an integer"},
       {R"({"cmd":"tap","card":1e99})", "\"card\" must be an integer"},
       {R"({"cmd":"tap","card":99999999999})", "\"card\" is out of range"},
+      {R"({"cmd":"tap","card":18446744073709551615})", "\"card\" is out of range"},
+      {R"({"cmd":"drop","card":1,"target":"pile","id":18446744073709551615})", "\"id\" is out of range"},
+      {R"({"cmd":"level","n":4294967297})", "\"n\" is out of range"},
       {R"({"cmd":"drop","card":1,"target":"sky","id":0})", "\"target\" must be pile, slot or foundation"},
       {R"({"cmd":"deal","cards":[1,2,3]})", "\"cards\" is not a full deck: it holds 3 cards instead of 52"},
+      {R"({"cmd":"deal","cards":[4294967296,1,2]})", "\"cards\" holds 4294967296, which is out of range"},
       {R"({"cmd":"deal"})", "deal needs \"cards\" (52 card numbers) or \"file\" (a deal file path)"},
       {R"({"cmd":"deal","file":"tests/core/fixtures/none.json"})", "cannot read the deal file tests/core/fixtures/none.json"},
       {R"({"cmd":"newdeal","won":"yes"})", "\"won\" must be true or false"},
@@ -82,6 +95,63 @@ TEST(CliSession, BadLinesAreAnsweredAndTheSessionGoesOn) {
   const json state = json::parse(session.Handle(R"({"cmd":"state"})"));
   EXPECT_TRUE(state["ok"]);
   EXPECT_EQ(state["moves"], 0);
+}
+
+struct LineCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> read;  // each line, or "<too long>"
+};
+
+class LineReaderTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineReaderTest, ReadsLinesUpToTheLimit) {
+  std::istringstream in(GetParam().input);
+  LineReader reader(in, 4);
+  std::vector<std::string> read;
+  std::string line;
+  for (auto result = reader.Next(line); result != LineReader::Result::End; result = reader.Next(line)) {
+    read.push_back(result == LineReader::Result::TooLong ? "<too long>" : line);
+  }
+  EXPECT_EQ(read, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReaderTest,
+    ::testing::Values(LineCase{"Empty", "", {}}, LineCase{"LastLineWithoutBreak", "ab\ncd", {"ab", "cd"}},
+                      LineCase{"BlankLinesKept", "\n\nab\n", {"", "", "ab"}},
+                      LineCase{"ExactlyTheLimit", "abcd\nx\n", {"abcd", "x"}},
+                      LineCase{"OneBeyondTheLimit", "abcde\nx\n", {"<too long>", "x"}},
+                      LineCase{"LongLineWithoutEnd", std::string(100, 'y'), {"<too long>"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Deal files are read only when they are regular files of a deal's size.
+TEST(CliSession, ADealFileThatIsNoFileOrTooLargeIsRefusedAtOnce) {
+  testing::TempFolder folder;
+  const std::filesystem::path fifo = folder.Path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path large = folder.Path() / "large.json";
+  testing::WriteBytes(large, std::string(kMaxDealFileBytes + 1, ' '));
+  CliSession session({.dataFolder = std::nullopt, .deal = 1, .seed = 1});
+  session.Start();
+  for (const auto& [path, why] : {std::pair{fifo, "it is not a regular file"}, std::pair{large, "larger than 1 MB"}}) {
+    const json answer = json::parse(session.Handle(json{{"cmd", "deal"}, {"file", path.string()}}.dump()));
+    EXPECT_FALSE(answer["ok"]);
+    EXPECT_NE(answer["error"].get<std::string>().find(why), std::string::npos) << answer["error"];
+  }
+}
+
+// Answers are JSON and so UTF-8: a path that is not is answered with U+FFFD.
+TEST(CliSession, TextThatIsNotUtf8IsAnsweredWithReplacementCharacters) {
+  testing::TempFolder folder;
+  const std::filesystem::path data = folder.Path() / "da\xFFta";
+  std::filesystem::create_directory(data);
+  CliSession session({.dataFolder = data, .deal = 1, .seed = 1});
+  const json start = json::parse(session.Start());
+  ASSERT_TRUE(start.contains("log"));
+  EXPECT_NE(start["log"][0].get<std::string>().find("da\xEF\xBF\xBDta"), std::string::npos) << start["log"][0];
+  const json state = json::parse(session.Handle(R"({"cmd":"state"})"));
+  EXPECT_TRUE(state["ok"]);
 }
 
 TEST(CliSession, RefusedMovesAnswerNotOkWithTheBoardUnchanged) {
@@ -151,23 +221,62 @@ TEST(CliSession, AFolderWithoutATableDealsSeededShuffles) {
   EXPECT_EQ(start["piles"], json::parse(plain.Start())["piles"]);
 }
 
-TEST(CliProgram, PipesTheWinningScriptThroughTheProgram) {
-  const std::string command =
-      std::string(FREECELL_CLI_PATH) + " --deal 1 < " + kWinScript + " 2>/dev/null";
+// Runs `command` through the shell; its standard output, line by line, and
+// its exit status.
+struct ProgramRun {
+  std::vector<std::string> lines;
+  int status = -1;
+};
+
+ProgramRun RunProgram(const std::string& command) {
+  ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (pipe == nullptr) return run;
   std::string output;
   char buffer[4096];
   while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  ASSERT_EQ(pclose(pipe), 0);
-  std::vector<std::string> lines;
+  run.status = pclose(pipe);
   std::size_t from = 0;
   for (std::size_t at; (at = output.find('\n', from)) != std::string::npos; from = at + 1) {
-    lines.push_back(output.substr(from, at - from));
+    run.lines.push_back(output.substr(from, at - from));
   }
+  return run;
+}
+
+TEST(CliProgram, PipesTheWinningScriptThroughTheProgram) {
+  const ProgramRun run = RunProgram(std::string(FREECELL_CLI_PATH) + " --deal 1 < " + kWinScript + " 2>/dev/null");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string>& lines = run.lines;
   EXPECT_EQ(lines.size(), ReadLines(kWinScript).size() + 1);  // the start line, then one answer per request
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(json::parse(lines.back())["won"]);
+}
+
+// A line without end never fills the memory: past the limit it is answered
+// with an error and skipped, and the next line is carried out.
+TEST(CliProgram, ALineLongerThanTheLimitIsRefusedAndTheNextOneRuns) {
+  const ProgramRun run = RunProgram("{ head -c 200000 /dev/zero | tr '\\0' x; echo; echo '{\"cmd\":\"state\"}'; } | " +
+                                    std::string(FREECELL_CLI_PATH) + " --deal 1 2>/dev/null");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 3u);
+  const json refused = json::parse(run.lines[1]);
+  EXPECT_FALSE(refused["ok"]);
+  EXPECT_EQ(refused["error"], "the line is longer than 65536 bytes; it is skipped");
+  EXPECT_TRUE(json::parse(run.lines[2])["ok"]);
+}
+
+// The final save failing (here the data folder cannot be made: a file is in
+// the way) is an error exit, with the reason on standard error.
+TEST(CliProgram, AFailedFinalSaveExitsNonZero) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.Path() / "file", "in the way");
+  const ProgramRun run = RunProgram("echo '{\"cmd\":\"state\"}' | " + std::string(FREECELL_CLI_PATH) +
+                                    " --deal 1 --data-dir " + (folder.Path() / "file" / "data").string() + " 2>&1");
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 1);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_NE(run.lines.back().find("freecell-cli: the profile could not be saved at the end"), std::string::npos)
+      << run.lines.back();
 }
 
 }  // namespace

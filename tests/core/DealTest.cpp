@@ -4,8 +4,10 @@
 #include <numeric>
 
 #include "TestBoards.h"
+#include "base/BoundedRead.h"
 #include "config/ResourceFolder.h"
 #include "core/LevelData.h"
+#include "support/TempFolder.h"
 #include "testing/LogCapture.h"
 
 namespace freecell {
@@ -61,6 +63,12 @@ TEST(DealFile, OnlyAFullDeckIsPlayable) {
   duplicate[5] = 4;
   std::vector<int> outside = Sorted();
   outside[0] = 52;
+  // A number beyond an int must not wrap round to a card (2^32 would read as card 0).
+  auto withFirstCard = [](const std::string& number) {
+    std::string text = DealFile(Sorted());
+    text.replace(text.find("[0,"), 3, "[" + number + ",");
+    return text;
+  };
   struct Case {
     std::string text;
     const char* why;
@@ -73,6 +81,9 @@ TEST(DealFile, OnlyAFullDeckIsPlayable) {
       {R"({"ListCard":[0,1,2]})", "3 cards instead of 52"},
       {DealFile(duplicate), "appears twice"},
       {DealFile(outside), "outside 0-51"},
+      {withFirstCard("4294967296"), "ListCard holds 4294967296, which is out of range"},
+      {withFirstCard("-4294967296"), "ListCard holds -4294967296, which is out of range"},
+      {withFirstCard("18446744073709551615"), "which is out of range"},
   };
   for (const Case& c : cases) {
     const LevelDataParse parsed = ParseLevelData(c.text);
@@ -98,6 +109,12 @@ TEST(DealFile, TheRecordedSolutionRoundTripsAndABrokenOneIsDropped) {
   ASSERT_TRUE(kept.level.has_value());
   EXPECT_TRUE(kept.level->ListMoveData.empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "ListMoveData"));
+
+  std::string wrapping = DealFile(Sorted());
+  wrapping.replace(wrapping.find("\"ListMoveData\":[]"), 17, "\"ListMoveData\":[{\"IdCard\":4294967299}]");
+  const LevelDataParse dropped = ParseLevelData(wrapping);
+  ASSERT_TRUE(dropped.level.has_value());
+  EXPECT_TRUE(dropped.level->ListMoveData.empty()) << "a step naming card 2^32 + 3 is no step with card 3";
 }
 
 // A table of two tier-1 deals, one tier-2 deal and one whose file is broken.
@@ -274,6 +291,16 @@ TEST(ResourceFolder, DealFilesAreFoundWithOrWithoutExtensionAndNeverOutsideTheFo
   EXPECT_FALSE(texts.ReadText("../fixtures/data/Data/RandomDeal/Map_1").has_value());
   EXPECT_FALSE(texts.ReadText("/etc/hostname").has_value());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "leaves the data folder"));
+}
+
+TEST(ResourceFolder, ADealFileLargerThanAnyDealIsRefused) {
+  testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Data/RandomDeal");
+  testing::WriteBytes(folder.Path() / "Data/RandomDeal/Map_1.txt", std::string(kMaxDealFileBytes + 1, ' '));
+  const ResourceFolder texts(folder.Path());
+  LogCapture log;
+  EXPECT_FALSE(texts.ReadText("Data/RandomDeal/Map_1").has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than 1 MB"));
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
+#include <string_view>
 
 #include "CsvTestReader.h"
 #include "config/ConfigManager.h"
@@ -17,6 +18,29 @@
 
 namespace freecell {
 namespace {
+
+// Whether `text` has the shape of `pattern`, character by character: '9' is
+// any digit, 'F' any upper-case hexadecimal digit, anything else itself.
+// (Not <regex>: GCC 12 cannot build it warning-free with optimisation.)
+bool HasShape(std::string_view text, std::string_view pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool digit = c >= '0' && c <= '9';
+    if (pattern[i] == '9' ? !digit : pattern[i] == 'F' ? !(digit || (c >= 'A' && c <= 'F')) : c != pattern[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// "<digits>x<digits>", each part at least one digit.
+bool IsSizeText(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos || x == 0 || x + 1 == text.size()) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == 'x' || (c >= '0' && c <= '9'); }) &&
+         text.find('x', x + 1) == std::string_view::npos;
+}
 
 namespace fs = std::filesystem;
 using testing::CsvRow;
@@ -193,10 +217,9 @@ TEST(ShippedData, DailyCalendarCoversEveryDay) {
   const auto rows = Table("DailyChallengeConfig.csv");
   ASSERT_EQ(rows.size(), 366u);
   std::set<std::string> days;
-  const std::regex dayFormat("[0-3][0-9]/[01][0-9]");
   for (const CsvRow& row : rows) {
     const std::string& day = row.at("Day");
-    EXPECT_TRUE(std::regex_match(day, dayFormat)) << day;
+    EXPECT_TRUE(HasShape(day, "99/99") && day[0] <= '3' && day[3] <= '1') << day;
     days.insert(day);
     ExpectDealFile(kData + "/Data/DailyChallenge/" + row.at("MapID") + ".txt");
   }
@@ -293,15 +316,13 @@ TEST(ShippedData, ThemeSheetsHoldTheAgreedIds) {
 
 TEST(ShippedData, TuningRecordIsComplete) {
   const auto settings = Settings();
-  const std::regex colour("#[0-9A-F]{8}");
-  const std::regex size("[0-9]+x[0-9]+");
   for (const char* key : {"activeCardColor", "blockCardColor"}) {
     ASSERT_EQ(settings.count(key), 1u) << key;
-    EXPECT_TRUE(std::regex_match(settings.at(key), colour)) << key;
+    EXPECT_TRUE(HasShape(settings.at(key), "#FFFFFFFF")) << key;
   }
   for (const char* key : {"CardSizePotrait", "CardSizeLandscape", "CardSize3x4Landscape"}) {
     ASSERT_EQ(settings.count(key), 1u) << key;
-    EXPECT_TRUE(std::regex_match(settings.at(key), size)) << key;
+    EXPECT_TRUE(IsSizeText(settings.at(key))) << key;
   }
   EXPECT_EQ(settings.at("CardSizePotrait"), "126x176") << "8 columns of 126 and 9 gaps of 8 fill 1080";
   for (const char* key :

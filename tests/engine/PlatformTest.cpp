@@ -9,6 +9,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/Orientation.h"
 #include "testing/LogCapture.h"
@@ -84,6 +85,25 @@ TEST_F(AudioTest, UndecodableSoundIsReportedNotFatal) {
   audio.Effects().PlayOneShot(std::make_shared<SoundClip>("broken", std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_FALSE(audio.Effects().IsPlaying());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "broken"));
+}
+
+// ---- window ------------------------------------------------------------------------
+
+TEST(DisplayTest, AFittedWindowKeepsItsShapeAndFullscreenTogglesBack) {
+  HeadlessHarness h;  // starts the video subsystem on the offscreen driver
+  DisplayOptions options;
+  options.hidden = true;
+  options.fitToScreen = true;
+  options.renderer = DisplayOptions::RendererChoice::Software;
+  std::unique_ptr<Display> display = Display::Create(options);
+  ASSERT_NE(display, nullptr);
+  ASSERT_GT(display->WindowHeight(), 0);
+  EXPECT_NEAR(static_cast<float>(display->WindowWidth()) / display->WindowHeight(), 540.0f / 960.0f, 0.01f)
+      << "a new profile's window stays portrait";
+  LogCapture log;  // a driver without fullscreen says so and stays windowed
+  display->SetFullscreen(true);
+  display->SetFullscreen(false);
+  EXPECT_FALSE(display->IsFullscreen());
 }
 
 // ---- device ------------------------------------------------------------------------

@@ -64,6 +64,15 @@ inline ThemeData Theme(ThemeType type, std::int32_t id, TypeUnlock unlock, std::
 // Ranks: Novice (50), Apprentice (100), Legend (last). Three goals held of six.
 void FillTables(ConfigManager& config);
 
+class ModelWorld;
+
+// What a later process would read from the profile file of `folder`.
+ProfileData StoredProfile(const std::filesystem::path& folder);
+// A returning player: the first initialisation ran and the file holds `profile`.
+void StoreReturningPlayer(ModelWorld& world, const ProfileData& profile);
+// A player with progress in every member: level 5, goals, rank, tiers, themes.
+ProfileData ReturningPlayer();
+
 class ModelWorld {
  public:
   TempFolder Folder;

@@ -198,5 +198,21 @@ TEST_F(ProgressionTest, TrophiesAddUp) {
   EXPECT_EQ(model.TotalTrophy(), 3);
 }
 
+// The leaderboard score is the best final score of the wins so far, and
+// every win hands it to the online store.
+TEST_F(ProgressionTest, WinsRaiseTheLeaderboardScoreToTheBestFinalScore) {
+  struct LeaderboardStore final : OnlineProfilePort {
+    std::vector<std::int32_t> scores;
+    bool IsNetworkReachable() const override { return false; }
+    void PostUserProfile(const std::string&, const std::string&) override {}
+    void UpdateLeaderboard(std::int32_t score, std::int32_t) override { scores.push_back(score); }
+  } store;
+  ProgressionController progression(model, world.Events, ProgressionController::Ports{world.Popups, store});
+  const std::int32_t finals[] = {500, 300, 800};
+  for (std::int32_t final : finals) progression.RequestRecordWin(final, ResultData{final, 60.0, 90});
+  EXPECT_EQ(model.ScoreLeaderboard, 800);
+  EXPECT_EQ(store.scores, (std::vector<std::int32_t>{500, 500, 800}));
+}
+
 }  // namespace
 }  // namespace freecell

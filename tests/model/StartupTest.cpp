@@ -24,43 +24,12 @@ class StartupTest : public ::testing::Test {
   std::filesystem::path ProfilePath() const { return FilePaths::In(world.Folder.Path(), FilePaths::Profile); }
 
   // What a later process would read from the profile file.
-  ProfileData Stored() const {
-    LocalPersistentService<ProfileData> file(ProfilePath(), true, {});
-    file.Load();
-    return file.Get();
-  }
+  ProfileData Stored() const { return testing::StoredProfile(world.Folder.Path()); }
 
   // A returning player: the first initialisation ran and the file holds `profile`.
-  void StoreReturningPlayer(const ProfileData& profile) {
-    world.Preferences->SetInt(PreferenceKeys::KEY_FIRST_INIT, 1);
-    LocalPersistentService<ProfileData> file(ProfilePath(), true, {});
-    ASSERT_TRUE(file.SetRaw(JsonService::ToJson(profile)));
-  }
+  void StoreReturningPlayer(const ProfileData& profile) { testing::StoreReturningPlayer(world, profile); }
 
-  static ProfileData Returning() {
-    ProfileData p;
-    p.TimePlayedGame = 4;
-    p.TotalTrophy = 2;
-    p.WinStreak = 3;
-    p.ScoreLeaderboard = 40;
-    p.Level = 5;
-    p.Exp = 120;
-    p.Year = 2024;
-    p.Month = 2;
-    p.Day = 1;
-    p.IdBgSelected = 1;
-    p.IdCardFaceSelected = 2;
-    p.HighestResult = ResultData{5000, 200.0, 120};
-    p.ListIdsBg = {ThemeProfileData(0), ThemeProfileData(1)};
-    p.ListIdsCardFace = {ThemeProfileData(0), ThemeProfileData(1), ThemeProfileData(2)};
-    p.ListGoalPickup = std::vector<GoalPickup>{
-        {3, StatusGoal::DONE, testing::Goal(3, TypeGoal::USE_UNDO_LESS, 3, 20)},
-        {4, StatusGoal::DOING, testing::Goal(4, TypeGoal::USE_LIMIT_FREECELL, 5, 25)},
-        {6, StatusGoal::DOING, testing::Goal(6, TypeGoal::WIN_GAME_MOVES, 200, 10)}};
-    p.MineRank = MineRankData{RankData{1, "Apprentice", 100}, 30};
-    p.ListTierData = std::vector<TierData>{{1, 0}, {2, 4}, {3, 0}, {4, 0}, {5, 0}};
-    return p;
-  }
+  static ProfileData Returning() { return testing::ReturningPlayer(); }
 
   void FinishOnline(bool success, const std::string& text) {
     bool completed = false;
@@ -293,8 +262,9 @@ TEST(StartupFailureTest, AFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
   EXPECT_TRUE(model.LoadProfileData());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not create the profile file"));
   model.ExpUser = 30;
-  model.SaveProfileUser(false);
+  EXPECT_FALSE(model.SaveProfileUser(false)) << "the failure is told to the caller";
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save the profile"));
+  EXPECT_FALSE(model.OnApplicationQuit());
   EXPECT_EQ(model.Profile().Exp, 30) << "kept in memory";
 }
 

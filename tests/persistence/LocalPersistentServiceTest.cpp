@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "SampleRecord.h"
+#include "base/BoundedRead.h"
 #include "persistence/Base64.h"
 #include "persistence/EncryptionUtil.h"
 #include "persistence/FilePaths.h"
@@ -178,6 +180,67 @@ TEST_F(LocalPersistentServiceTest, FolderThatCannotBeWrittenHoldsTheRecordAndRep
   EXPECT_THROW(service.Save(), fs::filesystem_error);
 }
 
+TEST_F(LocalPersistentServiceTest, TheRecordSaysWhereItCameFrom) {
+  Service fresh = MakeService();
+  fresh.Load();
+  EXPECT_EQ(fresh.RecordOrigin(), Service::Origin::Fresh);
+  EXPECT_FALSE(fresh.IsFromFile());
+
+  Service stored = MakeService();
+  stored.Load();
+  EXPECT_EQ(stored.RecordOrigin(), Service::Origin::MainFile);
+  EXPECT_TRUE(stored.IsFromFile());
+
+  WriteBytes(Backup(), Encrypted(Stored(3)));
+  WriteBytes(Main(), "damaged");
+  Service fromBackup = MakeService();
+  fromBackup.Load();
+  EXPECT_EQ(fromBackup.RecordOrigin(), Service::Origin::Backup);
+  EXPECT_TRUE(fromBackup.IsFromFile());
+}
+
+// A save killed half way leaves ".<name>.XXXXXX" beside the file; the next
+// start removes those of the main file and the backup, and nothing else.
+TEST_F(LocalPersistentServiceTest, TemporaryFilesOfCutShortSavesAreRemovedAtLoad) {
+  WriteBytes(Main(), Encrypted(Stored(4)));
+  const std::string name = Main().filename().string();
+  WriteBytes(folder_.Path() / ("." + name + ".Ab12Cd"), "half a save");
+  WriteBytes(folder_.Path() / ("." + Backup().filename().string() + ".Xy34Zw"), "half a backup");
+  WriteBytes(folder_.Path() / ".elsewhere.Ab12Cd", "not ours");
+  Service service = MakeService();
+  service.Load();
+  EXPECT_EQ(service.Get(), Stored(4));
+  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{".elsewhere.Ab12Cd", name}));
+  EXPECT_TRUE(log_.Contains(LogLevel::Info, "left by a save that was cut short"));
+}
+
+// A profile path that leads to a device or a FIFO never ends or never
+// answers: it is refused at once, kept aside, and play starts fresh.
+TEST_F(LocalPersistentServiceTest, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  for (const bool fifo : {false, true}) {
+    fs::remove(Main());
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(Main().c_str(), 0600), 0);
+    } else {
+      fs::create_symlink("/dev/zero", Main());
+    }
+    Service service = MakeService();
+    service.Load();
+    EXPECT_EQ(service.Get(), Fresh());
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "not a regular file"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Main())));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(Kept(fifo ? 2 : 1))));
+  }
+}
+
+TEST_F(LocalPersistentServiceTest, AFileLargerThanAnySaveIsRefused) {
+  WriteBytes(Main(), std::string(kMaxSaveFileBytes + 1, 'A'));
+  Service service = MakeService();
+  service.Load();
+  EXPECT_EQ(service.Get(), Fresh());
+  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "larger than 1 MB"));
+}
+
 // --- Unreadable main files -------------------------------------------------
 
 struct Unreadable {
@@ -202,6 +265,9 @@ const Unreadable kUnreadable[] = {
     {"JsonNull", [] { return EncryptionUtil::WithSaveKey().Encrypt("null"); }},
     {"JsonArray", [] { return EncryptionUtil::WithSaveKey().Encrypt("[]"); }},
     {"JsonOfAnotherShape", [] { return EncryptionUtil::WithSaveKey().Encrypt(R"({"Level":"seven"})"); }},
+    // Every save writes every member: an object holding none of them is no record.
+    {"JsonEmptyObject", [] { return EncryptionUtil::WithSaveKey().Encrypt("{}"); }},
+    {"JsonOfUnknownMembersOnly", [] { return EncryptionUtil::WithSaveKey().Encrypt(R"({"Wevel":7,"Nme":"x"})"); }},
 };
 
 enum class BackupState { Readable, Missing, Unreadable };

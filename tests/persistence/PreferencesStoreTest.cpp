@@ -104,5 +104,22 @@ TEST_F(PreferencesStoreTest, FailedWriteKeepsTheValueAndSaveTriesAgain) {
   EXPECT_EQ(PreferencesStore(data).GetInt(PreferenceKeys::KEY_TUTORIAL), 1);
 }
 
+TEST_F(PreferencesStoreTest, ALinkToADeviceIsRefusedAndTheStoreStartsEmpty) {
+  fs::create_symlink("/dev/zero", File());
+  PreferencesStore store(folder_.Path());
+  EXPECT_FALSE(store.HasKey(PreferenceKeys::KEY_FIRST_INIT));
+  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "not a regular file"));
+  store.SetInt("A", 1);
+  EXPECT_EQ(PreferencesStore(folder_.Path()).GetInt("A"), 1);
+}
+
+TEST_F(PreferencesStoreTest, TemporaryFilesOfCutShortWritesAreRemovedAtStart) {
+  WriteBytes(File(), R"({"A":1})");
+  WriteBytes(folder_.Path() / ".preferences.json.q1W2e3", "{\"A\":");
+  PreferencesStore store(folder_.Path());
+  EXPECT_EQ(store.GetInt("A"), 1);
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"preferences.json"});
+}
+
 }  // namespace
 }  // namespace freecell

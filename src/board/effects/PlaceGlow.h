@@ -2,6 +2,7 @@
 // The glow behind an empty column or free cell that the hint points at:
 // faded in and out twice.
 #include "base/Color.h"
+#include "base/Geometry.h"
 
 namespace freecell::engine {
 class ImageView;
@@ -10,9 +11,12 @@ class TweenManager;
 
 namespace freecell::board {
 
-inline constexpr Color kPlaceGlowColor{255, 236, 140, 255};
-inline constexpr float kPlaceGlowGrow = 16.0f;   // layout units the glow reaches past the place
+// The picture carries the colour (the hint frame's rim and glow).
+inline constexpr Color kPlaceGlowColor = Color::White();
 inline constexpr float kPlaceGlowSeconds = 0.6f;  // one fade in and out
+
+// A glow picture's size around a card-sized place (the rim on the place's edge).
+Vec2 GlowSizeFor(Vec2 card);
 
 // Hides the glow and starts its pulse.
 void PulseGlow(engine::TweenManager& tweens, engine::ImageView* glow);

@@ -10,7 +10,6 @@
 #include "board/views/CardView.h"
 #include "board/views/PileView.h"
 #include "board/views/PlaceView.h"
-#include "config/SettingConfigManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
 #include "core/ports/ServicePorts.h"
@@ -23,13 +22,10 @@ namespace freecell::board {
 using engine::ImageView;
 using engine::Node;
 
-namespace {
-constexpr Color kHintFrameColor{255, 236, 120, 255};
-}  // namespace
-
 void HintDisplay::Build() {
   objHintFx_ = GetNode().CreateChild("HintFx");
-  objHintFx_->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr, kHintFrameColor);
+  auto& frame = objHintFx_->Add<ImageView>(SlicedGlow(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr));
+  frame.SetType(ImageView::Type::Sliced);
   objHintFx_->SetActive(false);
 }
 
@@ -119,20 +115,20 @@ engine::Routine HintDisplay::HintRoutine(std::vector<HintData> hints, std::funct
     for (CardView* c = card->StackedCard(); c != nullptr; c = c->StackedCard()) {
       runHeight += c->GetNode().Parent()->Get<CardView>()->PaddingTop();
     }
-    const Vec2 frame = context_.Tuning->GetSizeHint(context_.Screen->IsPortraitShown(), context_.Screen->Aspect());
     objHintFx_->SetParent(context_.Screen->RectGameplay().RectDragBoard);
     objHintFx_->SetAnchor({0.5f, 0.5f});
     objHintFx_->SetPivot({0.5f, 1.0f});
-    // The frame picture glows outside the card by a fixed share of its width.
-    const float glow = 2 * kCardGlowBorder * cardSize.x;
-    objHintFx_->SetSizeDelta({frame.x + glow, frame.y + glow + runHeight});
+    // The rim hugs the card and the run on it; the glow reaches outside by a share of the width.
+    const float glow = kCardGlowBorder * cardSize.x;
+    objHintFx_->SetSizeDelta({cardSize.x + 2 * glow, cardSize.y + 2 * glow + runHeight});
     objHintFx_->SetActive(true);
     objHintFx_->SetAsLastSibling();
     auto* frameImage = objHintFx_->Get<ImageView>();
     frameImage->SetColor(Color::White());
+    frameImage->SetBorderScale(cardSize.x / kGlowPictureCardWidth);
     const Vec2 top = card->GetNode().LocalToWorld({0, cardSize.y / 2});
     const Vec2 lift = top - card->GetNode().WorldPosition();
-    objHintFx_->SetWorldPosition(top + (lift * ((frame.y + glow - cardSize.y) / cardSize.y)));
+    objHintFx_->SetWorldPosition(top + (lift * (2 * glow / cardSize.y)));
     cardHintFakeView_->GetNode().SetAsLastSibling();
 
     const Vec2 point = HintDestination(hint);

@@ -54,11 +54,14 @@ BoardGeometry PortraitGeometry(Vec2 canvas, Vec2 card, const BoardStyle& st) {
   const float colY = rowY + card.y + 2 * st.RowGapPotrait;
   for (int i = 0; i < kColumnCount; ++i)
     g.columns[i] = {placeX(i), colY, card.x, g.bottomBar.y - colY};
+  g.columnRoom = g.bottomBar.y - st.ColumnFootGap - colY;
   g.dealStart = {canvas.x / 2, canvas.y + card.y / 2};
   return g;
 }
 
-BoardGeometry LandscapeGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& st) {
+// Side column, columns, side column: one group, centred, the side columns
+// standing right beside the columns rather than at the screen's edges.
+BoardGeometry LandscapeGeometry(Vec2 canvas, Vec2 card, const BoardStyle& st) {
   BoardGeometry g;
   g.orientation = BoardOrientation::Landscape;
   g.canvas = canvas;
@@ -67,24 +70,22 @@ BoardGeometry LandscapeGeometry(Vec2 canvas, Vec2 card, float aspect, const Boar
   g.bottomBar = {0, canvas.y - st.BottomBarLandscape, canvas.x, st.BottomBarLandscape};
   g.playArea = {0, g.topBar.MaxY(), canvas.x, g.bottomBar.y - g.topBar.MaxY()};
 
-  const float sideGap = IsSquarishAspect(aspect) ? st.SideGapLandscape4x3 : st.SideGapLandscape;
   const float top = g.playArea.y + st.ColumnTopGapLandscape;
-  const float leftX = st.SideMarginLandscape;
-  const float rightX = canvas.x - st.SideMarginLandscape - card.x;
+  const float fixed = (kColumnCount + 2) * card.x + 2 * st.SideMarginLandscape;
+  const float spare = canvas.x - fixed - 2 * st.SideMarginLandscape;
+  const float gap = std::clamp(spare / (kColumnCount - 1), st.ColumnGapMin, st.ColumnGapMax);
+  const float groupW = fixed + (kColumnCount - 1) * gap;
+  const float leftX = (canvas.x - groupW) / 2;
+  const float x0 = leftX + card.x + st.SideMarginLandscape;
+  const float rightX = x0 + kColumnCount * card.x + (kColumnCount - 1) * gap + st.SideMarginLandscape;
   for (int i = 0; i < kCellCount; ++i) {
-    const float y = top + i * (card.y + sideGap);
+    const float y = top + i * (card.y + st.SideGapLandscape);
     g.foundationGroup[i] = {leftX, y, card.x, card.y};
     g.emptySlotGroup[i] = {rightX, y, card.x, card.y};
   }
-
-  const float innerL = leftX + card.x + st.SideMarginLandscape;
-  const float innerR = rightX - st.SideMarginLandscape;
-  const float spare = innerR - innerL - kColumnCount * card.x;
-  const float gap = std::clamp(spare / (kColumnCount - 1), st.ColumnGapMin, st.ColumnGapMax);
-  const float gridW = kColumnCount * card.x + (kColumnCount - 1) * gap;
-  const float x0 = innerL + (innerR - innerL - gridW) / 2;
   for (int i = 0; i < kColumnCount; ++i)
     g.columns[i] = {x0 + i * (card.x + gap), top, card.x, g.playArea.MaxY() - top};
+  g.columnRoom = g.playArea.MaxY() - st.ColumnFootGap - top;
   g.dealStart = {canvas.x / 2, canvas.y + card.y / 2};
   return g;
 }
@@ -98,8 +99,30 @@ BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const B
 
 BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& style,
                                    BoardOrientation orientation) {
-  return orientation == BoardOrientation::Landscape ? LandscapeGeometry(canvas, card, aspect, style)
+  (void)aspect;  // the card size already reflects the shape
+  return orientation == BoardOrientation::Landscape ? LandscapeGeometry(canvas, card, style)
                                                     : PortraitGeometry(canvas, card, style);
+}
+
+Vec2 FitCardSize(Vec2 canvas, BoardOrientation orientation, const BoardStyle& st) {
+  // A column of the longest kind spans this many card heights.
+  const float longest = 1.0f + (kLongestColumn - 1) * st.SpacingFloorShare;
+  float height = 0;
+  if (orientation == BoardOrientation::Portrait) {
+    const float byWidth = (canvas.x - (kColumnCount + 1) * st.ColumnGapMin) / kColumnCount * st.CardAspect;
+    // The bars, the row of cells and the longest column, one under the other.
+    const float room = canvas.y - st.TopBarPotrait - st.BottomBarPotrait - 3 * st.RowGapPotrait - st.ColumnFootGap;
+    height = std::min(byWidth, room / (1.0f + longest));
+  } else {
+    const float play = canvas.y - st.TopBarLandscape - st.BottomBarLandscape;
+    const float bySides = (play - 2 * st.ColumnTopGapLandscape - (kCellCount - 1) * st.SideGapLandscape) / kCellCount;
+    const float byColumn = (play - st.ColumnTopGapLandscape - st.ColumnFootGap) / longest;
+    const float width = canvas.x - 4 * st.SideMarginLandscape - (kColumnCount - 1) * st.ColumnGapMin;
+    const float byWidth = width / (kColumnCount + 2) * st.CardAspect;
+    height = std::min({bySides, byColumn, byWidth});
+  }
+  height = std::floor(height);
+  return {std::round(height / st.CardAspect), height};
 }
 
 }  // namespace freecell::board

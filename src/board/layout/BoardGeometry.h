@@ -31,20 +31,28 @@ float ScreenAspect(int screenWidth, int screenHeight);
 // True on exactly 4:3 and 3:2 screens, which get their own landscape sizes.
 bool IsSquarishAspect(float aspect);
 
-// Designed geometry of the two layouts that the tuning table does not hold.
+// Designed geometry of the two layouts.
 struct BoardStyle {
   float TopBarPotrait = 130;
   float BottomBarPotrait = 200;
-  float TopBarLandscape = 96;
-  float BottomBarLandscape = 124;
+  float TopBarLandscape = 84;
+  float BottomBarLandscape = 110;
   float RowGapPotrait = 18;      // between the bars, the cell row and the columns
   float ColumnGapMin = 8;        // between columns, and at the screen edges
   float ColumnGapMax = 28;       // spare width beyond this margin goes to the sides
-  float SideGapLandscape = 14;   // between stacked cells of a side column
-  float SideGapLandscape4x3 = 22;
-  float SideMarginLandscape = 24;  // screen edge to side column, side column to columns
+  float SideGapLandscape = 10;   // between stacked cells of a side column
+  float SideMarginLandscape = 24;  // side column to columns, and the least from a screen edge
   float ColumnTopGapLandscape = 12;
+  float ColumnFootGap = 8;       // the last card of a full column stops this far above the bar
+  float CardAspect = 176.0f / 126.0f;  // height over width, poker proportions
+  // The closest two cards of a column may lie, as a share of the card height:
+  // the rank in the corner still shows. A column of kLongestColumn cards at
+  // this spacing always fits, which bounds how large the cards may grow.
+  float SpacingFloorShare = 0.16f;
 };
+
+// The longest column play can build: seven dealt cards under a run of twelve.
+inline constexpr int kLongestColumn = 19;
 
 inline constexpr int kColumnCount = 8;
 inline constexpr int kCellCount = 4;
@@ -61,8 +69,15 @@ struct BoardGeometry {
   std::array<Rect, kCellCount> foundationGroup;
   std::array<Rect, kCellCount> emptySlotGroup;
   std::array<Rect, kColumnCount> columns;  // full column height, first card at the top
+  float columnRoom = 0;  // how tall a column may grow, first card's top to last card's foot
   Vec2 dealStart;  // where dealt cards fly from
 };
+
+// The largest card for the canvas: in portrait the eight columns fill the
+// width; in landscape (and on squarer tablets of either orientation) the
+// height decides, through the side columns of four places and the longest
+// column, unless the width runs out first.
+Vec2 FitCardSize(Vec2 canvas, BoardOrientation orientation, const BoardStyle& style);
 
 BoardGeometry ComputeBoardGeometry(Vec2 canvas, Vec2 card, float aspect, const BoardStyle& style);
 // The layout of one orientation on any canvas (a layout shown before the

@@ -1,6 +1,10 @@
 #pragma once
-// The vertical distance between the cards of a column, by card state,
-// orientation and how many cards the column holds.
+// The vertical distance between the cards of a column. Each kind of card has
+// a designed share of the card height (a blocked card shows less of itself
+// than one that can move); a column spreads out from there while the room
+// below allows, up to a readable cap, and closes up as it lengthens, never
+// below the floor at which the corner rank still shows. A column of the
+// longest kind always fits (the card size is chosen for it).
 
 #include "board/layout/BoardGeometry.h"
 
@@ -12,28 +16,25 @@ namespace freecell::board {
 
 enum class SpacingCategory { Close, CanMove, CantMove };
 
-struct SpacingValues {  // one orientation's table values
-  int CloseNormal = 0, CloseScaled = 0, CantMoveNormal = 0, CantMoveScaled = 0, CanMoveNormal = 0;
+struct SpacingShares {  // of the card height, at the designed spread
+  float Close = 0, CantMove = 0, CanMove = 0;
 };
 
-// The tuning table's values of each orientation.
-SpacingValues PortraitSpacingOf(const SettingConfigManager& tuning);
-SpacingValues LandscapeSpacingOf(const SettingConfigManager& tuning);
+// The tuning table's spacing, as shares of the designed card it was set for.
+SpacingShares PortraitSpacingOf(const SettingConfigManager& tuning);
+SpacingShares LandscapeSpacingOf(const SettingConfigManager& tuning);
 
 struct SpacingInput {
   SpacingCategory category = SpacingCategory::CanMove;
-  bool scaled = false;
-  BoardOrientation orientation = BoardOrientation::Portrait;
-  bool squarish = false;        // 4:3 or 3:2 screen
-  int landscapeBase4x3 = 0;     // PaddingTopCardCanMoveNormalLandscape4x3
-  int maxCardAutoScale = 0;     // m
-  int openCount = 0;            // k as last told (0 before the first count)
-  float boardHeight = 0;        // playArea height
+  float cardHeight = 0;  // layout units
+  float columnRoom = 0;  // from the top of the column's first card to where its last must end
+  int count = 0;         // cards in the column (0 before the first count: the designed spread)
 };
 
-int CardSpacing(const SpacingInput& in, const SpacingValues& portrait, const SpacingValues& landscape);
+// How far a column may spread beyond its designed spacing when there is room.
+inline constexpr float kSpacingGrowCap = 1.9f;
 
-// Picks MaxCardAutoScale_4x3/_3x2/_2x1 by the view's width over height.
-int PickMaxCardAutoScale(float aspect, int for4x3, int for3x2, int for2x1);
+// Whole layout units.
+int CardSpacing(const SpacingInput& in, const SpacingShares& shares, float floorShare);
 
 }  // namespace freecell::board

@@ -22,7 +22,6 @@ namespace {
 constexpr float kShadowBorder = 24.0f / 280.0f;
 constexpr Color kShadowColor{255, 255, 255, 200};
 constexpr Color kMarkerColor{255, 255, 255, 255};
-constexpr float kGlowLift = 8.0f;  // the column glow reaches above the first card
 // Glints that rise off a card as its next-card-home marker turns in.
 engine::ParticleSettings MarkerGlints() {
   engine::ParticleSettings p;
@@ -67,7 +66,6 @@ std::unique_ptr<Node> MakePileTemplate(BoardContext& context) {
   Node* glow = node->CreateChild("Glow");
   glow->SetAnchor({0.5f, 1});
   glow->SetPivot({0.5f, 1});
-  glow->SetPosition({0, kGlowLift});
   glow->Add<ImageView>(context.Sprites ? context.Sprites->Ui("HintFrame") : nullptr, Color::Clear());
   Node* label = node->CreateChild("Label");
   label->SetAnchor({0.5f, 1});

@@ -56,8 +56,6 @@ float GamePlayUI::Aspect() const {
   return context_.Orientation ? context_.Orientation->CameraAspect() : 16.0f / 9.0f;
 }
 
-bool GamePlayUI::IsSquarish() const { return IsAspect4x3Or3x2(Aspect()); }
-
 // ---- building the layouts ---------------------------------------------------
 
 void GamePlayUI::Build(Node* canvas, Node* backgroundCanvas) {
@@ -144,8 +142,10 @@ void GamePlayUI::BuildLayout(RectGamePlay& rect, Orientation orientation, Node* 
 // ---- geometry ---------------------------------------------------------------
 
 BoardGeometry GamePlayUI::ComputeGeometry(bool portrait) const {
-  return ComputeBoardGeometry(canvas_->Size(), context_.Tuning->GetSizeCard(portrait, Aspect()), Aspect(), BoardStyle{},
-                              portrait ? BoardOrientation::Portrait : BoardOrientation::Landscape);
+  const BoardOrientation orientation = portrait ? BoardOrientation::Portrait : BoardOrientation::Landscape;
+  const BoardStyle style;
+  return ComputeBoardGeometry(canvas_->Size(), FitCardSize(canvas_->Size(), orientation, style), Aspect(), style,
+                              orientation);
 }
 
 void GamePlayUI::LayOut(RectGamePlay& rect, const BoardGeometry& g) {

@@ -90,9 +90,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   bool IsPortraitShown() const { return rectGameplay_ == &rectPotrait_; }
   const BoardGeometry& Geometry() const { return geometry_; }
   Vec2 CardSize() const { return geometry_.card; }
-  float BoardHeight() const { return geometry_.playArea.height; }
   float Aspect() const;
-  bool IsSquarish() const;
 
   PileView* GetPileView(int idPile) const;
   PlaceView* GetSlotView(int idSlot) const;

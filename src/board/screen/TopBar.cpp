@@ -1,5 +1,7 @@
 #include "board/screen/TopBar.h"
 
+#include <algorithm>
+
 #include "board/screen/BarStyle.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
@@ -12,6 +14,8 @@ using engine::TextView;
 namespace {
 constexpr float kCaptionFont = 34.0f;
 constexpr float kNumberFont = 52.0f;
+constexpr float kCaptionShareOfBar = 0.28f;
+constexpr float kNumberShareOfBar = 0.46f;
 constexpr int kItems = 3;
 constexpr const char* kInitial[kItems] = {"0", "00:00", "0"};
 }  // namespace
@@ -42,6 +46,14 @@ void TopBar::LayOut(float height) {
   rect_->SetAnchors({0, 1}, {1, 1});
   rect_->SetPivot({0.5f, 1});
   rect_->SetSizeDelta({0, height});
+  // A low bar (landscape) takes smaller type.
+  const float caption = std::min(kCaptionFont, height * kCaptionShareOfBar);
+  const float number = std::min(kNumberFont, height * kNumberShareOfBar);
+  for (std::size_t i = 0; i < rect_->ChildCount(); ++i) {
+    engine::Node* item = rect_->Child(i);
+    if (engine::Node* n = item->Find("Caption")) n->Get<TextView>()->SetFontSize(caption);
+    if (engine::Node* n = item->Find("Number")) n->Get<TextView>()->SetFontSize(number);
+  }
 }
 
 void TopBar::Reset() {

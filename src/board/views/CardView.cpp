@@ -60,6 +60,10 @@ void CardView::InitCard(int id, bool isFirstTime) {
   Id = id;
   if (face_ == nullptr) OnReady();
   GetNode().SetScale(1.0f);
+  if (shadow_) {
+    if (Loop()) Tweens().KillAll(shadow_);
+    shadow_->SetScale(1.0f);
+  }
   subscriptions_.clear();
   if (!isFake_) Subscribe();
   LoadView(isFirstTime);
@@ -154,14 +158,11 @@ bool CardView::ReloadPaddingTop(bool isInit) {
   in.category = d->Status == CardStatus::Close ? SpacingCategory::Close
                 : canMove                      ? SpacingCategory::CanMove
                                                : SpacingCategory::CantMove;
-  in.scaled = isCardScaled_;
-  in.orientation = screen.IsPortraitShown() ? BoardOrientation::Portrait : BoardOrientation::Landscape;
-  in.squarish = screen.IsSquarish();
-  in.landscapeBase4x3 = t.PaddingTopCardCanMoveNormalLandscape4x3;
-  in.maxCardAutoScale = t.GetMaxCardAutoScale(screen.Aspect());
-  in.openCount = CardOpenInPile;
-  in.boardHeight = screen.BoardHeight();
-  ApplySpacing(CardSpacing(in, PortraitSpacingOf(t), LandscapeSpacingOf(t)), !isInit);
+  in.cardHeight = screen.CardSize().y;
+  in.columnRoom = screen.Geometry().columnRoom;
+  in.count = CardOpenInPile;
+  const SpacingShares shares = screen.IsPortraitShown() ? PortraitSpacingOf(t) : LandscapeSpacingOf(t);
+  ApplySpacing(CardSpacing(in, shares, BoardStyle{}.SpacingFloorShare), !isInit);
   if (!isInit && !isFirstInit_ && !isFake_ && d->Location != CardLocation::InFoundation) Tint(canMove);
   return canMove;
 }
@@ -191,6 +192,12 @@ void CardView::RefreshTint() {
   const CardData* d = Data();
   if (isFake_ || isFirstInit_ || d == nullptr || d->Location == CardLocation::InFoundation) return;
   Tint(d->Status != CardStatus::Close && context_.Controller->RequestCheckCardCanMove(*d));
+}
+
+void CardView::SetLifted(bool lifted, float seconds) {
+  if (!Loop()) return;
+  Tweens().Scale(&GetNode(), lifted ? kLiftScale : 1.0f, seconds).SetEase(engine::Ease::OutQuad);
+  if (shadow_) Tweens().Scale(shadow_, lifted ? kLiftShadowScale : 1.0f, seconds).SetEase(engine::Ease::OutQuad);
 }
 
 void CardView::ShowCard(bool show) {
@@ -266,6 +273,7 @@ void CardView::OnPointerDown(const engine::PointerEvent& event) {
   if (!canDrag_) return;
   tweenMoveCard_.Complete();
   CloneGroupCard();
+  cardViewFake_->SetLifted(true);
   ShowCardWhenDrag(false);
   localPos_ = cardViewFake_->GetNode().WorldPosition();
   originalPos_ = GetNode().WorldPosition();
@@ -357,6 +365,7 @@ void CardView::Fly(const CardFlight& flight, Node* destination, std::function<vo
   const float seconds = flight.Kind == FlightKind::BackToPlace ? kBackFlightSeconds : context_.Tuning->TimeMoveCard;
   if (flight.Kind == FlightKind::BackToPlace) {
     if (cardViewFake_ == nullptr) CloneGroupCard();
+    cardViewFake_->SetLifted(false, seconds);
     tweenMoveCard_ = Tweens()
                          .MoveWorld(&cardViewFake_->GetNode(), localPos_, seconds)
                          .SetEase(engine::Ease::InOutCubic)
@@ -387,6 +396,7 @@ void CardView::Fly(const CardFlight& flight, Node* destination, std::function<vo
   Delays().DelayAction(0.0f, [this, seconds, toFoundation, onArrived = std::move(onArrived)]() mutable {
     tweenMoveCard_.Complete();
     if (cardViewFake_ == nullptr) CloneGroupCard();
+    cardViewFake_->SetLifted(false, seconds);  // set down on the way
     tweenMoveCard_ = Tweens()
                          .MoveWorld(&cardViewFake_->GetNode(), GetNode().WorldPosition(), seconds)
                          .SetEase(engine::Ease::InOutCubic)

@@ -41,6 +41,10 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   static constexpr float kShakePunch = 15.0f;        // layout units
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr int kShakeVibrato = 10;
+  // A lifted card (and the run on it) grows a little and casts a wider shadow.
+  static constexpr float kLiftScale = 1.06f;
+  static constexpr float kLiftShadowScale = 1.05f;
+  static constexpr float kLiftSeconds = 0.08f;
 
   explicit CardView(BoardContext& context) : context_(context) {}
 
@@ -72,6 +76,8 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   // The tint by the rules as they stand (a card on the table, dealt and shown).
   void RefreshTint();
   void ShowBack(bool back);  // the back picture while a dealt clone flies
+  // On a clone: held up by the finger, or set down again (over `seconds`).
+  void SetLifted(bool lifted, float seconds = kLiftSeconds);
 
   // The card lying on this one, or null.
   CardView* StackedCard() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardContext.h"
+#include "board/effects/CardGlow.h"
 #include "board/effects/PlaceGlow.h"
 #include "board/layout/Labels.h"
 #include "board/pools/PoolManager.h"
@@ -63,7 +64,9 @@ void PileView::ReloadContent() {
   if (txtMaxCardCanMove_) {
     txtMaxCardCanMove_->SetFontSize(context_.Screen->IsPortraitShown() ? kFontSizePotrait : kFontSizeLandscape);
   }
-  imgHint_->GetNode().SetSizeDelta(card + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
+  // The glow's rim lies on the edge of where the first card goes.
+  imgHint_->GetNode().SetSizeDelta(GlowSizeFor(card));
+  imgHint_->GetNode().SetPosition({0, kCardGlowBorder * card.x});
 }
 
 void PileView::RefreshLabel() {

@@ -21,7 +21,7 @@ using engine::Node;
 namespace {
 constexpr Color kPlaceColor{255, 255, 255, 150};  // empty places read as faint outlines
 constexpr Color kLabelColor{255, 255, 255, 110};
-constexpr Color kFlashColor{255, 250, 210, 255};
+constexpr Color kFlashColor{255, 236, 160, 255};  // a warm flash on the white glow
 constexpr float kFlashSeconds = 0.35f;
 
 // Gold sparks thrown out of the foundation as a card lands.
@@ -48,7 +48,7 @@ void PlaceView::Build(Vec2 cardSize) {
   n.SetTag(kind_ == Kind::Slot ? kTagSlot : kTagFoundation);
   n.SetSizeDelta(cardSize);
   Node* glow = n.CreateChild("Glow");
-  glow->SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
+  glow->SetSizeDelta(GlowSizeFor(cardSize));
   imgHint_ = &glow->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr,
                                    kPlaceGlowColor.WithAlpha(0));
   Node* empty = n.CreateChild("Empty");
@@ -64,8 +64,8 @@ void PlaceView::Build(Vec2 cardSize) {
   content_->SetTag(n.Tag());
   content_->SetSizeDelta(cardSize);
   Node* flash = n.CreateChild("Flash");
-  flash->SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
-  flash_ = &flash->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("HintFrame") : nullptr,
+  flash->SetSizeDelta(GlowSizeFor(cardSize));
+  flash_ = &flash->Add<ImageView>(context_.Sprites ? context_.Sprites->Ui("GlowFrame") : nullptr,
                                   kFlashColor.WithAlpha(0));
   if (kind_ == Kind::Foundation) {
     Node* burst = n.CreateChild("FxEnter");
@@ -77,11 +77,11 @@ void PlaceView::Build(Vec2 cardSize) {
 
 void PlaceView::Resize(Vec2 cardSize, bool portrait) {
   GetNode().SetSizeDelta(cardSize);
-  if (txtLabel_) txtLabel_->SetFontSize(portrait ? kLabelFontPotrait : kLabelFontLandscape);
+  if (txtLabel_) txtLabel_->SetFontSize(LabelFont(cardSize, portrait));
   if (fxEnter_) fxEnter_->GetNode().SetScale(portrait ? kBurstScalePotrait : kBurstScaleLandscape);
   content_->SetSizeDelta(cardSize);
-  imgHint_->GetNode().SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
-  flash_->GetNode().SetSizeDelta(cardSize + Vec2{kPlaceGlowGrow, kPlaceGlowGrow});
+  imgHint_->GetNode().SetSizeDelta(GlowSizeFor(cardSize));
+  flash_->GetNode().SetSizeDelta(GlowSizeFor(cardSize));
   for (std::size_t i = 0; i < content_->ChildCount(); ++i) content_->Child(i)->SetSizeDelta(cardSize);
 }
 

@@ -27,8 +27,13 @@ class PlaceView : public engine::Behaviour {
   int Id() const { return id_; }
   engine::Node* Content() const { return content_; }
   static constexpr const char* kFoundationLabel = "A";
+  // The label's font on the designed cards (176 high in portrait, 196 in
+  // landscape); it grows with the card.
   static constexpr float kLabelFontPotrait = 100.0f;
   static constexpr float kLabelFontLandscape = 60.0f;
+  static float LabelFont(Vec2 cardSize, bool portrait) {
+    return portrait ? kLabelFontPotrait * cardSize.y / 176.0f : kLabelFontLandscape * cardSize.y / 196.0f;
+  }
   static constexpr float kBurstScalePotrait = 1.0f;
   static constexpr float kBurstScaleLandscape = 0.5f;
 

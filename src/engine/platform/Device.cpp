@@ -5,52 +5,18 @@
 #include <sys/socket.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <random>
 
+#include "base/DeviceId.h"
 #include "base/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace freecell::engine {
-namespace {
-
-constexpr const char* kIdFile = "device_id";
-
-bool LooksLikeId(const std::string& id) {
-  if (id.size() != 32) return false;
-  for (char c : id) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
-std::string NewId() {
-  std::random_device random;
-  static const char* kHex = "0123456789abcdef";
-  std::string id;
-  for (int i = 0; i < 32; ++i) id += kHex[random() & 15];
-  return id;
-}
-
-}  // namespace
 
 DeviceInfo::DeviceInfo(std::filesystem::path privateFolder, float dpi)
     : privateFolder_(std::move(privateFolder)), dpi_(dpi) {}
 
 const std::string& DeviceInfo::UniqueId() {
-  if (!uniqueId_.empty()) return uniqueId_;
-  const auto file = privateFolder_ / kIdFile;
-  std::string stored;
-  if (std::ifstream in(file); in >> stored && LooksLikeId(stored)) {
-    uniqueId_ = stored;
-    return uniqueId_;
-  }
-  uniqueId_ = NewId();
-  std::error_code ec;
-  std::filesystem::create_directories(privateFolder_, ec);
-  std::ofstream out(file, std::ios::trunc);
-  out << uniqueId_ << '\n';
-  if (!out) Log::Warning("The device id cannot be stored in " + file.string() + "; a new one will be made next run.");
+  if (uniqueId_.empty()) uniqueId_ = LoadOrCreateDeviceId(privateFolder_);
   return uniqueId_;
 }
 

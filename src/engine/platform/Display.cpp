@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/Log.h"
@@ -44,6 +45,19 @@ bool OnPhone() {
 #endif
 }
 
+// Most of the desktop's usable height (or width), the shape kept; the size
+// asked for when the desktop cannot be measured.
+void FitToUsableArea(int& width, int& height) {
+  constexpr float kShareOfDesktop = 0.9f;
+  SDL_Rect usable;
+  if (width <= 0 || height <= 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return;
+  }
+  const float scale = std::min(usable.w * kShareOfDesktop / width, usable.h * kShareOfDesktop / height);
+  width = static_cast<int>(width * scale);
+  height = static_cast<int>(height * scale);
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
@@ -58,8 +72,10 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen || OnPhone()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+  int width = options.width, height = options.height;
+  if (options.fitToScreen) FitToUsableArea(width, height);
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags);
   if (!impl->window) {
     Log::Error(std::string("No display: cannot open a window: ") + SDL_GetError());
     return nullptr;
@@ -94,7 +110,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
   impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !impl->software;
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer, impl->software);
-  Log::Info("Display: " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", renderer " +
+  Log::Info("Display: " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
             impl->rendererName + (impl->vsync ? " with vsync" : ""));
   return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
@@ -120,6 +136,17 @@ float Display::PixelRatio() const {
 }
 
 void Display::SetWindowSize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
+void Display::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("The window cannot change to ") + (fullscreen ? "fullscreen" : "windowed") + ": " +
+                 SDL_GetError());
+  }
+}
+
+bool Display::IsFullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 int Display::WindowWidth() const {
   int w = 0, h = 0;

@@ -23,6 +23,9 @@ struct DisplayOptions {
   int height = 960;
   bool resizable = true;
   bool fullscreen = false;  // forced on phones
+  // The window grown or shrunk to fit the desktop's usable area, keeping
+  // width : height (a desktop game's first window).
+  bool fitToScreen = false;
   bool hidden = false;
   bool vsync = true;
   RendererChoice renderer = RendererChoice::Auto;
@@ -43,6 +46,9 @@ class Display {
   // Pixels per window coordinate (mouse positions come in window units).
   float PixelRatio() const;
   void SetWindowSize(int width, int height);
+  // Fullscreen on the desktop's resolution, or back to the window.
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
   int WindowWidth() const;
   int WindowHeight() const;
 

@@ -28,6 +28,12 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
     case SDLK_r:
       if (key.keysym.mod & KMOD_CTRL) return Key::Rotate;
       return Key::Other;
+    case SDLK_z:
+      if (key.keysym.mod & KMOD_CTRL) return Key::Undo;
+      return Key::Other;
+    case SDLK_h: return Key::Hint;
+    case SDLK_n: return Key::NewDeal;
+    case SDLK_F11: return Key::Fullscreen;
     case SDLK_RETURN: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
     case SDLK_LEFT: return Key::Left;

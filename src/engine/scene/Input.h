@@ -34,7 +34,9 @@ namespace freecell::engine {
 class Node;
 class Scene;
 
-enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Other };
+// Rotate is F2 or Ctrl+R; the desktop shortcuts: Undo Ctrl+Z, Hint H,
+// NewDeal N, Fullscreen F11.
+enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Undo, Hint, NewDeal, Fullscreen, Other };
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
 
 struct PointerEvent {

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "base/DeviceId.h"
 #include "base/Log.h"
+#include "base/PrivateFolder.h"
 
 namespace freecell {
 namespace {
@@ -23,15 +25,19 @@ std::filesystem::path CliTablesFolder(const std::optional<std::filesystem::path>
 }
 
 std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& privateFolder,
-                                               const std::optional<std::filesystem::path>& dataFolder) {
-  std::error_code error;
-  std::filesystem::create_directories(privateFolder, error);
-  if (error) {
-    Log::Error("Cannot create the private data folder " + privateFolder.string() + ": " + error.message());
+                                               const std::optional<std::filesystem::path>& dataFolder,
+                                               OnlineProfilePort* online) {
+  // Private to the user, as the game's own data folder is.
+  std::string error;
+  if (!CreatePrivateFolder(privateFolder, &error)) {
+    Log::Error("Cannot create the private data folder " + privateFolder.string() + ": " + error);
   }
   const std::filesystem::path tables = CliTablesFolder(dataFolder);
   Log::Info("Progression tables are read from " + tables.string());
-  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, "freecell-cli"});
+  // Offline every run is the same local player; online the id names the
+  // player's records, so it must be this folder's own.
+  const std::string id = online ? LoadOrCreateDeviceId(privateFolder) : "freecell-cli";
+  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, id, online});
 }
 
 }  // namespace freecell

@@ -12,9 +12,11 @@
 
 namespace freecell {
 
-// Loads (or creates) the profile of `privateFolder`.
+// Loads (or creates) the profile of `privateFolder`. With `online` (--server)
+// the player is the folder's device id and the profile is mirrored there.
 std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& privateFolder,
-                                               const std::optional<std::filesystem::path>& dataFolder);
+                                               const std::optional<std::filesystem::path>& dataFolder,
+                                               OnlineProfilePort* online = nullptr);
 
 // The folder the progression tables are read from.
 std::filesystem::path CliTablesFolder(const std::optional<std::filesystem::path>& dataFolder);

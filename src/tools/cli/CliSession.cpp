@@ -1,14 +1,14 @@
 #include "CliSession.h"
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <iostream>
-#include <limits>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "CliProfile.h"
+#include "base/BoundedRead.h"
 #include "base/Log.h"
 #include "config/ConfigManager.h"
 #include "config/FileTextSource.h"
@@ -16,6 +16,7 @@
 #include "config/TableCatalog.h"
 #include "config/TableConverters.h"
 #include "config/TableReader.h"
+#include "core/JsonInt.h"
 #include "core/LevelData.h"
 
 namespace freecell {
@@ -34,11 +35,15 @@ int IntField(const ordered_json& request, const char* name) {
   if (it == request.end() || !it->is_number_integer()) {
     throw BadRequest(std::string("\"") + name + "\" must be an integer");
   }
-  const auto value = it->get<long long>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    throw BadRequest(std::string("\"") + name + "\" is out of range");
-  }
-  return static_cast<int>(value);
+  const std::optional<int> value = JsonInt(*it);
+  if (!value) throw BadRequest(std::string("\"") + name + "\" is out of range");
+  return *value;
+}
+
+// Answers are JSON text, which must be UTF-8: bytes that are not (from a
+// path or a table) are written as U+FFFD rather than stopping the session.
+std::string Text(const ordered_json& answer) {
+  return answer.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 bool BoolField(const ordered_json& request, const char* name) {
@@ -53,7 +58,9 @@ std::vector<int> CardList(const ordered_json& value) {
   std::vector<int> numbers;
   for (const auto& n : value) {
     if (!n.is_number_integer()) throw BadRequest("\"cards\" must hold integers only");
-    numbers.push_back(static_cast<int>(std::clamp<long long>(n.get<long long>(), -1, 1000)));
+    const std::optional<int> number = JsonInt(n);
+    if (!number) throw BadRequest("\"cards\" holds " + n.dump() + ", which is out of range");
+    numbers.push_back(*number);
   }
   if (std::string problem = CheckDeckNumbers(numbers); !problem.empty()) {
     throw BadRequest("\"cards\" is not a full deck: " + problem);
@@ -75,7 +82,8 @@ const char* TargetName(CardLocation location) {
 
 }  // namespace
 
-CliSession::CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder)
+CliSession::CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder,
+                       const std::optional<std::string>& server)
     : options_(options) {
   Log::SetSink([this](LogLevel level, std::string_view text) {
     std::cerr << '[' << ToString(level) << "] " << text << '\n';
@@ -86,10 +94,22 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
     timeMoveCard = LoadTables(*options_.dataFolder);
     texts_ = std::make_unique<ResourceFolder>(*options_.dataFolder);
   }
-  if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder);
+  if (privateFolder && server) {
+    online_ = std::make_unique<CliOnline>(*privateFolder, services::OnlineSettings::FromBuild().WithServer(*server));
+  }
+  if (privateFolder) profile_ = OpenCliProfile(*privateFolder, options_.dataFolder, online_.get());
   game_ = std::make_unique<HeadlessGame>(table_ ? &*table_ : nullptr, texts_.get(), options_.seed, timeMoveCard,
                                          profile_ ? profile_->Ports() : HeadlessModel{});
-  if (profile_) profile_->Attach(*game_);
+  std::optional<std::string> onlineText;
+  if (online_) {
+    online_->Connect(profile_->Model());
+    onlineText = online_->SignIn();
+  }
+  if (profile_) profile_->Attach(*game_, onlineText.value_or(""));
+  if (online_) {
+    online_->LoadBestScore();
+    online_->AfterRequest();  // the merged profile's push
+  }
 
   GameController& c = game_->Controller();
   auto record = [this](const char* name, ordered_json args) { events_.push_back({{name, std::move(args)}}); };
@@ -104,8 +124,10 @@ CliSession::CliSession(const CliOptions& options, const std::optional<std::files
   });
 }
 
-void CliSession::Finish() {
-  if (profile_) profile_->Quit();
+bool CliSession::Finish() {
+  const bool saved = profile_ ? profile_->Quit() : true;
+  if (online_) online_->Finish();
+  return saved;
 }
 
 CliSession::~CliSession() {
@@ -152,7 +174,7 @@ std::string CliSession::Start() {
   game_->Settle();
   ordered_json answer = Answer(true);
   answer["deal"] = game_->Board().CurrentMapData.MapId;
-  return answer.dump();
+  return Text(answer);
 }
 
 std::string CliSession::Handle(const std::string& line) {
@@ -175,7 +197,12 @@ std::string CliSession::Handle(const std::string& line) {
     events_.clear();
     logged_.clear();
   }
-  return answer.dump();
+  return Text(answer);
+}
+
+std::string CliSession::RefuseLongLine(std::size_t limit) {
+  return Text({{"ok", false},
+               {"error", "the line is longer than " + std::to_string(limit) + " bytes; it is skipped"}});
 }
 
 ordered_json CliSession::Run(const ordered_json& request) {
@@ -189,11 +216,12 @@ ordered_json CliSession::Run(const ordered_json& request) {
       StartDeal(CardList(request["cards"]));
     } else if (request.contains("file") && request["file"].is_string()) {
       const std::string path = request["file"].get<std::string>();
-      std::ifstream in(path, std::ios::binary);
-      if (!in) throw BadRequest("cannot read the deal file " + path);
-      std::ostringstream text;
-      text << in.rdbuf();
-      LevelDataParse parsed = ParseLevelData(text.str());
+      const BoundedRead file = ReadRegularFile(path, kMaxDealFileBytes);
+      if (file.status == BoundedRead::Status::Missing) throw BadRequest("cannot read the deal file " + path);
+      if (file.status == BoundedRead::Status::Failed) {
+        throw BadRequest("cannot read the deal file " + path + ": " + file.error);
+      }
+      LevelDataParse parsed = ParseLevelData(file.content);
       if (!parsed.level) throw BadRequest("the deal file " + path + " is not a playable deal: " + parsed.error);
       StartDeal(parsed.level->ListCard);
     } else {
@@ -244,8 +272,10 @@ ordered_json CliSession::Run(const ordered_json& request) {
     throw BadRequest("unknown cmd \"" + cmd + "\"");
   }
   game_->Settle();
+  if (online_) online_->AfterRequest();
   ordered_json answer = Answer(ok);
   if (cmd == "state" && profile_) answer["profile"] = profile_->State();
+  if (cmd == "state" && online_) answer["leaderboard"] = online_->Leaderboard();
   return answer;
 }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CliOnline.h"
 #include "config/ResourceFolder.h"
 #include "testing/HeadlessGame.h"
 #include "testing/ProfileSession.h"
@@ -28,18 +29,24 @@ struct CliOptions {
 class CliSession {
  public:
   // With `privateFolder` (--data-dir) the games are played on the player's
-  // profile kept there (see CliProfile.h).
-  explicit CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder = {});
+  // profile kept there (see CliProfile.h); with `server` too, the profile and
+  // the best score are mirrored by the online services there (CliOnline.h).
+  explicit CliSession(const CliOptions& options, const std::optional<std::filesystem::path>& privateFolder = {},
+                      const std::optional<std::string>& server = {});
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
 
   // The answer describing the game the session starts on.
   std::string Start();
-  // The answer to one request line; empty for a blank line.
+  // The answer to one request line; empty for a blank line. Text that is not
+  // UTF-8 (a path, a table's title) is answered with U+FFFD in its place.
   std::string Handle(const std::string& line);
-  // The input has ended: with a profile, it is saved as the game does on quit.
-  void Finish();
+  // The answer to a line longer than `limit` bytes, which is not carried out.
+  std::string RefuseLongLine(std::size_t limit);
+  // The input has ended: with a profile, it is saved as the game does on
+  // quit. False when that save failed (logged).
+  bool Finish();
 
   HeadlessGame& Game() { return *game_; }
 
@@ -50,6 +57,7 @@ class CliSession {
   float LoadTables(const std::filesystem::path& folder);
 
   CliOptions options_;
+  std::unique_ptr<CliOnline> online_;  // the profile's online store: outlives it
   std::unique_ptr<ProfileSession> profile_;
   std::optional<InMemoryDealTable> table_;
   std::unique_ptr<ResourceFolder> texts_;

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "CliSession.h"
+#include "LineReader.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: freecell-cli [--data DIR] [--data-dir DIR] [--deal N] [--seed S]\n"
+    "usage: freecell-cli [--data DIR] [--data-dir DIR [--server URL]] [--deal N] [--seed S]\n"
     "  --data DIR  a folder holding MapConfig.csv and Data/RandomDeal/<deal files>\n"
     "  --data-dir DIR  the private data folder: the player's profile is loaded, played on and saved\n"
+    "  --server URL    with --data-dir: the profile and best score online at URL (freecell-server)\n"
     "  --deal N    start on deal number N (without a table: the shuffle seeded by N)\n"
     "  --seed S    shuffle seed when no table is in use and no --deal is given (default 1)\n"
     "Then one JSON request per line, for example {\"cmd\":\"tap\",\"card\":51}.\n";
@@ -31,6 +33,7 @@ bool ParseNumber(const char* text, long long& out) {
 int main(int argc, char** argv) {
   freecell::CliOptions options;
   std::optional<std::filesystem::path> privateFolder;
+  std::optional<std::string> server;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     long long number = 0;
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
       options.dataFolder = argv[++i];
     } else if (arg == "--data-dir" && i + 1 < argc) {
       privateFolder = argv[++i];
+    } else if (arg == "--server" && i + 1 < argc) {
+      server = argv[++i];
     } else if (arg == "--deal" && i + 1 < argc && ParseNumber(argv[i + 1], number) && number >= 0 &&
                number <= 1000000000) {
       options.deal = static_cast<int>(number);
@@ -54,12 +59,23 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  freecell::CliSession session(options, privateFolder);
+  if (server && !privateFolder) {
+    std::cerr << "freecell-cli: --server needs --data-dir (the player's profile and account live there)\n" << kUsage;
+    return 2;
+  }
+  freecell::CliSession session(options, privateFolder, server);
   std::cout << session.Start() << std::endl;
-  for (std::string line; std::getline(std::cin, line);) {
-    const std::string answer = session.Handle(line);
+  freecell::LineReader lines(std::cin);
+  std::string line;
+  for (auto read = lines.Next(line); read != freecell::LineReader::Result::End; read = lines.Next(line)) {
+    const std::string answer =
+        read == freecell::LineReader::Result::TooLong ? session.RefuseLongLine(lines.MaxBytes()) : session.Handle(line);
     if (!answer.empty()) std::cout << answer << std::endl;
   }
-  session.Finish();
+  if (!session.Finish()) {
+    std::cerr << "freecell-cli: the profile could not be saved at the end (see the error above); "
+                 "the progress since its last save is lost\n";
+    return 1;
+  }
   return 0;
 }

@@ -2,13 +2,14 @@
 //
 //   freecell-tables [--settings FILE] [--out DIR] download [TABLE...|all]
 //   freecell-tables [--settings FILE] list
-//   freecell-tables check DATA_DIR [PRIVATE_DIR]
+//   freecell-tables check DATA_DIR [PRIVATE_DIR]   (DATA_DIR: data/ or data/Config)
 //
 // Download addresses are settings (see tables.settings.example), read from
 // --settings FILE or $FREECELL_TABLE_SETTINGS, each overridable by the
 // environment variable FREECELL_TABLE_<Setting>.
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -103,6 +104,14 @@ int List(const DownloadSettings& settings) {
   return kOk;
 }
 
+// The data folder keeps its tables in Config/; `check data` and
+// `check data/Config` both check them.
+std::filesystem::path TablesFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path config = folder / "Config";
+  return std::filesystem::is_directory(config, error) ? config : folder;
+}
+
 int Check(const Options& options) {
   if (options.arguments.empty() || options.arguments.size() > 2) return Usage();
   int errors = 0;
@@ -110,7 +119,7 @@ int Check(const Options& options) {
     if (level == freecell::LogLevel::Error) ++errors;
     std::cerr << "[" << freecell::ToString(level) << "] " << text << "\n";
   });
-  const freecell::FileTextSource delivered(options.arguments[0]);
+  const freecell::FileTextSource delivered(TablesFolder(options.arguments[0]));
   std::optional<freecell::FileTextSource> privateFolder;
   if (options.arguments.size() == 2) privateFolder.emplace(options.arguments[1]);
   ConfigManager config;
