@@ -27,6 +27,7 @@ constexpr float kColumnLandscape = 1180.0f;
 constexpr Vec2 kBack{240, 110};
 constexpr Vec2 kBackAtPotrait{30, -28};      // from the page's top-left corner
 constexpr float kSideLandscape = 370.0f;     // beside the column, for the title and BACK
+constexpr float kSideMargin = 40.0f;
 constexpr float kTitleFont = 60.0f;
 
 }  // namespace
@@ -66,7 +67,7 @@ void PopupSetting::Build(Layout& layout, bool portrait) {
     side->SetSizeDelta({kSideLandscape, 400});
     engine::TextView& title = ui::AddLabel(side, "Title", "SETTINGS",
                                            ui::LabelStyle{kTitleFont, skin.ButtonInk, true}, {0, 130},
-                                           {kSideLandscape - 40, 110});
+                                           {kSideLandscape - kSideMargin * 2, 110});
     title.SetShrinkToFit(true);
     backParent = side;
   }
