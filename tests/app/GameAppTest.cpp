@@ -52,6 +52,17 @@ struct AppWorld {
   std::unique_ptr<GameApp> app;
 };
 
+constexpr float kShown = popups::PopupBase::kShowFadeSeconds + 0.1f;
+constexpr float kDealt = 2.0f;  // the first deal has landed and the board takes taps
+
+// A new player's first deal shows how to play; the back key puts it away.
+void PutTheRulesAway(AppWorld& world) {
+  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 1) << "the rules over the first deal";
+  world.h.PressKey(engine::Key::Back);
+  world.h.Advance(kDealt);
+  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 0);
+}
+
 TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   testing::TempFolder folder;
   {
@@ -63,17 +74,6 @@ TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   EXPECT_EQ(PreferencesStore(folder.Path()).GetInt(GameController::kTutorialKey), 1);
   AppWorld again(folder.Path());
   EXPECT_FALSE(again.app->Board().Controller().Board().IsTutorial);
-}
-
-constexpr float kShown = popups::PopupBase::kShowFadeSeconds + 0.1f;
-constexpr float kDealt = 2.0f;  // the first deal has landed and the board takes taps
-
-// A new player's first deal shows how to play; the back key puts it away.
-void PutTheRulesAway(AppWorld& world) {
-  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 1) << "the rules over the first deal";
-  world.h.PressKey(engine::Key::Back);
-  world.h.Advance(kDealt);
-  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 0);
 }
 
 // The settings changed on the page, then the back key and EXIT: the run
@@ -112,7 +112,7 @@ TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
   testing::TempFolder folder;
   AppWorld world(folder.Path());
   board::BoardGame& board = world.app->Board();
-  world.h.Advance(2.5f);  // the first deal lands
+  PutTheRulesAway(world);  // and the first deal lands
   // One tap that moves a card, so there is something to undo.
   for (board::CardView* card : board.Pool().ListCardViewUsing()) {
     if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;

@@ -85,8 +85,13 @@ TEST(HowToPlayFirstDealTest, ANewPlayersFirstDealShowsTheRulesAndCountsThemOnce)
   w.services.SetInt(GameController::kTutorialKey, 0);  // a player who has never seen the rules
   w.log.Clear();
   w.C().InitGamePlay();
-  EXPECT_NE(w.Top<PopupHowToPlay>(), nullptr);
+  PopupHowToPlay* rules = w.Top<PopupHowToPlay>();
+  ASSERT_NE(rules, nullptr);
   EXPECT_EQ(w.log.Count("analytics", "how_to_play"), 1);
+  EXPECT_TRUE(w.Screen().IsGamePaused()) << "no idle hint, no clock under the rules";
+  w.h.Advance(PopupWorld::kShown);
+  EXPECT_TRUE(rules->ClickClose());
+  EXPECT_FALSE(w.Screen().IsGamePaused());
 }
 
 // ---- rating ----------------------------------------------------------------------------

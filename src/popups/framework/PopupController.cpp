@@ -113,8 +113,10 @@ void PopupController::RequestHidePopupTheme() {
   if (c.Screen != nullptr && c.Model != nullptr) c.Screen->ChangeBg(c.Model->IdBackGroundSelected);
 }
 
+// The rules pause the board as every modal popup does: over a new player's
+// first deal neither the idle hint nor the bottom bar's timer runs under them.
 void PopupController::RequestShowPopupHowToPlay() {
-  Show(PopupType::Popup_HowToPlay);
+  ShowPaused(PopupType::Popup_HowToPlay);
   analytics_.LogEvent("how_to_play", {});
 }
 

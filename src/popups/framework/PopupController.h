@@ -49,7 +49,7 @@ class PopupController final : public PopupPort, public ProgressionPopupPort, pub
   void RequestHidePopupExit();
 
   // ---- PopupPort (the rules; they send the "how_to_play" event themselves)
-  void ShowHowToPlay() override { Show(PopupType::Popup_HowToPlay); }
+  void ShowHowToPlay() override { ShowPaused(PopupType::Popup_HowToPlay); }
   void ShowAutoComplete() override { RequestShowPopupAutoComplete(); }
   void ShowResult(int finalScore, const ResultData& result) override { RequestShowPopupResult(finalScore, result); }
   void ShowHint(int stepMove, const std::string& info) override;
