@@ -5,7 +5,6 @@
 #include <string>
 
 #include "PopupWorld.h"
-#include "board/BoardFixture.h"
 #include "engine/scene/TextView.h"
 #include "popups/howto/PopupHowToPlay.h"
 #include "popups/play/PopupPlay.h"
@@ -19,13 +18,6 @@ namespace freecell::popups {
 namespace {
 
 using testing::PopupWorld;
-
-// Each suit in a column of its own, king at the base: auto-complete wins it.
-DeckData SuitColumns() {
-  std::vector<std::vector<int>> columns(4);
-  for (int number = 51; number >= 0; --number) columns[static_cast<std::size_t>(number % 4)].push_back(number);
-  return board::testing::BoardWorld::Columns(columns);
-}
 
 class PlayMenuTest : public ::testing::Test {
  protected:
@@ -53,10 +45,7 @@ class PlayMenuTest : public ::testing::Test {
     w.h.TypeText(typed);
   }
   void WinTheDeal() {
-    w.C().LoadGamePlayWithDeck(SuitColumns());
-    w.h.Advance(PopupWorld::kDeal);
-    w.C().ShowAutoCompleteAnim();
-    for (float t = 0; t < 25.0f && w.manager->TotalPopupOnStack() == 0; t += 0.5f) w.h.Advance(0.5f);
+    w.PlayToResult();
     ASSERT_TRUE(w.C().IsWinGame());
     w.h.Advance(PopupWorld::kShown);
     w.h.PressKey(engine::Key::Back);  // the result closes; the won board stays

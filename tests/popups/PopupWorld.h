@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardFixture.h"
 #include "board/BoardGame.h"
 #include "config/ConfigManager.h"
 #include "config/SettingConfigManager.h"
@@ -100,6 +101,22 @@ class PopupWorld {
   }
 
   GameController& C() { return game->Controller(); }
+  // Each suit in a column of its own, king at the base and ace on top: the
+  // rest plays itself.
+  static DeckData SuitColumns() {
+    std::vector<std::vector<int>> columns(4);
+    for (int number = 51; number >= 0; --number) columns[static_cast<std::size_t>(number % 4)].push_back(number);
+    return board::testing::BoardWorld::Columns(columns);
+  }
+  // Deals the columns and lets auto-complete send every card home, until
+  // the result shows (or long after it should have).
+  void PlayToResult() {
+    C().LoadGamePlayWithDeck(SuitColumns());
+    h.Advance(kDeal);
+    C().ShowAutoCompleteAnim();
+    constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
+    for (float t = 0; t < kAllHome && manager->TotalPopupOnStack() == 0; t += 0.5f) h.Advance(0.5f);
+  }
   // The popup on top, as the type the test expects (null when it is not).
   template <class Popup>
   Popup* Top() {

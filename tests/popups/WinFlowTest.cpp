@@ -2,7 +2,6 @@
 // opens over a lowered blocker with the board's numbers, New deal closes
 // it, the banner adds the win's points and the next deal is dealt.
 #include "PopupWorld.h"
-#include "board/BoardFixture.h"
 #include "testing/LogCapture.h"
 #include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
@@ -14,34 +13,16 @@ namespace {
 
 using testing::PopupWorld;
 
-// Each suit in a column of its own, king at the base and ace on top: the
-// rest plays itself.
-DeckData SuitColumns() {
-  std::vector<std::vector<int>> columns(4);
-  for (int number = 51; number >= 0; --number) columns[static_cast<std::size_t>(number % 4)].push_back(number);
-  return board::testing::BoardWorld::Columns(columns);
-}
-
 int CardsHome(const DeckData& deck) {
   int home = 0;
   for (const FoundationData& f : deck.ListFoundation) home += static_cast<int>(f.ListCard.size());
   return home;
 }
 
-// Deals the columns and lets auto-complete send every card home, until the
-// result shows (or long after it should have).
-void PlayToResult(PopupWorld& w) {
-  w.C().LoadGamePlayWithDeck(SuitColumns());
-  w.h.Advance(PopupWorld::kDeal);
-  w.C().ShowAutoCompleteAnim();
-  constexpr float kAllHome = 25.0f;  // 52 flights and the board's fade, with room
-  for (float t = 0; t < kAllHome && w.manager->TotalPopupOnStack() == 0; t += 0.5f) w.h.Advance(0.5f);
-}
-
 TEST(WinFlowTest, AWinShowsOneResult) {
   PopupWorld w;
   LogCapture log;
-  PlayToResult(w);
+  w.PlayToResult();
   ASSERT_TRUE(w.C().IsWinGame());
   w.h.Advance(2.0f);
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
@@ -52,7 +33,7 @@ TEST(WinFlowTest, AWinShowsOneResult) {
 
 TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
   PopupWorld w;
-  PlayToResult(w);
+  w.PlayToResult();
   ASSERT_TRUE(w.C().Board().IsCompletedGame);
   EXPECT_EQ(CardsHome(w.C().Board().DeckData), 52);
   ASSERT_EQ(w.manager->TotalPopupOnStack(), 1) << "the result opens after the board fades";
