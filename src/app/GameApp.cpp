@@ -14,6 +14,7 @@
 #include "base/PrivateFolder.h"
 #include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
+#include "cinematics/BoardCinematics.h"
 #include "config/MapConfigManager.h"
 #include "config/RandomSource.h"
 #include "config/ResourceFolder.h"
@@ -33,10 +34,20 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
+#include "popups/theme/PlayerThemes.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
 
 namespace freecell::app {
+
+namespace {
+// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+#ifdef FREECELL_DEVELOPER
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;
+#endif
+}  // namespace
 
 // On desktop the device is the window: its shape is how it is held, and
 // setting the screen turns the window (the rotate key does it by hand).
@@ -81,7 +92,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   cache_ = std::make_unique<content::ContentCache>(content::ContentCache::DefaultRoot());
   content::RegisterContentProviders(engine_.GetResources(), *cache_);
-  themes_ = std::make_unique<content::SelectedThemes>();
+  // The pictures follow the player's choice as the model holds it.
+  themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
   sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
@@ -115,6 +127,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Popups = popupRequests_.get();
   setup.Menus = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
+  cinematics::BoardCinematicsSetup cinematicSetup;
+  GameModel* model = model_.get();
+  cinematicSetup.WinStreak = [model] { return model->Profile().WinStreak; };
+  cinematicSetup.RandomSeed = setup.RandomSeed;
+  cinematicSetup.TestIndex = options.CinematicIndex.value_or(preferences_->GetInt(kDevCinematicIndexKey, -1));
+  cinematics_ = std::make_unique<cinematics::BoardCinematics>(*board_, cinematicSetup);
   content::SpriteManager* sprites = sprites_.get();
   selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
                                         [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
@@ -141,12 +159,15 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popupCanvas_->AddChild(std::move(popupNode));
   popups::PopupContext context =
       popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  context.DeveloperTools = kDeveloperBuild;
   context.Banner = ads_.get();
+  context.BannerHeight = [ads = ads_.get()] { return ads->GetHeightBanner(); };
   context.Review = review_.get();
   context.Quit = [this] { Quit(); };
   popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   board_->Screen().OnBoardReady = [this] { progression_->RequestCheckGoalCompleted(); };
+  board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
@@ -182,6 +203,7 @@ GameApp::~GameApp() {
   progression_.reset();
   database_.reset();
   selectItemTheme_.Reset();
+  cinematics_.reset();
   board_.reset();
   sprites_.reset();
 }
@@ -204,7 +226,7 @@ void GameApp::Start() {
   } else {
     progression_->OnOnlineProfileRead(false, "", {});
   }
-  themes_->SetCardFace(model_->IdCardFaceSelected);
+  board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
   board_->Start();
 }

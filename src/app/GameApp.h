@@ -27,12 +27,15 @@ class StdRandomSource;
 class SystemDateSource;
 namespace content {
 class ContentCache;
-class SelectedThemes;
+class ThemeSelection;
 class SpriteManager;
 }  // namespace content
 namespace popups {
 class PopupController;
 class PopupManager;
+}
+namespace cinematics {
+class BoardCinematics;
 }
 namespace services {
 class DatabaseHelper;
@@ -53,7 +56,14 @@ struct GameAppOptions {
   std::uint32_t RandomSeed = 0;         // 0: a random seed
   // The online services; none: the game plays offline (the tests).
   std::optional<services::OnlineSettings> Online;
+  // The win cinematic every win plays (-1 a random one); unset: the
+  // developer preference kDevCinematicIndexKey, else random.
+  std::optional<int> CinematicIndex;
 };
+
+// The developer setting that picks the win cinematic (an integer in the
+// preferences file, -1 or absent for a random one each win).
+inline constexpr const char* kDevCinematicIndexKey = "DevCinematicIndex";
 
 class GameApp {
  public:
@@ -72,6 +82,7 @@ class GameApp {
   popups::PopupManager& Popups() { return *popups_; }
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
+  cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
 
  private:
   class DesktopDevice;
@@ -92,7 +103,7 @@ class GameApp {
   std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
-  std::unique_ptr<content::SelectedThemes> themes_;
+  std::unique_ptr<content::ThemeSelection> themes_;
   std::unique_ptr<content::SpriteManager> sprites_;
   std::unique_ptr<board::SoundOutput> sound_;
   std::unique_ptr<DesktopDevice> device_;
@@ -100,6 +111,7 @@ class GameApp {
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
+  std::unique_ptr<cinematics::BoardCinematics> cinematics_;
   std::unique_ptr<OfflineProfileStore> offline_;
   // With online services: the client and the scheduler of its waits.
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;

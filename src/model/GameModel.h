@@ -160,6 +160,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   // ---- Themes -------------------------------------------------------------
   std::int32_t IdCardFaceSelected = 0;
   std::int32_t IdBackGroundSelected = 0;
+  std::int32_t IdCardBackSelected = 0;
   std::vector<ThemeProfileData> ListCardFacePref;
   std::vector<ThemeProfileData> ListBackGroundPref;
   std::vector<ThemeData> ListThemeReward;
@@ -168,6 +169,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   bool IsCanUnlockBackGround(std::int32_t id);
   bool SelectCardFace(std::int32_t id);
   bool SelectBackground(std::int32_t id);
+  bool SelectCardBack(std::int32_t id);
   void AddThemeForRewardPopup(const ThemeData& theme) { ListThemeReward.push_back(theme); }
   void RenewAllListTheme();
   void ClearThemeRewards() override { ListThemeReward.clear(); }

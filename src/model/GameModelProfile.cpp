@@ -79,6 +79,7 @@ bool GameModel::LoadProfileData() {
   profile.TimePlayedGame = SaturatingAdd(profile.TimePlayedGame, 1);
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
+  IdCardBackSelected = profile.IdCardBackSelected;
   IsNewUser = isNew;
   // The calendar is kept for this run only: a year of locked days, of which
   // the window of the previous and the current month is worked on.
@@ -102,6 +103,7 @@ void GameModel::ParseProfileDataToModel() {
   Log::Info(" COmpare data id bg: " + std::to_string(profile.IdBgSelected));
   IdBackGroundSelected = profile.IdBgSelected;
   IdCardFaceSelected = profile.IdCardFaceSelected;
+  IdCardBackSelected = profile.IdCardBackSelected;
   if (LevelUser + 1 >= Config().SettingConfig.MaxLevelUser) LevelUser = LevelCap();
   RefreshCurrentLevelData();
   CaculatePlayerTier();
@@ -178,6 +180,7 @@ void GameModel::StoreCacheInProfile() {
   profile.Day = CurrentDateTime.Day;
   profile.IdBgSelected = IdBackGroundSelected;
   profile.IdCardFaceSelected = IdCardFaceSelected;
+  profile.IdCardBackSelected = IdCardBackSelected;
   profile.HighestResult = HighestResult;
   profile.ListIdsBg = ListBackGroundPref;
   profile.ListIdsCardFace = ListCardFacePref;

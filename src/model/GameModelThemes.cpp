@@ -32,6 +32,11 @@ bool GameModel::SelectBackground(std::int32_t id) {
   return true;
 }
 
+bool GameModel::SelectCardBack(std::int32_t id) {
+  IdCardBackSelected = id;
+  return true;
+}
+
 void GameModel::RenewAllListTheme() {
   for (auto* list : {&ListCardFacePref, &ListBackGroundPref}) {
     for (ThemeProfileData& theme : *list) theme.IsNew = true;

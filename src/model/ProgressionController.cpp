@@ -124,6 +124,8 @@ void ProgressionController::RequestUnlockBackgroundWithTrophy() {
 void ProgressionController::RequestSelectItemTheme(std::int32_t index, ThemeType type) {
   if (type == ThemeType::Background) {
     model_.SelectBackground(index);
+  } else if (type == ThemeType::CardBack) {
+    model_.SelectCardBack(index);
   } else {
     model_.SelectCardFace(index);
   }

@@ -13,6 +13,8 @@
 
 #include "app/QuitSignals.h"
 #include "board/views/CardView.h"
+#include "cinematics/BoardCinematics.h"
+#include "cinematics/CinematicManager.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Audio.h"
@@ -33,11 +35,13 @@ namespace {
 
 // The game on the headless engine, started on a fresh private folder.
 struct AppWorld {
-  explicit AppWorld(const std::filesystem::path& privateFolder) : h(Options()) {
+  explicit AppWorld(const std::filesystem::path& privateFolder, std::optional<int> cinematic = std::nullopt)
+      : h(Options()) {
     GameAppOptions options;
     options.DataFolder = "data";
     options.PrivateFolder = privateFolder;
     options.RandomSeed = 3;
+    options.CinematicIndex = cinematic;
     app = std::make_unique<GameApp>(h.GetEngine(), options);
     app->Start();
     h.Advance(1.0f);
@@ -106,6 +110,13 @@ TEST(GameAppTest, SettingsChangedOnThePageAreSavedByExitForTheNextRun) {
   EXPECT_EQ(s.FreecellLocation, FreeCellLocation::LEFT);
   EXPECT_TRUE(again.h.GetEngine().GetAudio().Effects().Muted());
   EXPECT_EQ(again.app->Board().Screen().CurrentFreeCellLocation(), FreeCellLocation::LEFT);
+}
+
+TEST(GameAppTest, TheWinCinematicComesFromTheCommandLineElseTheDeveloperSetting) {
+  testing::TempFolder folder;
+  PreferencesStore(folder.Path()).SetInt(kDevCinematicIndexKey, 3);
+  EXPECT_EQ(AppWorld(folder.Path()).app->Cinematics().Manager().TestIndex(), 3);
+  EXPECT_EQ(AppWorld(folder.Path(), 5).app->Cinematics().Manager().TestIndex(), 5);
 }
 
 TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {

@@ -91,7 +91,7 @@ TEST_F(ThemesTest, AWinStartsANewRewardList) {
   EXPECT_TRUE(model.ListThemeReward.empty());
 }
 
-TEST_F(ThemesTest, SelectingABackgroundKeepsTheCardFaceAndRaisesBothEvents) {
+TEST_F(ThemesTest, EachKindSelectsOnlyItsOwnThemeAndRaisesBothEvents) {
   model.SelectCardFace(2);
   std::vector<std::pair<int, ThemeType>> selected;
   int reloads = 0;
@@ -101,9 +101,14 @@ TEST_F(ThemesTest, SelectingABackgroundKeepsTheCardFaceAndRaisesBothEvents) {
   EXPECT_EQ(model.IdBackGroundSelected, 5);
   EXPECT_EQ(model.IdCardFaceSelected, 2);
   world.P().RequestSelectItemTheme(3, ThemeType::CardBack);
-  EXPECT_EQ(model.IdCardFaceSelected, 3) << "every kind but backgrounds selects a card face";
-  EXPECT_EQ(selected, (std::vector<std::pair<int, ThemeType>>{{5, ThemeType::Background}, {3, ThemeType::CardBack}}));
-  EXPECT_EQ(reloads, 2);
+  EXPECT_EQ(model.IdCardBackSelected, 3) << "the theme popup's backs tab selects the back";
+  EXPECT_EQ(model.IdCardFaceSelected, 2) << "and leaves the card face alone";
+  world.P().RequestSelectItemTheme(1, ThemeType::CardFace);
+  EXPECT_EQ(model.IdCardFaceSelected, 1);
+  EXPECT_EQ(model.IdCardBackSelected, 3);
+  EXPECT_EQ(selected, (std::vector<std::pair<int, ThemeType>>{
+                          {5, ThemeType::Background}, {3, ThemeType::CardBack}, {1, ThemeType::CardFace}}));
+  EXPECT_EQ(reloads, 3);
 }
 
 TEST_F(ThemesTest, RenewAllMarksEveryUnlockedThemeNew) {

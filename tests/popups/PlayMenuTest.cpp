@@ -17,6 +17,7 @@
 namespace freecell::popups {
 namespace {
 
+using testing::PlayToResult;
 using testing::PopupWorld;
 
 class PlayMenuTest : public ::testing::Test {
@@ -45,7 +46,7 @@ class PlayMenuTest : public ::testing::Test {
     w.h.TypeText(typed);
   }
   void WinTheDeal() {
-    w.PlayToResult();
+    PlayToResult(w);
     ASSERT_TRUE(w.C().IsWinGame());
     w.h.Advance(PopupWorld::kShown);
     w.h.PressKey(engine::Key::Back);  // the result closes; the won board stays

@@ -47,9 +47,9 @@ TEST(PopupTableTest, TheGameMakesThePopupsItHasAndFadesThemOut) {
     EXPECT_TRUE(item.Make) << NameOf(item.popupType);
   }
   EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Setting,
-                                          PopupType::Popup_Rating, PopupType::Popup_HowToPlay,
+                                          PopupType::Popup_Theme, PopupType::Popup_Rating, PopupType::Popup_HowToPlay,
                                           PopupType::Popup_Autocomplete, PopupType::Popup_Play,
-                                          PopupType::Popup_SelectLevel, PopupType::Popup_Exit}));
+                                          PopupType::Popup_SelectLevel, PopupType::Popup_Goal, PopupType::Popup_Exit}));
 }
 
 class PopupManagerTest : public ::testing::Test {
@@ -218,8 +218,8 @@ TEST_F(PopupManagerTest, ANewBoardLowersTheBlocker) {
 TEST(PopupTypesTest, ATypeWithoutAPopupLogsThatItDoesNotExist) {
   PopupWorld w;
   LogCapture log;
-  EXPECT_EQ(w.manager->ShowPopup(PopupType::Popup_Theme), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Popup_Theme not exists!"));
+  EXPECT_EQ(w.manager->ShowPopup(PopupType::Popup_LevelUp), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Popup_LevelUp not exists!"));
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 0);
 }
 

@@ -7,8 +7,8 @@
 #include "PopupWorld.h"
 #include "board/views/CardView.h"
 #include "board/pools/PoolManager.h"
-#include "testing/LogCapture.h"
 #include "popups/setting/PopupSetting.h"
+#include "popups/theme/PopupTheme.h"
 #include "ui/Button.h"
 #include "ui/ChoiceButton.h"
 #include "ui/ScrollArea.h"
@@ -184,12 +184,16 @@ TEST_F(SettingsTest, TheBackKeyClosesTheSettingsOnly) {
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 0) << "the same press opened no exit popup";
 }
 
-TEST_F(SettingsTest, CustomizeAsksForTheThemesAboveTheSettings) {
+TEST_F(SettingsTest, CustomizeOpensTheThemesAboveTheSettingsAndClosingThemReturnsThere) {
   PopupSetting& s = OpenSettings(w);
-  LogCapture log;
   w.h.Tap(&s.Potrait().List.Customize->GetNode());
-  EXPECT_TRUE(log.Contains("Popup_Theme not exists!")) << "the theme popup is asked for (not built yet)";
-  EXPECT_EQ(w.Top<PopupSetting>(), &s) << "the settings stay open";
+  EXPECT_NE(w.Top<PopupTheme>(), nullptr);
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 2) << "the settings stay open underneath";
+  w.h.Advance(PopupWorld::kShown);
+  w.h.PressKey(engine::Key::Back);
+  w.h.Advance(PopupWorld::kClosed);
+  EXPECT_EQ(w.Top<PopupSetting>(), &s);
+  EXPECT_TRUE(w.Screen().IsGamePaused()) << "still under the settings";
 }
 
 TEST_F(SettingsTest, SwitchesDoNothingUntilThePageHasFadedIn) {

@@ -11,6 +11,7 @@
 namespace freecell::popups {
 namespace {
 
+using testing::PlayToResult;
 using testing::PopupWorld;
 
 int CardsHome(const DeckData& deck) {
@@ -22,7 +23,7 @@ int CardsHome(const DeckData& deck) {
 TEST(WinFlowTest, AWinShowsOneResult) {
   PopupWorld w;
   LogCapture log;
-  w.PlayToResult();
+  PlayToResult(w);
   ASSERT_TRUE(w.C().IsWinGame());
   w.h.Advance(2.0f);
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
@@ -33,7 +34,7 @@ TEST(WinFlowTest, AWinShowsOneResult) {
 
 TEST(WinFlowTest, TheLastCardHomeLeadsToTheResultTheBannerAndTheNextDeal) {
   PopupWorld w;
-  w.PlayToResult();
+  PlayToResult(w);
   ASSERT_TRUE(w.C().Board().IsCompletedGame);
   EXPECT_EQ(CardsHome(w.C().Board().DeckData), 52);
   ASSERT_EQ(w.manager->TotalPopupOnStack(), 1) << "the result opens after the board fades";

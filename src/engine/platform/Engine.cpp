@@ -41,6 +41,8 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_0:
+    case SDLK_KP_0: return Key::Digit0;
     default: return Key::Other;
   }
 }

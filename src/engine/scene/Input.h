@@ -35,8 +35,8 @@ class Node;
 class Scene;
 
 // Rotate is F2 or Ctrl+R; the desktop shortcuts: Undo Ctrl+Z, Hint H,
-// NewDeal N, Fullscreen F11.
-enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Undo, Hint, NewDeal, Fullscreen, Other };
+// NewDeal N, Fullscreen F11; Digit0 the 0 key (a developer shortcut).
+enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Undo, Hint, NewDeal, Fullscreen, Digit0, Other };
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
 
 struct PointerEvent {

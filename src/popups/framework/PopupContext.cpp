@@ -16,6 +16,7 @@ PopupContext PopupContext::ForBoard(board::BoardGame& board, GameModel& model, P
   context.Timer = &board.Timer();
   context.Orientation = &board.Orientations();
   context.Sprites = sprites;
+  context.Sound = &board.Sound();
   context.Skin = ui::GameSkin(sprites);
   return context;
 }

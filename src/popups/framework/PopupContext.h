@@ -20,6 +20,7 @@ class BoardGame;
 class GamePlayUI;
 class TimerManager;
 class OrientationDetectManager;
+class SoundManager;
 }  // namespace freecell::board
 
 namespace freecell::popups {
@@ -39,12 +40,17 @@ struct PopupContext {
   board::TimerManager* Timer = nullptr;
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
+  board::SoundManager* Sound = nullptr;
   ui::Skin Skin;
   // The app's services (null or empty where a test does without them).
   BannerAdsPort* Banner = nullptr;
   ReviewPort* Review = nullptr;
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
+  // The banner ad's height in layout units once it shows (none: 0).
+  std::function<float()> BannerHeight;
+  // Developer builds only: shortcuts such as the goal popup's 0 key.
+  bool DeveloperTools = false;
 
   // The popups of a board screen on a player model, in the game's look
   // (the kit's plain look without sprites).

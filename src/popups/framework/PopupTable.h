@@ -12,7 +12,7 @@
   X(Popup_Setting,            -32766, PopupSetting,      0, FadeOut)     \
   X(Popup_NoHint,             -32765, NoTemplate,        0, FadeOut)     \
   X(Popup_Menu,               -32764, NoTemplate,        0, FadeOut)     \
-  X(Popup_Theme,              -32763, NoTemplate,        0, FadeOut)     \
+  X(Popup_Theme,              -32763, PopupTheme,        0, FadeOut)     \
   X(Popup_LevelUp,            -32762, NoTemplate,        0, FadeOut)     \
   X(Popup_DailyChallenge,     -32761, NoTemplate,        0, FadeOut)     \
   X(Popup_Notifcation,        -32760, NoTemplate,        0, FadeOut)     \
@@ -29,5 +29,5 @@
   X(Popup_Autocomplete,       -32749, PopupAutoComplete, 0, FadeOut)     \
   X(Popup_Play,               -32748, PopupPlay,         0, FadeOut)     \
   X(Popup_SelectLevel,        -32747, PopupSelectLevel,  0, FadeOut)     \
-  X(Popup_Goal,               -32746, NoTemplate,        0, FadeOut)     \
+  X(Popup_Goal,               -32746, PopupGoal,         0, FadeOut)     \
   X(Popup_Exit,               -32745, PopupExitGame,     0, FadeOut)
