@@ -12,6 +12,7 @@
 #include "app/offline/LogAnalytics.h"
 #include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
+#include "app/offline/OfflineReview.h"
 #include "base/Log.h"
 #include "base/PrivateFolder.h"
 #include "board/EngineScheduler.h"
@@ -87,6 +88,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
   ads_ = std::make_unique<OfflineAds>();
+  review_ = std::make_unique<OfflineReview>();
   analytics_ = std::make_unique<LogAnalytics>();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
                                                     *dates_, *random_, analytics_.get()});
@@ -126,6 +128,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
+  setup.Menus = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();
@@ -157,9 +160,14 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  auto popupContext = popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
-  popupContext.DeveloperTools = kDeveloperBuild;
-  popups_->Build(popupContext);
+  popups::PopupContext context =
+      popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
+  context.DeveloperTools = kDeveloperBuild;
+  context.Banner = ads_.get();
+  context.BannerHeight = [ads = ads_.get()] { return ads->GetHeightBanner(); };
+  context.Review = review_.get();
+  context.Quit = [this] { Quit(); };
+  popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   savedGame_ = std::make_unique<SavedGameFile>(options.PrivateFolder);
   resumer_ = std::make_unique<GameResumer>(board_->Controller(), *deals_);
@@ -266,6 +274,11 @@ void GameApp::OnDesktopKey(engine::Key key) {
       return;
     default: return;
   }
+}
+
+void GameApp::Quit() {
+  Save();
+  engine_.Quit();
 }
 
 }  // namespace freecell::app

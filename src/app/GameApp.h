@@ -50,6 +50,7 @@ class LogAnalytics;
 class OfflineAds;
 class OfflineProfileStore;
 class SavedGameFile;
+class OfflineReview;
 class StoredPreferences;
 
 struct GameAppOptions {
@@ -82,6 +83,8 @@ class GameApp {
   void SaveGameInProgress();
   AppLife& Life() { return *life_; }
   GameResumer& Resumer() { return *resumer_; }
+  // Saves and ends the engine's run (the exit popup's EXIT).
+  void Quit();
   board::BoardGame& Board() { return *board_; }
   GameModel& Model() { return *model_; }
   popups::PopupManager& Popups() { return *popups_; }
@@ -104,6 +107,7 @@ class GameApp {
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
   std::unique_ptr<OfflineAds> ads_;
+  std::unique_ptr<OfflineReview> review_;
   std::unique_ptr<LogAnalytics> analytics_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;

@@ -9,6 +9,7 @@
 #include "app/ApngWriter.h"
 #include "app/GameApp.h"
 #include "app/GoalThemeScenes.h"
+#include "app/MenuScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
 #include "base/Log.h"
@@ -107,11 +108,13 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("freecell-shot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
-  if (request.Scene == "lost") {
-    // The solver's lost-game notice is a setting: on for this picture.
-    std::filesystem::create_directories(folder);
+  // A player who has seen how to play: no rules popup over the first deal.
+  std::filesystem::create_directories(folder);
+  {
     PreferencesStore preferences(folder);
-    preferences.SetInt(PreferenceKeys::SolverWinnableCheck, 1);
+    preferences.SetInt(GameController::kTutorialKey, 1);
+    // The solver's lost-game notice is a setting: on for this picture.
+    if (request.Scene == "lost") preferences.SetInt(PreferenceKeys::SolverWinnableCheck, 1);
     preferences.Save();
   }
   GameAppOptions appOptions;
@@ -149,6 +152,8 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
     PlayPopupScene(request.Scene, h, game);
   } else if (IsGoalThemeScene(request.Scene)) {
     PlayGoalThemeScene(request.Scene, h, game);
+  } else if (IsMenuScene(request.Scene)) {
+    PlayMenuScene(request.Scene, h, game);
   } else if (request.Scene == "drag") {
     if (board::CardView* card = MovableCard(game.Board())) {
       h.Press(card->Face());
@@ -283,6 +288,19 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
   // The solver's lost-game notice (a setting; the scene turns it on).
   scenes({kShapes[0], kShapes[4]}, {"lost"});
+  // The menus and small popups on the phone and tablet shapes, both ways up.
+  int menuCount = 0;
+  const char* const* menus = MenuScenes(menuCount);
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[2], kShapes[4], kShapes[5], kShapes[6]}) {
+    for (int i = 0; i < menuCount; ++i) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = menus[i];
+      r.Path = (folder / (std::string(shape.name) + "-" + menus[i] + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
   ShotRequest left;
   left.Width = kShapes[0].width;
   left.Height = kShapes[0].height;

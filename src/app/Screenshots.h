@@ -3,7 +3,9 @@
 // the dealt board, a card mid-drag, a hint showing, auto-complete running and
 // each win cinematic mid-way and at its peak, on the phone and tablet shapes
 // in both orientations; the win's result popup and experience banner
-// (PopupScenes.h); and recordings of a cinematic as an animated PNG.
+// (PopupScenes.h); the goal and theme popups (GoalThemeScenes.h); the menus
+// and small popups (MenuScenes.h); and recordings of a cinematic as an
+// animated PNG.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,7 +25,7 @@ struct ShotRequest {
   int Height = 1920;
   float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
   // board, drag, hint, autocomplete, win, turn, freecells-left, result, banner, rankup,
-  // cinematic-mid, cinematic-peak
+  // cinematic-mid, cinematic-peak, and the menus' scenes (MenuScenes.h)
   std::string Scene = "board";
   std::uint32_t Seed = 7;
   std::optional<int> Cinematic;  // the win cinematic to play (the cinematic scenes: 0 when unset)

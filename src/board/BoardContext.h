@@ -22,6 +22,7 @@ class WinSparks;
 class SoundManager;
 class TimerManager;
 class OrientationDetectManager;
+class BoardMenuPort;
 
 struct BoardContext {
   GameController* Controller = nullptr;
@@ -36,6 +37,7 @@ struct BoardContext {
   SoundManager* Sound = nullptr;
   TimerManager* Timer = nullptr;
   OrientationDetectManager* Orientation = nullptr;
+  BoardMenuPort* Menus = nullptr;  // null: the menus are not part of this build
 };
 
 }  // namespace freecell::board

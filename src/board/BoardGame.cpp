@@ -17,6 +17,7 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
 
   context_.Tuning = setup.Tuning;
   context_.Sprites = setup.Sprites;
+  context_.Menus = setup.Menus;
   scheduler_ = std::make_unique<EngineScheduler>(loop);
   timer_ = std::make_unique<TimerManager>(loop, setup.Tuning->TimeWaitNextAutoHint);
   sound_ = std::make_unique<SoundManager>(*setup.Sound);

@@ -52,6 +52,7 @@ struct BoardGameSetup {
   ProgressionPort* Progression = nullptr;
   GoalCounterPort* Goals = nullptr;
   PopupPort* Popups = nullptr;
+  BoardMenuPort* Menus = nullptr;  // the Settings and Play buttons and the back key
   AdsPort* Ads = nullptr;
   AnalyticsPort* Analytics = nullptr;
   PreferencesPort* Preferences = nullptr;

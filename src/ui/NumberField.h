@@ -4,6 +4,11 @@
 // typed digits are added up to the length limit, anything else is dropped;
 // Backspace removes the last digit; Enter, a press elsewhere or the field
 // going away ends the edit.
+//
+// With SetSelectOnFocus the whole text is selected when the field takes
+// focus, and so is text the program puts in while it is focused: the next
+// digit typed replaces it and Backspace clears it (a field that always holds
+// a number, "1" when cleared, can then still be typed over).
 
 #include <string>
 
@@ -32,6 +37,8 @@ class NumberField final : public engine::Behaviour, public engine::PointerHandle
   void SetText(const std::string& text);
   void SetTextWithoutNotify(const std::string& text);
   void SetMaxLength(int length);
+  void SetSelectOnFocus(bool select) { selectOnFocus_ = select; }
+  bool IsSelected() const { return selected_; }
 
   bool IsFocused() const { return focused_; }
   void Focus();
@@ -51,15 +58,20 @@ class NumberField final : public engine::Behaviour, public engine::PointerHandle
 
  private:
   std::string Digits(const std::string& text) const;
+  // Puts the digits of `text` in, selected or not; raises the change when asked.
+  void Change(const std::string& text, bool notify, bool select);
   void Show();
   void Type(const std::string& typed);
   void Key(engine::Key key);
 
   engine::TextView* view_ = nullptr;
   engine::Node* caret_ = nullptr;
+  engine::Node* selection_ = nullptr;
   std::string text_;
   int maxLength_ = kDefaultMaxLength;
   bool focused_ = false;
+  bool selectOnFocus_ = false;
+  bool selected_ = false;
   float blink_ = 0.0f;
   ScopedSubscription typed_, keys_, pressed_;
 };

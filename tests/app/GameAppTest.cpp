@@ -17,11 +17,18 @@
 #include "cinematics/CinematicManager.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Headless.h"
 #include "model/GameModel.h"
 #include "model/ProfileService.h"
 #include "persistence/PreferencesStore.h"
+#include "popups/exit/PopupExitGame.h"
+#include "popups/framework/PopupManager.h"
+#include "popups/setting/PopupSetting.h"
 #include "support/TempFolder.h"
+#include "ui/Button.h"
+#include "ui/ChoiceButton.h"
+#include "ui/Toggle.h"
 
 namespace freecell::app {
 namespace {
@@ -49,6 +56,17 @@ struct AppWorld {
   std::unique_ptr<GameApp> app;
 };
 
+constexpr float kShown = popups::PopupBase::kShowFadeSeconds + 0.1f;
+constexpr float kDealt = 2.0f;  // the first deal has landed and the board takes taps
+
+// A new player's first deal shows how to play; the back key puts it away.
+void PutTheRulesAway(AppWorld& world) {
+  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 1) << "the rules over the first deal";
+  world.h.PressKey(engine::Key::Back);
+  world.h.Advance(kDealt);
+  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 0);
+}
+
 TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   testing::TempFolder folder;
   {
@@ -62,6 +80,38 @@ TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   EXPECT_FALSE(again.app->Board().Controller().Board().IsTutorial);
 }
 
+// The settings changed on the page, then the back key and EXIT: the run
+// ends saved, and the next one has the settings (a saved "sound off" mutes
+// the game from its first frame). One app a run: each takes seconds to build.
+TEST(GameAppTest, SettingsChangedOnThePageAreSavedByExitForTheNextRun) {
+  testing::TempFolder folder;
+  {
+    AppWorld world(folder.Path());
+    PutTheRulesAway(world);
+    world.h.Tap(&world.app->Board().Screen().RectGameplay().Bottom.BtnSetting()->GetNode());
+    world.h.Advance(kShown);
+    auto* settings = dynamic_cast<popups::PopupSetting*>(world.app->Popups().GetPopupOnTopStack());
+    ASSERT_NE(settings, nullptr);
+    world.h.Tap(&settings->Potrait().List.Toggles[0]->GetNode());  // sound effects off
+    world.h.Tap(&settings->Potrait().List.FreeCells[0]->GetNode());
+    world.h.Tap(&settings->Potrait().Back->GetNode());
+    world.h.Advance(kShown);
+    world.h.PressKey(engine::Key::Back);
+    world.h.Advance(kShown);
+    auto* exit = dynamic_cast<popups::PopupExitGame*>(world.app->Popups().GetPopupOnTopStack());
+    ASSERT_NE(exit, nullptr) << "the back key on the board asks to leave";
+    EXPECT_FALSE(world.h.GetEngine().QuitRequested());
+    world.h.Tap(&exit->Potrait().Yes->GetNode());
+    EXPECT_TRUE(world.h.GetEngine().QuitRequested());
+  }
+  AppWorld again(folder.Path());
+  const SettingData& s = again.app->Model().GetSettingData();
+  EXPECT_FALSE(s.IsSoundEffOn);
+  EXPECT_EQ(s.FreecellLocation, FreeCellLocation::LEFT);
+  EXPECT_TRUE(again.h.GetEngine().GetAudio().Effects().Muted());
+  EXPECT_EQ(again.app->Board().Screen().CurrentFreeCellLocation(), FreeCellLocation::LEFT);
+}
+
 TEST(GameAppTest, TheWinCinematicComesFromTheCommandLineElseTheDeveloperSetting) {
   testing::TempFolder folder;
   PreferencesStore(folder.Path()).SetInt(kDevCinematicIndexKey, 3);
@@ -73,7 +123,7 @@ TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
   testing::TempFolder folder;
   AppWorld world(folder.Path());
   board::BoardGame& board = world.app->Board();
-  world.h.Advance(2.5f);  // the first deal lands
+  PutTheRulesAway(world);  // and the first deal lands
   // One tap that moves a card, so there is something to undo.
   for (board::CardView* card : board.Pool().ListCardViewUsing()) {
     if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;

@@ -15,6 +15,7 @@
 #include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
+#include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
 
 namespace freecell::app {
@@ -24,6 +25,13 @@ namespace fs = std::filesystem;
 
 struct GameRun {
   GameRun(const fs::path& privateFolder, std::uint32_t seed) : h(Options()) {
+    // A player who has seen how to play: its popup over the first deal would pause the clock.
+    fs::create_directories(privateFolder);
+    {
+      PreferencesStore preferences(privateFolder);
+      preferences.SetInt(GameController::kTutorialKey, 1);
+      preferences.Save();
+    }
     GameAppOptions options;
     options.DataFolder = "data";
     options.PrivateFolder = privateFolder;

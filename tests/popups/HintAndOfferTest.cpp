@@ -3,6 +3,7 @@
 #include "PopupWorld.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
 #include "popups/hint/PopupHintNotify.h"
+#include "engine/scene/TextView.h"
 #include "ui/Button.h"
 
 namespace freecell::popups {
@@ -45,6 +46,18 @@ TEST_F(HintAndOfferTest, ANewNoticeRestartsFromTransparent) {
   EXPECT_EQ(notice.Info(), "MOVE 1 OF 4");
   w.h.Advance(PopupHintNotify::kFadeSeconds + PopupHintNotify::kStayShort + PopupHintNotify::kFadeSeconds + 0.1f);
   EXPECT_FALSE(notice.IsShowing()) << "the short stay of the new text, not the long one of the old";
+}
+
+TEST_F(HintAndOfferTest, TheNoticeTakesTheLayoutOfTheBoardsOrientationWhileItShows) {
+  PopupHintNotify& notice = w.manager->PopupNotifyHint();
+  w.requests->ShowHint(0, "NO MOVE AVAILABLE");
+  EXPECT_TRUE(notice.Potrait().Root->ActiveSelf());
+  EXPECT_FALSE(notice.Landscape().Root->ActiveSelf());
+  EXPECT_EQ(notice.Landscape().Text->Text(), "NO MOVE AVAILABLE") << "both layouts carry the text";
+  w.game->Orientations().SetCurrentOrientation(board::OrientationDetectManager::kScreenLandscape);
+  w.C().NotifyOnOrientationChange(Orientation::LANDSCAPE);
+  EXPECT_TRUE(notice.Landscape().Root->ActiveSelf());
+  EXPECT_FALSE(notice.Potrait().Root->ActiveSelf());
 }
 
 TEST_F(HintAndOfferTest, TheOfferIgnoresButtonsUntilShownThenCancelsOrCompletes) {

@@ -4,9 +4,9 @@
 
 #include "PopupWorld.h"
 #include "engine/scene/OpacityGroup.h"
-#include "testing/LogCapture.h"
 #include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
+#include "popups/rating/PopupRating.h"
 #include "ui/ProgressBar.h"
 
 namespace freecell::popups {
@@ -72,13 +72,12 @@ TEST_F(PopupExpTest, ARankUpShowsTheLeftoverOverTheNewRanksRequirement) {
 }
 
 TEST_F(PopupExpTest, ARankUpAsksForARatingBeforeTheBannerLeaves) {
-  LogCapture log;
   Run(0, 10, 100);
   w.h.Advance(kBarDone - PopupExp::kBarSeconds - 0.1f);
-  EXPECT_FALSE(log.Contains("Popup_Rating")) << "not before the bar has filled";
+  EXPECT_EQ(w.Top<PopupRating>(), nullptr) << "not before the bar has filled";
   w.h.Advance(PopupExp::kBarSeconds + 0.1f);
   EXPECT_TRUE(Exp().IsShowing());
-  EXPECT_TRUE(log.Contains("Popup_Rating")) << "the rating request (its popup is not built yet)";
+  EXPECT_NE(w.Top<PopupRating>(), nullptr) << "the rating request opens";
   EXPECT_FALSE(w.model->IsRankUp) << "asked once: the goal popup will not ask again";
 }
 

@@ -46,8 +46,10 @@ TEST(PopupTableTest, TheGameMakesThePopupsItHasAndFadesThemOut) {
     EXPECT_EQ(item.AnimDissapear, TypeAnim::FadeOut) << NameOf(item.popupType);
     EXPECT_TRUE(item.Make) << NameOf(item.popupType);
   }
-  EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Theme,
-                                          PopupType::Popup_Autocomplete, PopupType::Popup_Goal}));
+  EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Setting,
+                                          PopupType::Popup_Theme, PopupType::Popup_Rating, PopupType::Popup_HowToPlay,
+                                          PopupType::Popup_Autocomplete, PopupType::Popup_Play,
+                                          PopupType::Popup_SelectLevel, PopupType::Popup_Goal, PopupType::Popup_Exit}));
 }
 
 class PopupManagerTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "PopupWorld.h"
 #include "engine/scene/TextView.h"
 #include "popups/exp/PopupExp.h"
+#include "popups/rating/PopupRating.h"
 #include "popups/result/PopupResult.h"
 #include "ui/Button.h"
 
@@ -101,6 +102,11 @@ TEST_F(PopupResultTest, EachWayOfClosingAddsTheWinsRankPointsOnce) {
     EXPECT_EQ(w.Rank().CurrentProgress, 60) << "110 points, 50 of them spent on Novice";
     EXPECT_EQ(w.log.Count("analytics", "new_deal"), c.dealsAgain ? 1 : 0);
     w.h.Advance(4.0f);
+    // The rank-up asked for a rating: declined, so the next case starts clear.
+    PopupRating* rating = w.Top<PopupRating>();
+    ASSERT_NE(rating, nullptr);
+    rating->ClickLater();
+    w.h.Advance(PopupWorld::kClosed);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The board screen with its popups on the headless harness, on a real
 // player model with small tables (ranks Novice 50, Apprentice 100, Legend
-// at the top): what the game binary puts together, without pictures.
+// at the top; five how-to-play pages): what the game binary puts together,
+// without pictures, with a scripted banner ad and rating flow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "testing/MemoryTextSource.h"
 #include "testing/HeadlessServices.h"
 #include "testing/RecordingOnlinePort.h"
+#include "testing/RecordingReview.h"
 #include "testing/RecordingSoundOutput.h"
 #include "testing/RequestLog.h"
+#include "testing/ScriptedBanner.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +71,7 @@ class PopupWorld {
   explicit PopupWorld(Shape shape = {}, std::vector<PopupTemplate> items = GamePopupItems())
       : h(Options(shape)), config(std::make_unique<ConfigManager>()) {
     freecell::testing::FillTables(*config);
+    config->SettingConfig.ArrTextTutorial = {"Page one", "Page two", "Page three", "Page four", "Page five"};
     preferences = std::make_unique<PreferencesStore>(folder.Path());
     model = std::make_unique<GameModel>(
         ModelContext{*config, *preferences, folder.Path().string(), dates, random, &analytics});
@@ -90,6 +94,7 @@ class PopupWorld {
     setup.Progression = model.get();
     setup.Goals = model.get();
     setup.Popups = requests.get();
+    setup.Menus = requests.get();
     setup.Ads = &services;
     setup.Analytics = &services;
     setup.Preferences = &services;
@@ -106,7 +111,11 @@ class PopupWorld {
       selectTheme = ScopedSubscription(game->Controller().OnSelectItemTheme,
                                        [s](int id, ThemeType type) { s->OnSelectItemTheme(id, type); });
     }
-    manager->Build(PopupContext::ForBoard(*game, *model, *progression, *requests, sprites.get()), std::move(items));
+    PopupContext context = PopupContext::ForBoard(*game, *model, *progression, *requests, sprites.get());
+    context.Banner = &banner;
+    context.Review = &review;
+    context.Quit = [this] { ++quits; };
+    manager->Build(context, std::move(items));
     manager->AttachBlockPannel(game->Controller().OnBlockPannel);
     progression->GetProfileSynceLocal();
     progression->OnOnlineProfileRead(false, "", {});
@@ -127,6 +136,18 @@ class PopupWorld {
   }
 
   GameController& C() { return game->Controller(); }
+  template <class Popup>
+  Popup* Top() {
+    return dynamic_cast<Popup*>(manager->GetPopupOnTopStack());
+  }
+  // The game's popups, with one type made to leave at once (no fade-out).
+  static std::vector<PopupTemplate> LeavingAtOnce(PopupType type) {
+    std::vector<PopupTemplate> items = GamePopupItems();
+    for (PopupTemplate& item : items) {
+      if (item.popupType == type) item.AnimDissapear = TypeAnim::None;
+    }
+    return items;
+  }
   board::GamePlayUI& Screen() { return game->Screen(); }
   MineRankData Rank() const { return model->MineRank(); }
   void SetRank(int id, int progress) {
@@ -181,6 +202,9 @@ class PopupWorld {
   MemoryTextSource texts;
   board::RecordingSoundOutput sound;
   RecordingOnlinePort online;
+  ScriptedBanner banner;
+  RecordingReview review;
+  int quits = 0;  // the exit popup's EXIT
   PopupManager* manager = nullptr;
   std::unique_ptr<PopupController> requests;
   std::unique_ptr<PlayerThemes> themes;

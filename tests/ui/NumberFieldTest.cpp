@@ -1,5 +1,6 @@
 // The number field: focus and the platform's text input, digits only, the
-// limit, Backspace, the blinking caret and how an edit ends.
+// limit, Backspace, the blinking caret, how an edit ends and typing over a
+// selection.
 #include <string>
 #include <vector>
 
@@ -97,6 +98,44 @@ TEST_F(NumberFieldTest, SettingTheTextKeepsItsDigitsAndMayStayQuiet) {
   field.SetTextWithoutNotify("25");
   EXPECT_EQ(field.Text(), "25");
   EXPECT_EQ(changes, std::vector<std::string>{"1000"});
+}
+
+TEST_F(NumberFieldTest, SelectingOnFocusLetsTheFirstDigitReplaceTheText) {
+  field.SetSelectOnFocus(true);
+  field.SetText("1");
+  h.Tap(&field.GetNode());
+  EXPECT_TRUE(field.IsSelected());
+  h.TypeText("4");
+  EXPECT_FALSE(field.IsSelected());
+  h.TypeText("2");
+  EXPECT_EQ(field.Text(), "42");
+  h.PressKey(engine::Key::Enter);
+  h.Tap(&field.GetNode());
+  h.PressKey(engine::Key::Backspace);
+  EXPECT_EQ(field.Text(), "") << "Backspace clears a selection";
+}
+
+TEST_F(NumberFieldTest, TextPutInWhileFocusedIsSelectedToBeTypedOver) {
+  field.SetSelectOnFocus(true);
+  // What a field that never stays empty does: a cleared field shows 1.
+  ScopedSubscription refill(field.OnValueChanged, [this](const std::string& t) {
+    if (t.empty()) field.SetTextWithoutNotify("1");
+  });
+  h.Tap(&field.GetNode());
+  h.TypeText("7");
+  h.PressKey(engine::Key::Backspace);
+  EXPECT_EQ(field.Text(), "1");
+  EXPECT_TRUE(field.IsSelected());
+  h.TypeText("9");
+  EXPECT_EQ(field.Text(), "9");
+}
+
+TEST_F(NumberFieldTest, WithoutSelectingOnFocusTypingAppends) {
+  field.SetText("1");
+  h.Tap(&field.GetNode());
+  EXPECT_FALSE(field.IsSelected());
+  h.TypeText("2");
+  EXPECT_EQ(field.Text(), "12");
 }
 
 }  // namespace

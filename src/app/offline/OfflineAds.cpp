@@ -9,4 +9,11 @@ void OfflineAds::RequestShowIntersitialAds(std::function<void()> onClosed) {
   if (onClosed) onClosed();
 }
 
+void OfflineAds::RequestShowBanner(std::function<void()>, std::function<void()> onFailed) {
+  // Asked on every turn of the settings: said once.
+  if (!bannerLogged_) Log::Info("Banner ad: this build has no ad network, none loads");
+  bannerLogged_ = true;
+  if (onFailed) onFailed();
+}
+
 }  // namespace freecell::app

@@ -10,6 +10,7 @@
 #include "board/orientation/OrientationDetectManager.h"
 #include "board/pools/PoolManager.h"
 #include "board/pools/ViewTemplates.h"
+#include "board/screen/BoardMenuPort.h"
 #include "board/sound/SoundManager.h"
 #include "board/views/CardView.h"
 #include "board/views/PileView.h"
@@ -384,7 +385,13 @@ void GamePlayUI::ReloadPaddingPile(int idPile) {
 
 void GamePlayUI::Update(float deltaTime) {
   if (canvas_ != nullptr && canvas_->Size() != lastCanvasSize_) ApplyGeometry();
-  if (GetInput().BackPressed()) Log::Info("Back pressed: the exit popup is not part of this build");
+  if (GetInput().BackPressed()) {
+    if (context_.Menus != nullptr) {
+      context_.Menus->OnBoardBackKey();
+    } else {
+      Log::Info("Back pressed: the exit popup is not part of this build");
+    }
+  }
   if (isGamePaused_) return;
   if (isGameStarted_ && context_.Controller != nullptr) {
     timePlaying_ = context_.Controller->RequestUpdateTime();
@@ -440,7 +447,14 @@ void GamePlayUI::BlockBottomBoard(bool isBlocked) {
 
 void GamePlayUI::ClickUndo() { context_.Controller->RequestUndo(); }
 void GamePlayUI::ClickHintGame() { context_.Controller->RequestHint(true); }
-void GamePlayUI::ClickSetting() { Log::Info("RequestShowPoupSetting: the settings popup is not part of this build"); }
+void GamePlayUI::ClickSetting() {
+  if (context_.Menus != nullptr) {
+    context_.Menus->RequestShowPoupSetting();
+  } else {
+    Log::Info("RequestShowPoupSetting: the settings popup is not part of this build");
+  }
+}
+
 void GamePlayUI::ClickGoal() {
   if (OnClickGoal) OnClickGoal();
 }
@@ -450,7 +464,11 @@ void GamePlayUI::ClickPlayGame() {
     context_.Controller->ShowAutoCompleteAnim();
     return;
   }
-  Log::Info("RequestShowPopupPlay: the play popup is not part of this build");
+  if (context_.Menus != nullptr) {
+    context_.Menus->RequestShowPopupPlay();
+  } else {
+    Log::Info("RequestShowPopupPlay: the play popup is not part of this build");
+  }
 }
 
 void GamePlayUI::ClickBackground() {

@@ -5,34 +5,29 @@
 
 #include <functional>
 
-#include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
-
-namespace freecell::ui {
-class Button;
-}
+#include "popups/framework/PopupQuestion.h"
 
 namespace freecell::popups {
 
-class PopupAutoComplete final : public PopupBase {
+class PopupAutoComplete final : public PopupQuestion {
  public:
-  void OnCustomAwake() override;
+  PopupAutoComplete();
   void OnCustomShow(const PopupData& instantiateData) override;
-  void OnCustomHide() override { GetNode().SetActive(false); }
   void OnBackKey() override { ClickClose(); }
 
   // False when the guard refused (not on top, or not yet shown).
   bool ClickAutoComplete();
   bool ClickClose();
 
-  ui::Button& CompleteButton() const { return *complete_; }
-  ui::Button& CloseButton() const { return *close_; }
+  ui::Button& CompleteButton() const { return *Shown().Yes; }
+  ui::Button& CloseButton() const { return *Shown().No; }
+
+ protected:
+  void OnNo() override { ClickClose(); }
+  void OnYes() override { ClickAutoComplete(); }
 
  private:
   bool Close(const std::function<void()>& followUp);
-
-  ui::Button* complete_ = nullptr;
-  ui::Button* close_ = nullptr;
 };
 
 }  // namespace freecell::popups

@@ -12,6 +12,7 @@
 #include "model/GameModel.h"
 #include "model/ProgressionController.h"
 #include "popups/framework/PopupController.h"
+#include "popups/framework/RankProgress.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
 
@@ -33,12 +34,6 @@ constexpr float kCoinSize = 84.0f;
 constexpr float kTitleFont = 48.0f;
 constexpr float kValueFont = 36.0f;
 constexpr Color kBannerInk{255, 255, 255, 255};
-
-// A fraction the bar can show: full when there is nothing to reach.
-float Fraction(const MineRankData& rank) {
-  if (rank.Rank.ScoreRequire <= 0) return 1.0f;
-  return static_cast<float>(rank.CurrentProgress) / static_cast<float>(rank.Rank.ScoreRequire);
-}
 
 engine::ParticleSettings Sparkles() {
   engine::ParticleSettings s;
@@ -130,10 +125,10 @@ void PopupExp::SetBars(float value) {
 }
 
 void PopupExp::SetValueTexts(const MineRankData& rank) {
-  const bool shown = rank.Rank.ScoreRequire != 0;
+  const bool shown = HasRankProgress(rank);
   for (Layout& l : layouts_) {
     l.Value->GetNode().SetActive(shown);
-    if (shown) l.Value->SetText(std::to_string(rank.CurrentProgress) + "/" + std::to_string(rank.Rank.ScoreRequire));
+    l.Value->SetText(RankProgressText(rank));
   }
 }
 
@@ -166,7 +161,7 @@ void PopupExp::ShowExpPopup(const MineRankData& currentRank, int addScore, Vec2 
     l.Title->SetText(currentRank.Rank.Title);
   }
   SetValueTexts(currentRank);
-  SetBars(Fraction(currentRank));
+  SetBars(RankFraction(currentRank));
   _newRank = context_->Model ? context_->Model->AddPointRank(addScore) : std::nullopt;
   after_ = context_->Model ? context_->Model->MineRank() : currentRank;
   ApplyOrientation();
@@ -207,7 +202,7 @@ void PopupExp::MoveBar() {
     StartRoutine(Close(isRankUp));
   };
   if (!_newRank) {
-    const float to = Fraction(after_);
+    const float to = RankFraction(after_);
     for (Layout& l : layouts_) tweenBar_ = l.Slider->TweenValue(to, kBarSeconds).SetEase(Ease::OutCirc);
     tweenBar_.OnComplete([finish] { finish(false); });
     return;
@@ -217,7 +212,7 @@ void PopupExp::MoveBar() {
   tweenBar_.OnComplete([this, finish] {
     SetBars(0.0f);
     for (Layout& l : layouts_) l.Title->SetText(_newRank->Title);
-    const float leftover = Fraction(after_);
+    const float leftover = RankFraction(after_);
     for (Layout& l : layouts_) tweenBar_ = l.Slider->TweenValue(leftover, kLeftoverSeconds).SetEase(Ease::OutCirc);
     tweenBar_.OnComplete([finish] { finish(true); });
   });

@@ -49,6 +49,26 @@ void PopupBase::OnClick(ui::Button& button, std::function<void()> action) {
   button.AddListener([this, action = std::move(action)](engine::XButton&) { RunGuarded(action); });
 }
 
+ui::Button& PopupBase::AddButton(engine::Node* parent, const std::string& name, ui::ButtonKind kind,
+                                 const std::string& caption, Vec2 size, Vec2 position, std::function<void()> action) {
+  ui::Button& button = ui::Button::Create(parent, name, Context().Skin, kind, caption, size);
+  button.GetNode().SetPosition(position);
+  button.AddListener([action = std::move(action)](engine::XButton&) { action(); });
+  buttons_.push_back(&button);
+  return button;
+}
+
+void PopupBase::SetButtonsInteractable(bool interactable) {
+  background_->SetInteractable(interactable);
+  for (ui::Button* button : buttons_) button->SetInteractable(interactable);
+}
+
+bool PopupBase::AnyButtonInteractable() const {
+  bool any = background_->Interactable();
+  for (const ui::Button* button : buttons_) any = any || button->Interactable();
+  return any;
+}
+
 void PopupBase::OnCustomShow(const PopupData&) { OnClosePopup = nullptr; }
 
 // ---- the two layouts ----------------------------------------------------------------

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Tween.h"
@@ -31,7 +33,8 @@ class OpacityGroup;
 }  // namespace freecell::engine
 namespace freecell::ui {
 class Button;
-}
+enum class ButtonKind;
+}  // namespace freecell::ui
 
 namespace freecell::popups {
 
@@ -97,6 +100,8 @@ class PopupBase : public engine::Behaviour {
   engine::Node* Board() const { return _rectBoard; }
   ui::Button* BackgroundButton() const { return background_; }
   bool IsShownPortrait() const;
+  // Any button made by AddButton, or the background button, takes clicks.
+  bool AnyButtonInteractable() const;
 
  protected:
   void Update(float deltaTime) override;
@@ -110,6 +115,12 @@ class PopupBase : public engine::Behaviour {
   engine::Node* MakeTopBar();
   // A button that acts only through the guard (on top, ready).
   void OnClick(ui::Button& button, std::function<void()> action);
+  // A kit button under `parent` at `position` whose click runs `action`
+  // (which guards itself); kept among the popup's buttons.
+  ui::Button& AddButton(engine::Node* parent, const std::string& name, ui::ButtonKind kind,
+                        const std::string& caption, Vec2 size, Vec2 position, std::function<void()> action);
+  // Every button made by AddButton and the background button.
+  void SetButtonsInteractable(bool interactable);
 
   // ---- the two layouts (portrait and landscape copies under the panel
   // holder), one shown at a time
@@ -129,6 +140,7 @@ class PopupBase : public engine::Behaviour {
  private:
   PopupContext* context_ = nullptr;
   ui::Button* background_ = nullptr;
+  std::vector<ui::Button*> buttons_;
   engine::Node* potrait_ = nullptr;
   engine::Node* landscape_ = nullptr;
   ScopedSubscription orientation_;

@@ -27,6 +27,8 @@ namespace freecell::popups {
 
 class PopupManager;
 class PopupController;
+class BannerAdsPort;
+class ReviewPort;
 
 struct PopupContext {
   PopupManager* Manager = nullptr;
@@ -40,6 +42,11 @@ struct PopupContext {
   content::SpriteManager* Sprites = nullptr;
   board::SoundManager* Sound = nullptr;
   ui::Skin Skin;
+  // The app's services (null or empty where a test does without them).
+  BannerAdsPort* Banner = nullptr;
+  ReviewPort* Review = nullptr;
+  // Leaves the game; the app saves the profile on the way out.
+  std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).
   std::function<float()> BannerHeight;
   // Developer builds only: shortcuts such as the goal popup's 0 key.

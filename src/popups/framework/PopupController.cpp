@@ -113,8 +113,10 @@ void PopupController::RequestHidePopupTheme() {
   if (c.Screen != nullptr && c.Model != nullptr) c.Screen->ChangeBg(c.Model->IdBackGroundSelected);
 }
 
+// The rules pause the board as every modal popup does: over a new player's
+// first deal neither the idle hint nor the bottom bar's timer runs under them.
 void PopupController::RequestShowPopupHowToPlay() {
-  Show(PopupType::Popup_HowToPlay);
+  ShowPaused(PopupType::Popup_HowToPlay);
   analytics_.LogEvent("how_to_play", {});
 }
 
@@ -160,6 +162,13 @@ void PopupController::RequestHidePopupExit() {
 
 void PopupController::ShowHint(int stepMove, const std::string& info) {
   manager_.PopupNotifyHint().ShowHint(stepMove, info);
+}
+
+// A press while a popup is still fading out belongs to that popup's close:
+// pressing back twice to leave a popup does not also ask to leave the game.
+void PopupController::OnBoardBackKey() {
+  if (manager_.BackKeyTarget() != nullptr || manager_.IsHidingPopup() || manager_.IsBlocking()) return;
+  RequestShowPopupExit();
 }
 
 void PopupController::ShowGoalPopup(const std::vector<GoalPickup>&, const MineRankData&) { RequestShowPopupGoal(); }

@@ -4,12 +4,14 @@
 // screen's flag that stops the clock and refuses hints). A request that
 // opens nothing (refused, or a type without a popup) pauses nothing.
 //
-// The rules reach the popups through it (PopupPort), and so does the
-// player model (ProgressionPopupPort: the rating prompt, the goal popup).
+// The rules reach the popups through it (PopupPort), and so do the player
+// model (ProgressionPopupPort: the rating prompt, the goal popup) and the
+// board's Settings and Play buttons and back key (BoardMenuPort).
 
 #include <string>
 #include <vector>
 
+#include "board/screen/BoardMenuPort.h"
 #include "core/ports/ServicePorts.h"
 #include "model/ModelPorts.h"
 #include "popups/framework/PopupData.h"
@@ -20,7 +22,7 @@ namespace freecell::popups {
 class PopupBase;
 class PopupManager;
 
-class PopupController final : public PopupPort, public ProgressionPopupPort {
+class PopupController final : public PopupPort, public ProgressionPopupPort, public board::BoardMenuPort {
  public:
   // The manager may be built later; its context gives the board and model.
   PopupController(PopupManager& manager, AnalyticsPort& analytics);
@@ -29,9 +31,9 @@ class PopupController final : public PopupPort, public ProgressionPopupPort {
   void RequestHidePopupResult(bool isDailyChallenge);
   void RequestShowPopupAutoComplete();
   void RequestHidePopupAutoComplete();
-  void RequestShowPoupSetting();
+  void RequestShowPoupSetting() override;
   void RequestHidePopupSetting();
-  void RequestShowPopupPlay();
+  void RequestShowPopupPlay() override;
   void RequestHidePopupPlay(bool isNextPopup);
   void RequestShowPopupTheme();
   void RequestHidePopupTheme();
@@ -46,8 +48,8 @@ class PopupController final : public PopupPort, public ProgressionPopupPort {
   void RequestShowPopupExit();
   void RequestHidePopupExit();
 
-  // ---- PopupPort (the rules)
-  void ShowHowToPlay() override { RequestShowPopupHowToPlay(); }
+  // ---- PopupPort (the rules; they send the "how_to_play" event themselves)
+  void ShowHowToPlay() override { ShowPaused(PopupType::Popup_HowToPlay); }
   void ShowAutoComplete() override { RequestShowPopupAutoComplete(); }
   void ShowResult(int finalScore, const ResultData& result) override { RequestShowPopupResult(finalScore, result); }
   void ShowHint(int stepMove, const std::string& info) override;
@@ -55,6 +57,11 @@ class PopupController final : public PopupPort, public ProgressionPopupPort {
   // ---- ProgressionPopupPort (the player model)
   void ShowRatingPopup() override { RequestShowPopupRating(); }
   void ShowGoalPopup(const std::vector<GoalPickup>& goals, const MineRankData& rank) override;
+
+  // ---- BoardMenuPort (the board)
+  // With no popup to take the key, none still closing and no win covering
+  // the board, the exit popup opens.
+  void OnBoardBackKey() override;
 
  private:
   PopupBase* Show(PopupType type, PopupData data = {});

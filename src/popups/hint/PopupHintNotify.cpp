@@ -1,9 +1,12 @@
 #include "popups/hint/PopupHintNotify.h"
 
+#include "board/orientation/OrientationDetectManager.h"
 #include "content/SpriteManager.h"
+#include "core/GameController.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/OpacityGroup.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TextView.h"
 #include "ui/Label.h"
 
@@ -12,26 +15,50 @@ namespace freecell::popups {
 namespace {
 constexpr Color kText{255, 255, 255, 255};
 constexpr Vec2 kSize{960, 168};
-constexpr float kLift = -0.12f;  // of the screen height from the centre: over the open table
+// The board's centre, as a share of the screen's height from its bottom.
+constexpr float kHeightPotrait = 0.3f;
+constexpr float kHeightLandscape = 0.19f;
+constexpr float kTextInset = 110.0f;  // clear of the board's rounded, decorated ends
 constexpr float kFont = 46.0f;
 }  // namespace
 
 void PopupHintNotify::Build(PopupContext& context) {
   context_ = &context;
   engine::Node& n = GetNode();
-  n.SetAnchors({0, 0.5f + kLift}, {1, 0.5f + kLift});
-  n.SetSizeDelta({0, kSize.y});
+  n.Stretch();
   group_ = &n.Add<engine::OpacityGroup>(0.0f);
   group_->SetBlocksPointer(false);
-  engine::Node* board = n.CreateChild("Board");
-  board->SetSizeDelta(kSize);
-  board_ = &board->Add<engine::ImageView>();
-  text_ = &ui::AddCaption(board, "", ui::LabelStyle{kFont, kText, true});
+  BuildLayout(layouts_[0], true);
+  BuildLayout(layouts_[1], false);
   n.SetActive(false);
+}
+
+void PopupHintNotify::BuildLayout(Layout& layout, bool portrait) {
+  layout.Root = GetNode().CreateChild(portrait ? "Potrait" : "Landscape");
+  const float height = portrait ? kHeightPotrait : kHeightLandscape;
+  layout.Root->SetAnchors({0, height}, {1, height});
+  layout.Root->SetSizeDelta({0, kSize.y});
+  engine::Node* board = layout.Root->CreateChild("Board");
+  board->SetSizeDelta(kSize);
+  layout.Board = &board->Add<engine::ImageView>();
+  layout.Text = &ui::AddCaption(board, "", ui::LabelStyle{kFont, kText, true});
+  layout.Text->GetNode().Stretch(kTextInset, 0, kTextInset, 0);
+  layout.Text->SetShrinkToFit(true);
 }
 
 bool PopupHintNotify::IsShowing() const { return GetNode().ActiveSelf(); }
 float PopupHintNotify::Opacity() const { return group_->Opacity(); }
+
+void PopupHintNotify::ApplyOrientation() {
+  bool portrait = true;
+  if (context_->Orientation != nullptr) {
+    portrait = context_->Orientation->CurrentOrientation() == board::OrientationDetectManager::kScreenPortrait;
+  } else if (GetScene() != nullptr) {
+    portrait = GetScene()->Screen().IsPortrait();
+  }
+  layouts_[0].Root->SetActive(portrait);
+  layouts_[1].Root->SetActive(!portrait);
+}
 
 void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
   info_ = info;
@@ -39,10 +66,17 @@ void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
   group_->SetOpacity(0.0f);
   GetNode().SetActive(true);
   GetNode().SetAsLastSibling();
-  if (content::SpriteManager* sprites = context_->Sprites) {
-    board_->SetSprite(stepMove < 1 ? sprites->SprBoardHintNotifyNoMove() : sprites->SprBoardHintNotifyMoreMove());
+  if (context_->Controller != nullptr) {
+    orientation_ = ScopedSubscription(context_->Controller->OnOrientationChange, [this](Orientation) { ApplyOrientation(); });
   }
-  text_->SetText(info);
+  ApplyOrientation();
+  content::SpriteManager* sprites = context_->Sprites;
+  for (Layout& l : layouts_) {
+    if (sprites != nullptr) {
+      l.Board->SetSprite(stepMove < 1 ? sprites->SprBoardHintNotifyNoMove() : sprites->SprBoardHintNotifyMoreMove());
+    }
+    l.Text->SetText(info);
+  }
   fadeIn_.Complete();
   fadeOut_.Kill();
   const float stay = isEmptySlot_ ? kStayLong : kStayShort;
@@ -51,7 +85,10 @@ void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
                    .Fade(group_, 0.0f, kFadeSeconds)
                    .SetEase(engine::Ease::OutCirc)
                    .SetDelay(stay)
-                   .OnComplete([this] { GetNode().SetActive(false); });
+                   .OnComplete([this] {
+                     orientation_.Reset();
+                     GetNode().SetActive(false);
+                   });
   });
 }
 

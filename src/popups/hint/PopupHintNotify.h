@@ -1,16 +1,21 @@
 #pragma once
 // The hint notice over the board: fades in, stays, fades out; a new notice
 // restarts it with the new text. It lives on screen outside the popup
-// stack and lets the pointer through to the board.
+// stack and lets the pointer through to the board. Each orientation has
+// its own layout, over the open table: below the middle in portrait, near
+// the bottom bar in landscape, where the columns leave the table open.
 
+#include <array>
 #include <string>
 
+#include "base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Tween.h"
 #include "popups/framework/PopupContext.h"
 
 namespace freecell::engine {
 class ImageView;
+class Node;
 class OpacityGroup;
 class TextView;
 }  // namespace freecell::engine
@@ -24,19 +29,33 @@ class PopupHintNotify final : public engine::Behaviour {
   static constexpr float kStayLong = 2.3f;
   static constexpr const char* kEmptySlotText = "MOVE CARD TO AN EMPTY SLOT";
 
+  struct Layout {
+    engine::Node* Root = nullptr;
+    engine::ImageView* Board = nullptr;
+    engine::TextView* Text = nullptr;
+  };
+
   void Build(PopupContext& context);
   void ShowHint(int stepMove, const std::string& info);
   const std::string& Info() const { return info_; }
   bool IsEmptySlot() const { return isEmptySlot_; }
   bool IsShowing() const;
   float Opacity() const;
+  const Layout& Potrait() const { return layouts_[0]; }
+  const Layout& Landscape() const { return layouts_[1]; }
+
+ protected:
+  void OnDisable() override { orientation_.Reset(); }
 
  private:
+  void BuildLayout(Layout& layout, bool portrait);
+  void ApplyOrientation();
+
   PopupContext* context_ = nullptr;
   engine::OpacityGroup* group_ = nullptr;
-  engine::ImageView* board_ = nullptr;
-  engine::TextView* text_ = nullptr;
+  std::array<Layout, 2> layouts_;
   engine::TweenHandle fadeIn_, fadeOut_;
+  ScopedSubscription orientation_;
   std::string info_;
   bool isEmptySlot_ = false;
 };

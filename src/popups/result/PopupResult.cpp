@@ -76,12 +76,10 @@ void PopupResult::Build(Layout& layout, bool portrait) {
                                 ui::LabelStyle{kNumberFont, skin.Ink, true, engine::TextAlign::Right},
                                 {d.rowWidth / 4, 0}, {d.rowWidth / 2, kRowHeight});
   }
-  layout.Close = &ui::Button::Create(layout.Root, "BtnClose", skin, ui::ButtonKind::Secondary, "CLOSE", d.button);
-  layout.Close->GetNode().SetPosition({-d.buttonGap / 2, d.buttonRow});
-  layout.NewDeal = &ui::Button::Create(layout.Root, "BtnNewDeal", skin, ui::ButtonKind::Primary, "NEW DEAL", d.button);
-  layout.NewDeal->GetNode().SetPosition({d.buttonGap / 2, d.buttonRow});
-  OnClick(*layout.Close, [this] { ClickClose(); });
-  OnClick(*layout.NewDeal, [this] { ClickNewDeal(); });
+  layout.Close = &AddButton(layout.Root, "BtnClose", ui::ButtonKind::Secondary, "CLOSE", d.button,
+                            {-d.buttonGap / 2, d.buttonRow}, [this] { ClickClose(); });
+  layout.NewDeal = &AddButton(layout.Root, "BtnNewDeal", ui::ButtonKind::Primary, "NEW DEAL", d.button,
+                              {d.buttonGap / 2, d.buttonRow}, [this] { ClickNewDeal(); });
 }
 
 void PopupResult::OnCustomShow(const PopupData& data) {
@@ -120,20 +118,6 @@ engine::Routine PopupResult::CountUp(engine::TextView* text, int target) {
     elapsed += GetClock().DeltaTime();
   }
   text->SetText(engine::FormatThousands(target));
-}
-
-void PopupResult::SetButtonsInteractable(bool interactable) {
-  BackgroundButton()->SetInteractable(interactable);
-  for (Layout& l : layouts_) {
-    l.Close->SetInteractable(interactable);
-    l.NewDeal->SetInteractable(interactable);
-  }
-}
-
-bool PopupResult::AnyButtonInteractable() const {
-  bool any = BackgroundButton()->Interactable();
-  for (const Layout& l : layouts_) any = any || l.Close->Interactable() || l.NewDeal->Interactable();
-  return any;
 }
 
 void PopupResult::CloseSteps() {

@@ -55,11 +55,9 @@ class PopupResult final : public PopupBase {
 
   const Layout& Potrait() const { return layouts_[0]; }
   const Layout& Landscape() const { return layouts_[1]; }
-  bool AnyButtonInteractable() const;
 
  private:
   void Build(Layout& layout, bool portrait);
-  void SetButtonsInteractable(bool interactable);
   void CloseSteps();
   engine::Routine CountUp(engine::TextView* text, int target);
 

@@ -1,0 +1,133 @@
+#include "popups/play/PopupPlay.h"
+
+#include "base/Log.h"
+#include "core/GameController.h"
+#include "engine/scene/TextView.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/RankProgress.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ProgressBar.h"
+
+namespace freecell::popups {
+
+namespace {
+
+// The designed layouts, in layout units from the panel's centre: the
+// choices in a column in portrait, two by two in landscape.
+struct Design {
+  Vec2 panel;
+  Vec2 titleAt, barAt, progressAt;
+  Vec2 bar;
+  Vec2 choice;
+  std::array<Vec2, 4> choices;  // new deal, replay, game number, how to play
+  Vec2 close, closeAt;
+};
+
+constexpr Design kPotrait{{920, 1320}, {0, 430}, {0, 330}, {0, 265}, {640, 44}, {700, 130},
+                          {{{0, 120}, {0, -40}, {0, -200}, {0, -360}}}, {320, 110}, {0, -540}};
+constexpr Design kLandscape{{1460, 880}, {0, 250}, {0, 165}, {0, 105}, {700, 44}, {600, 130},
+                            {{{-330, -20}, {330, -20}, {-330, -180}, {330, -180}}}, {320, 110}, {0, -340}};
+constexpr float kTitleFont = 56.0f;
+constexpr float kProgressFont = 40.0f;
+constexpr float kTextWidth = 700.0f;
+
+}  // namespace
+
+void PopupPlay::OnCustomAwake() {
+  Build(layouts_[0], true);
+  Build(layouts_[1], false);
+  OnClick(*BackgroundButton(), [this] { ClickClose(); });
+}
+
+void PopupPlay::Build(Layout& layout, bool portrait) {
+  const Design& d = portrait ? kPotrait : kLandscape;
+  const ui::Skin& skin = Context().Skin;
+  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
+  engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "PLAY").GetNode();
+  layout.Title = &ui::AddLabel(panel, "RankTitle", "", ui::LabelStyle{kTitleFont, skin.Ink, true}, d.titleAt,
+                               {kTextWidth, kTitleFont * 1.5f});
+  layout.Fill = &ui::ProgressBar::Create(panel, "RankBar", skin, d.bar);
+  layout.Fill->GetNode().SetPosition(d.barAt);
+  layout.Progress = &ui::AddLabel(panel, "RankProgress", "", ui::LabelStyle{kProgressFont, skin.Ink}, d.progressAt,
+                                  {kTextWidth, kProgressFont * 1.5f});
+  const auto kind = ui::ButtonKind::Secondary;
+  layout.NewDeal = &AddButton(panel, "BtnNewDeal", ui::ButtonKind::Primary, "NEW DEAL", d.choice, d.choices[0],
+                              [this] { ClickNewDeal(); });
+  layout.Replay = &AddButton(panel, "BtnReplay", kind, "REPLAY", d.choice, d.choices[1], [this] { ClickReplay(); });
+  layout.SelectLevel = &AddButton(panel, "BtnSelectLevel", kind, "GAME NUMBER", d.choice, d.choices[2],
+                                  [this] { ClickSelectLevel(); });
+  layout.HowToPlay = &AddButton(panel, "BtnHowToPlay", kind, "HOW TO PLAY", d.choice, d.choices[3],
+                                [this] { ClickHowToPlay(); });
+  layout.Close = &AddButton(panel, "BtnClose", kind, "CLOSE", d.close, d.closeAt, [this] { ClickClose(); });
+}
+
+void PopupPlay::OnCustomShow(const PopupData& data) {
+  PopupBase::OnCustomShow(data);
+  if (GameController* controller = Context().Controller) {
+    rank_ = ScopedSubscription(controller->OnUpdateNewRankData, [this](const MineRankData& rank) {
+      _mineRank = rank;
+      RefreshTitle();
+    });
+  }
+  AttachOrientation();
+  SetButtonsInteractable(false);
+  const MineRankData* rank = PopupArg<MineRankData>(data, 0);
+  if (rank == nullptr) Log::Error("Popup_Play expects [mine rank]");
+  _mineRank = rank ? *rank : MineRankData{};
+  RefreshTitle();
+  _isWinGame = Context().Controller != nullptr && Context().Controller->IsWinGame();
+  PlayShow([this] { SetButtonsInteractable(true); });
+}
+
+void PopupPlay::RefreshTitle() {
+  for (Layout& l : layouts_) {
+    l.Title->SetText(_mineRank.Rank.Title);
+    l.Progress->SetText(RankProgressText(_mineRank));
+    l.Fill->SetValue(RankFraction(_mineRank));
+  }
+}
+
+// The follow-up is in place before the close is asked for, so it runs
+// however soon the menu finishes closing.
+bool PopupPlay::Choose(bool isNextPopup, std::function<void()> followUp) {
+  return RunGuarded([this, isNextPopup, &followUp] {
+    OnClosePopup = std::move(followUp);
+    Context().Requests->RequestHidePopupPlay(isNextPopup);
+  });
+}
+
+bool PopupPlay::ClickNewDeal() {
+  return Choose(false, [this] { Context().Controller->RequestLoadNewDeal(_isWinGame); });
+}
+
+bool PopupPlay::ClickReplay() {
+  return Choose(false, [this] { Context().Controller->RequestReplay(_isWinGame); });
+}
+
+bool PopupPlay::ClickSelectLevel() {
+  return Choose(true, [this] { Context().Requests->RequestShowPopupSelectLevel(); });
+}
+
+bool PopupPlay::ClickHowToPlay() {
+  return Choose(true, [this] { Context().Controller->RequestShowPopupHowToPlay(); });
+}
+
+bool PopupPlay::ClickClose() { return Choose(false, [] {}); }
+
+// Hidden or gone with the screen: the controller may go first.
+void PopupPlay::OnDisable() {
+  rank_.Reset();
+  PopupBase::OnDisable();
+}
+
+void PopupPlay::OnCustomHide() {
+  rank_.Reset();
+  DetachOrientation();
+  const std::function<void()> followUp = std::exchange(OnClosePopup, nullptr);
+  if (followUp) followUp();
+  GetNode().SetActive(false);
+}
+
+}  // namespace freecell::popups

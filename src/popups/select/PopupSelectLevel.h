@@ -1,0 +1,60 @@
+#pragma once
+// The deal-number popup, from the play menu: the player types a game number
+// from 1 to the highest deal and STARTs it. The field always holds a number
+// in range: a cleared field shows 1, a number past the highest shows the
+// highest. CANCEL, the background or the back key close it; the board stays
+// paused until it closes.
+
+#include <array>
+
+#include <string>
+#include "engine/scene/Node.h"
+#include "popups/framework/PopupBase.h"
+
+namespace freecell::engine {
+class TextView;
+}
+namespace freecell::ui {
+class Button;
+class NumberField;
+}  // namespace freecell::ui
+
+namespace freecell::popups {
+
+class PopupSelectLevel final : public PopupBase {
+ public:
+  struct Layout {
+    engine::Node* Root = nullptr;
+    ui::NumberField* Input = nullptr;
+    engine::TextView* Content = nullptr;
+    ui::Button* Cancel = nullptr;
+    ui::Button* Start = nullptr;
+  };
+
+  void OnCustomAwake() override;
+  void OnCustomShow(const PopupData& instantiateData) override;
+  void OnCustomHide() override { GetNode().SetActive(false); }
+  void OnBackKey() override { ClickCancel(); }
+
+  // False when the guard refused (not on top, or not yet shown).
+  bool ClickStart();
+  bool ClickCancel();
+
+  // The highest deal number the field takes.
+  int HighestLevel() const;
+  int LevelValue() const { return _levelValue; }
+  const Layout& Potrait() const { return layouts_[0]; }
+  const Layout& Landscape() const { return layouts_[1]; }
+  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
+
+ private:
+  void Build(Layout& layout, bool portrait);
+  void OnInputChanged(std::size_t from, const std::string& text);
+  void SetInputs(const std::string& text);
+
+  std::array<Layout, 2> layouts_;
+  bool _isFirstInit = false;
+  int _levelValue = 1;
+};
+
+}  // namespace freecell::popups
