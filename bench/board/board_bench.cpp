@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "support/FrameFigures.h"
 #include "board/views/CardView.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
@@ -26,25 +27,10 @@ constexpr float kDealSeconds = 2.0f;
 constexpr int kDragFrames = 120;
 constexpr float kDragReach = 2.5f;  // world units the finger travels
 
-double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+using bench::CpuMs;
+using bench::Summarise;
 
-struct Figures {
-  double mean = 0, p95 = 0, max = 0;
-  std::size_t frames = 0;
-};
-
-Figures Summarise(std::vector<double> ms) {
-  Figures f;
-  if (ms.empty()) return f;
-  std::sort(ms.begin(), ms.end());
-  f.frames = ms.size();
-  f.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-  f.p95 = ms[static_cast<std::size_t>(0.95 * static_cast<double>(ms.size() - 1))];
-  f.max = ms.back();
-  return f;
-}
-
-void Print(const char* shape, const char* phase, const Figures& f) {
+void Print(const char* shape, const char* phase, const bench::FrameFigures& f) {
   std::printf("%-10s %-6s frames %4zu  cpu ms/frame mean %6.2f  p95 %6.2f  max %6.2f\n", shape, phase, f.frames,
               f.mean, f.p95, f.max);
 }

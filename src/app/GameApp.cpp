@@ -13,6 +13,7 @@
 #include "base/PrivateFolder.h"
 #include "board/EngineScheduler.h"
 #include "board/sound/EngineSoundOutput.h"
+#include "cinematics/BoardCinematics.h"
 #include "config/MapConfigManager.h"
 #include "config/RandomSource.h"
 #include "config/ResourceFolder.h"
@@ -123,6 +124,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
+  cinematics::BoardCinematicsSetup cinematicSetup;
+  GameModel* model = model_.get();
+  cinematicSetup.WinStreak = [model] { return model->Profile().WinStreak; };
+  cinematicSetup.RandomSeed = setup.RandomSeed;
+  cinematicSetup.TestIndex = options.CinematicIndex.value_or(preferences_->GetInt(kDevCinematicIndexKey, -1));
+  cinematics_ = std::make_unique<cinematics::BoardCinematics>(*board_, cinematicSetup);
   content::SpriteManager* sprites = sprites_.get();
   selectItemTheme_ = ScopedSubscription(board_->Controller().OnSelectItemTheme,
                                         [sprites](int id, ThemeType type) { sprites->OnSelectItemTheme(id, type); });
@@ -188,6 +195,7 @@ GameApp::~GameApp() {
   progression_.reset();
   database_.reset();
   selectItemTheme_.Reset();
+  cinematics_.reset();
   board_.reset();
   sprites_.reset();
 }

@@ -34,6 +34,9 @@ namespace popups {
 class PopupController;
 class PopupManager;
 }
+namespace cinematics {
+class BoardCinematics;
+}
 namespace services {
 class DatabaseHelper;
 }
@@ -52,7 +55,14 @@ struct GameAppOptions {
   std::uint32_t RandomSeed = 0;         // 0: a random seed
   // The online services; none: the game plays offline (the tests).
   std::optional<services::OnlineSettings> Online;
+  // The win cinematic every win plays (-1 a random one); unset: the
+  // developer preference kDevCinematicIndexKey, else random.
+  std::optional<int> CinematicIndex;
 };
+
+// The developer setting that picks the win cinematic (an integer in the
+// preferences file, -1 or absent for a random one each win).
+inline constexpr const char* kDevCinematicIndexKey = "DevCinematicIndex";
 
 class GameApp {
  public:
@@ -69,6 +79,7 @@ class GameApp {
   popups::PopupManager& Popups() { return *popups_; }
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
+  cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
 
  private:
   class DesktopDevice;
@@ -96,6 +107,7 @@ class GameApp {
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
   std::unique_ptr<board::BoardGame> board_;
+  std::unique_ptr<cinematics::BoardCinematics> cinematics_;
   std::unique_ptr<OfflineProfileStore> offline_;
   // With online services: the client and the scheduler of its waits.
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;

@@ -3,17 +3,22 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "app/ApngWriter.h"
 #include "app/GameApp.h"
 #include "app/GoalThemeScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
 #include "base/Log.h"
 #include "board/views/CardView.h"
+#include "cinematics/BoardCinematics.h"
+#include "cinematics/CinematicManager.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
+#include "model/GameModel.h"
 #include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 #include "solver/ClassicDeals.h"
@@ -39,6 +44,21 @@ constexpr float kAutoCompleteSeconds = 1.2f;
 constexpr int kTurnTaps = 4;
 constexpr float kTapSeconds = 0.6f;
 constexpr float kWinSeconds = 15.0f;  // every card home, the board faded, sparks rising
+constexpr float kAutoCompleteLimit = 30.0f;  // the sorted deal is home well before this
+constexpr int kStreakBeforeWin = 2;  // so the win circle's streak board shows ("3 Win Streaks")
+
+// Seconds after the win: each cinematic on its way, and at its fullest.
+struct CinematicMoments {
+  float mid, peak;
+};
+constexpr CinematicMoments kCinematicMoments[] = {
+    {1.2f, 3.5f},  // win circle: cards dealing / all dealt
+    {2.4f, 4.5f},  // line: streams leaving / crossing the screen
+    {1.0f, 3.5f},  // rotate: gathering / spinning
+    {1.3f, 2.6f},  // clock: gathered / turning
+    {1.3f, 2.0f},  // square: gathered / hopping
+    {1.3f, 2.0f},  // triangle
+};
 constexpr float kDealSeconds = 2.5f;
 
 // The first card that can be lifted and its column's last card position.
@@ -51,6 +71,8 @@ board::CardView* MovableCard(board::BoardGame& board) {
   }
   return nullptr;
 }
+
+bool IsCinematicScene(const std::string& scene) { return scene == "cinematic-mid" || scene == "cinematic-peak"; }
 
 // Classic deal 1 along the solver's winning line, then a card into the last free cell that
 // throws the game away; the background solve proves it and the notice comes up.
@@ -74,9 +96,10 @@ void PlayToALoss(engine::HeadlessHarness& h, board::BoardGame& board) {
   h.Advance(kTapSeconds);
 }
 
-}  // namespace
-
-bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder) {
+// The game on a headless harness with a fresh profile, started; `scene`
+// plays it and says whether it went well. The profile is thrown away.
+bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolder,
+              const std::function<bool(engine::HeadlessHarness&, GameApp&)>& scene) {
   engine::HeadlessHarness::Options options;
   options.width = request.Width;
   options.height = request.Height;
@@ -95,60 +118,129 @@ bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& d
   appOptions.DataFolder = dataFolder;
   appOptions.PrivateFolder = folder;
   appOptions.RandomSeed = request.Seed;
+  appOptions.CinematicIndex = request.Cinematic;
   bool ok = false;
   {
     GameApp game(h.GetEngine(), appOptions);
     game.Start();
-    if (request.Scene == "freecells-left") game.Board().Controller().RequestChangeFreeCellLocation(FreeCellLocation::LEFT);
-    if (request.Scene == "autocomplete" || request.Scene == "win") {
-      h.Advance(request.Seconds);
-      game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
-    }
-    h.Advance(request.Seconds);
-    if (IsPopupScene(request.Scene)) {
-      PlayPopupScene(request.Scene, h, game);
-    } else if (IsGoalThemeScene(request.Scene)) {
-      PlayGoalThemeScene(request.Scene, h, game);
-    } else if (request.Scene == "drag") {
-      if (board::CardView* card = MovableCard(game.Board())) {
-        h.Press(card->Face());
-        const Vec2 from = h.NodePixel(card->Face());
-        const Vec2 to = from + Vec2{0, -static_cast<float>(request.Height) / 5};
-        h.GetEngine().GetInput().PushPointerMove(to);
-        h.Advance(kDragSeconds);
-      }
-    } else if (request.Scene == "hint") {
-      game.Board().Screen().ClickHintGame();
-      h.Advance(kHintSeconds);
-    } else if (request.Scene == "autocomplete") {
-      game.Board().Controller().ShowAutoCompleteAnim();
-      h.Advance(kAutoCompleteSeconds);
-    } else if (request.Scene == "turn") {
-      // A few moves by tap, then the screen turns under them.
-      for (int i = 0; i < kTurnTaps; ++i) {
-        if (board::CardView* card = MovableCard(game.Board())) {
-          h.Press(card->Face());
-          h.Release();
-          h.Advance(kTapSeconds);
-        }
-      }
-      h.Resize(request.Height, request.Width);
-      game.Board().Orientations().SetCurrentOrientation(request.Width > request.Height
-                                                            ? board::OrientationDetectManager::kScreenPortrait
-                                                            : board::OrientationDetectManager::kScreenLandscape);
-      game.Board().Controller().NotifyOnOrientationChange(request.Width > request.Height ? Orientation::POTRAIT
-                                                                                         : Orientation::LANDSCAPE);
-      h.Advance(kTapSeconds);
-    } else if (request.Scene == "win") {
-      game.Board().Controller().ShowAutoCompleteAnim();
-      h.Advance(kWinSeconds);
-    } else if (request.Scene == "lost") {
-      PlayToALoss(h, game.Board());
-    }
-    ok = h.SaveScreenshot(request.Path);
+    ok = scene(h, game);
   }
   std::filesystem::remove_all(folder);
+  return ok;
+}
+
+// Brings the started game to the request's scene.
+bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& request) {
+  if (IsCinematicScene(request.Scene)) {
+    h.Advance(request.Seconds);
+    if (!PlayToCinematic(h, game, request.Seconds)) return false;
+    const int index = game.Cinematics().Manager().TestIndex();
+    const CinematicMoments& at = kCinematicMoments[index >= 0 ? index : 0];
+    h.Advance(request.Scene == "cinematic-mid" ? at.mid : at.peak);
+    return true;
+  }
+  if (request.Scene == "freecells-left") game.Board().Controller().RequestChangeFreeCellLocation(FreeCellLocation::LEFT);
+  if (request.Scene == "autocomplete" || request.Scene == "win") {
+    h.Advance(request.Seconds);
+    game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
+  }
+  h.Advance(request.Seconds);
+  if (IsPopupScene(request.Scene)) {
+    PlayPopupScene(request.Scene, h, game);
+  } else if (IsGoalThemeScene(request.Scene)) {
+    PlayGoalThemeScene(request.Scene, h, game);
+  } else if (request.Scene == "drag") {
+    if (board::CardView* card = MovableCard(game.Board())) {
+      h.Press(card->Face());
+      const Vec2 from = h.NodePixel(card->Face());
+      const Vec2 to = from + Vec2{0, -static_cast<float>(request.Height) / 5};
+      h.GetEngine().GetInput().PushPointerMove(to);
+      h.Advance(kDragSeconds);
+    }
+  } else if (request.Scene == "hint") {
+    game.Board().Screen().ClickHintGame();
+    h.Advance(kHintSeconds);
+  } else if (request.Scene == "autocomplete") {
+    game.Board().Controller().ShowAutoCompleteAnim();
+    h.Advance(kAutoCompleteSeconds);
+  } else if (request.Scene == "turn") {
+    // A few moves by tap, then the screen turns under them.
+    for (int i = 0; i < kTurnTaps; ++i) {
+      if (board::CardView* card = MovableCard(game.Board())) {
+        h.Press(card->Face());
+        h.Release();
+        h.Advance(kTapSeconds);
+      }
+    }
+    h.Resize(request.Height, request.Width);
+    game.Board().Orientations().SetCurrentOrientation(request.Width > request.Height
+                                                          ? board::OrientationDetectManager::kScreenPortrait
+                                                          : board::OrientationDetectManager::kScreenLandscape);
+    game.Board().Controller().NotifyOnOrientationChange(request.Width > request.Height ? Orientation::POTRAIT
+                                                                                       : Orientation::LANDSCAPE);
+    h.Advance(kTapSeconds);
+  } else if (request.Scene == "win") {
+    game.Board().Controller().ShowAutoCompleteAnim();
+    h.Advance(kWinSeconds);
+  } else if (request.Scene == "lost") {
+    PlayToALoss(h, game.Board());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlayToCinematic(engine::HeadlessHarness& h, GameApp& game, float dealSeconds, float step) {
+  game.Model().Profile().WinStreak = kStreakBeforeWin;
+  game.Board().Controller().LoadGamePlayWithDeck(SortedDeck());
+  h.Advance(dealSeconds, step);
+  game.Board().Controller().ShowAutoCompleteAnim();
+  const cinematics::CinematicManager& cinematic = game.Cinematics().Manager();
+  for (float waited = 0.0f; waited < kAutoCompleteLimit; waited += step) {
+    if (cinematic.IsPlaying()) return true;
+    h.Frame(step);
+  }
+  Log::Error("The sorted deal was not won; no cinematic to show");
+  return false;
+}
+
+bool RenderScreenshot(const ShotRequest& request, const std::filesystem::path& dataFolder) {
+  ShotRequest shot = request;
+  if (IsCinematicScene(shot.Scene) && !shot.Cinematic) shot.Cinematic = 0;
+  const bool ok = WithGame(shot, dataFolder, [&shot](engine::HeadlessHarness& h, GameApp& game) {
+    return PlayScene(h, game, shot) && h.SaveScreenshot(shot.Path);
+  });
   if (!ok) Log::Error("Could not write " + request.Path);
+  return ok;
+}
+
+bool RecordCinematic(const ShotRequest& request, const std::filesystem::path& dataFolder) {
+  ShotRequest shot = request;
+  if (!shot.Cinematic) shot.Cinematic = 0;
+  const std::filesystem::path frames =
+      std::filesystem::temp_directory_path() / ("freecell-frames-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(frames);
+  std::filesystem::create_directories(frames);
+  std::vector<std::filesystem::path> paths;
+  bool ok = WithGame(shot, dataFolder, [&](engine::HeadlessHarness& h, GameApp& game) {
+    h.Advance(shot.Seconds);
+    if (!PlayToCinematic(h, game, shot.Seconds)) return false;
+    const int count = static_cast<int>(shot.RecordSeconds * static_cast<float>(shot.Fps));
+    for (int i = 0; i < count; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "frame-%04d.png", i);
+      paths.push_back(frames / name);
+      if (!h.SaveScreenshot(paths.back().string())) return false;
+      h.Advance(1.0f / static_cast<float>(shot.Fps));
+    }
+    return true;
+  });
+  if (ok) {
+    const ApngResult written = WriteApng(paths, shot.Fps, shot.Path);
+    if (!written.Ok) Log::Error("Could not write the recording: " + written.Error);
+    ok = written.Ok;
+  }
+  std::filesystem::remove_all(frames);
   return ok;
 }
 
@@ -197,6 +289,25 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   left.Scene = "freecells-left";
   left.Path = (folder / "9x16-freecells-left.png").string();
   ok = RenderScreenshot(left, dataFolder) && ok;
+  // Each win cinematic at its peak on every shape, and mid-way on the phone
+  // both ways up.
+  constexpr const Shape* kPhonePortrait = &kShapes[0];
+  constexpr const Shape* kPhoneLandscape = &kShapes[4];
+  for (int index = 0; index < cinematics::CinematicManager::kCinematicCount; ++index) {
+    for (const Shape& shape : kShapes) {
+      for (const char* moment : {"mid", "peak"}) {
+        const bool phone = &shape == kPhonePortrait || &shape == kPhoneLandscape;
+        if (std::string(moment) == "mid" && !phone) continue;
+        ShotRequest r;
+        r.Width = shape.width;
+        r.Height = shape.height;
+        r.Scene = std::string("cinematic-") + moment;
+        r.Cinematic = index;
+        r.Path = (folder / ("cinematic" + std::to_string(index) + "-" + shape.name + "-" + moment + ".png")).string();
+        ok = RenderScreenshot(r, dataFolder) && ok;
+      }
+    }
+  }
   return ok;
 }
 

@@ -1,9 +1,12 @@
 // The game binary.
-//   freecell                         a window; the game saves after each game and on quit
-//                                    (also on SIGTERM, SIGINT, SIGHUP and SIGQUIT)
+//   freecell [--cinematic N]         a window; the game saves after each game and on quit
+//                                    (also on SIGTERM, SIGINT, SIGHUP and SIGQUIT); every win
+//                                    plays cinematic N (0..5, -1 random; else the developer setting)
 //   freecell --screenshot out.png [--size 1080x1920] [--seconds 4] [--scene NAME] [--seed N]
-//                                    headless: render one frame after the deal and exit
+//            [--cinematic N]         headless: render one frame of the scene and exit
 //   freecell --screenshots DIR       every reference picture (see Screenshots.h)
+//   freecell --record out.png [--size WxH] [--cinematic N] [--length S] [--fps F]
+//                                    headless: the won deal's cinematic as an animated PNG
 //   freecell --server URL            the online services at URL (else the build's settings)
 //   freecell --offline               no online services
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
+#include "cinematics/CinematicManager.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Platform.h"
 
@@ -29,10 +33,13 @@ std::filesystem::path DataFolder() {
   return FREECELL_DATA_DIR;
 }
 
+constexpr long kLastCinematic = freecell::cinematics::CinematicManager::kCinematicCount - 1;
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: freecell [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] [--seed N]] "
-               "[--screenshots DIR] [--server URL | --offline]\n");
+               "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
+               "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
+               "[--server URL | --offline]\n");
   return 2;
 }
 
@@ -42,6 +49,7 @@ int main(int argc, char** argv) {
   using namespace freecell;
   app::ShotRequest shot;
   std::string shotsFolder;
+  std::string recording;
   std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -64,12 +72,30 @@ int main(int argc, char** argv) {
       online.reset();
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
+    } else if (arg == "--cinematic") {
+      const std::string value = next();
+      char* end = nullptr;
+      const long index = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || index < -1 || index > kLastCinematic) return Usage();
+      shot.Cinematic = static_cast<int>(index);
+    } else if (arg == "--record") {
+      recording = next();
+    } else if (arg == "--length") {
+      shot.RecordSeconds = std::strtof(next().c_str(), nullptr);
+      if (shot.RecordSeconds <= 0.0f) return Usage();
+    } else if (arg == "--fps") {
+      shot.Fps = std::atoi(next().c_str());
+      if (shot.Fps <= 0) return Usage();
     } else {
       return Usage();
     }
   }
   if (!shotsFolder.empty()) return app::RenderAllScreenshots(shotsFolder, DataFolder()) ? 0 : 1;
   if (!shot.Path.empty()) return app::RenderScreenshot(shot, DataFolder()) ? 0 : 1;
+  if (!recording.empty()) {
+    shot.Path = recording;
+    return app::RecordCinematic(shot, DataFolder()) ? 0 : 1;
+  }
 
   app::QuitSignals::Install();
   engine::EngineOptions engineOptions;
@@ -78,6 +104,7 @@ int main(int argc, char** argv) {
   app::GameAppOptions options;
   options.DataFolder = DataFolder();
   options.PrivateFolder = engine::PrivateDataFolder("freecell", "FreeCell");
+  options.CinematicIndex = shot.Cinematic;
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
   options.Online = online;
   app::GameApp game(engine, options);

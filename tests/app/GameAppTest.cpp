@@ -13,6 +13,8 @@
 
 #include "app/QuitSignals.h"
 #include "board/views/CardView.h"
+#include "cinematics/BoardCinematics.h"
+#include "cinematics/CinematicManager.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
 #include "engine/platform/Headless.h"
@@ -26,11 +28,13 @@ namespace {
 
 // The game on the headless engine, started on a fresh private folder.
 struct AppWorld {
-  explicit AppWorld(const std::filesystem::path& privateFolder) : h(Options()) {
+  explicit AppWorld(const std::filesystem::path& privateFolder, std::optional<int> cinematic = std::nullopt)
+      : h(Options()) {
     GameAppOptions options;
     options.DataFolder = "data";
     options.PrivateFolder = privateFolder;
     options.RandomSeed = 3;
+    options.CinematicIndex = cinematic;
     app = std::make_unique<GameApp>(h.GetEngine(), options);
     app->Start();
     h.Advance(1.0f);
@@ -56,6 +60,13 @@ TEST(GameAppTest, TheRulesAndThePlayerModelShareOnePreferencesStore) {
   EXPECT_EQ(PreferencesStore(folder.Path()).GetInt(GameController::kTutorialKey), 1);
   AppWorld again(folder.Path());
   EXPECT_FALSE(again.app->Board().Controller().Board().IsTutorial);
+}
+
+TEST(GameAppTest, TheWinCinematicComesFromTheCommandLineElseTheDeveloperSetting) {
+  testing::TempFolder folder;
+  PreferencesStore(folder.Path()).SetInt(kDevCinematicIndexKey, 3);
+  EXPECT_EQ(AppWorld(folder.Path()).app->Cinematics().Manager().TestIndex(), 3);
+  EXPECT_EQ(AppWorld(folder.Path(), 5).app->Cinematics().Manager().TestIndex(), 5);
 }
 
 TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {

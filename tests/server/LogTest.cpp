@@ -1,4 +1,6 @@
 // One log line per request, and never a token, a refresh token or a profile.
+#include <algorithm>
+
 #include "ServerFixture.h"
 #include "testing/LogCapture.h"
 
@@ -26,9 +28,13 @@ TEST_P(RequestLogTest, OneLinePerRequestWithoutSecretsOrProfiles) {
     if (line.text.starts_with("127.0.0.1 ")) requestLines.push_back(line.text);
   }
   ASSERT_EQ(requestLines.size(), 5u);
-  EXPECT_TRUE(requestLines[0].starts_with("127.0.0.1 POST /v1/accounts:signUp 200 ")) << requestLines[0];
-  EXPECT_TRUE(requestLines[1].starts_with("127.0.0.1 PUT /up/dev-log.json 200 ")) << requestLines[1];
-  EXPECT_TRUE(requestLines[4].starts_with("127.0.0.1 GET /up/../x.json 400 ")) << requestLines[4];
+  // A worker writes its line after answering, so two lines may swap places.
+  for (const char* expected : {"127.0.0.1 POST /v1/accounts:signUp 200 ", "127.0.0.1 PUT /up/dev-log.json 200 ",
+                               "127.0.0.1 GET /up/../x.json 400 "}) {
+    EXPECT_TRUE(std::any_of(requestLines.begin(), requestLines.end(),
+                            [&](const std::string& line) { return line.starts_with(expected); }))
+        << "no line starts with " << expected;
+  }
 }
 
 TEST(RequestLogLineTest, TheClientsTextIsMadePrintableAndShort) {

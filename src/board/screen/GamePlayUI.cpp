@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "board/CinematicPlayer.h"
 #include "board/hints/HintDisplay.h"
 #include "board/layout/Labels.h"
 #include "board/orientation/OrientationDetectManager.h"
@@ -244,6 +245,7 @@ void GamePlayUI::RenewUI() {
 
 void GamePlayUI::RenewGamePlayUI(const DeckData& /*deck: the controller's live board is built*/,
                                  std::function<void()> onDealAnimationEnded) {
+  ++boardsLaid_;
   RenewUI();
   DisableInput(true);
   // A deal still being laid out or flying in is cut short: its build stops
@@ -327,10 +329,36 @@ void GamePlayUI::ChangeBg(int idBackground) {
 void GamePlayUI::PlayCinematicWin(std::function<void()> onEnded) {
   isGameStarted_ = false;
   ShowBoardCard(false);
-  // The win cinematic is a later screen; the board fades and the game goes on.
-  Delays().DelayAction(kBoardFadeSeconds, [onEnded = std::move(onEnded)] {
-    if (onEnded) onEnded();
+  if (cinematicPlayer_ == nullptr) {
+    Delays().DelayAction(kBoardFadeSeconds, [onEnded = std::move(onEnded)] {
+      if (onEnded) onEnded();
+    });
+    return;
+  }
+  // A cinematic cut short by a new deal reports too; a frame later the new
+  // board is laid, and the result must not open over it.
+  const int board = boardsLaid_;
+  cinematicPlayer_->Play(FoundationCards(), [this, board, onEnded = std::move(onEnded)] {
+    Delays().DelayAction(0.0f, [this, board, onEnded] {
+      if (board == boardsLaid_ && onEnded) onEnded();
+    });
   });
+}
+
+std::vector<Node*> GamePlayUI::FoundationCards() const {
+  std::vector<Node*> cards;
+  for (const FoundationData& foundation : context_.Controller->Board().DeckData.ListFoundation) {
+    for (const CardData* card : foundation.ListCard) {
+      CardView* view = context_.Pool->GetCardViewSpawned(card->ID);
+      if (view == nullptr) continue;
+      // Without their soft shadows: blending 52 of them a frame costs the
+      // software renderer several times the cards themselves. The next deal
+      // shows them again.
+      view->ShowShadow(false);
+      cards.push_back(&view->GetNode());
+    }
+  }
+  return cards;
 }
 
 // ---- spacing ------------------------------------------------------------------

@@ -34,6 +34,7 @@ class Node;
 namespace freecell::board {
 
 class CardView;
+class CinematicPlayer;
 class PileView;
 class PlaceView;
 
@@ -60,6 +61,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   std::function<void()> OnBoardReady;
   // The Goals button: the app opens the goal popup.
   std::function<void()> OnClickGoal;
+  // Plays the win cinematic; null: the board fades and reports the win.
+  void SetCinematicPlayer(CinematicPlayer* player) { cinematicPlayer_ = player; }
 
   // ---- BoardScreenPort
   void RenewGamePlayUI(const DeckData& deck, std::function<void()> onDealAnimationEnded) override;
@@ -135,6 +138,7 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   engine::Routine BuildBoard(std::function<void()> onDealAnimationEnded);
   // The deal: every real card flies in, in the order the board took them.
   engine::Routine AppearCards(std::function<void()> onCompleted);
+  std::vector<engine::Node*> FoundationCards() const;
   engine::Node* FlightDestination(const CardFlight& flight) const;
   BoardGeometry ComputeGeometry(bool portrait) const;
   void ForEachLayout(const std::function<void(RectGamePlay&)>& fn);
@@ -157,6 +161,8 @@ class GamePlayUI final : public engine::Behaviour, public BoardScreenPort, publi
   bool isShowingBottomBar_ = true;
   float showBottomBarDuration_ = kShowBottomBarCd;
   float timePlaying_ = 0.0f;
+  CinematicPlayer* cinematicPlayer_ = nullptr;
+  int boardsLaid_ = 0;  // a win's completion is dropped once a new board is laid
   Vec2 lastCanvasSize_{};
   engine::TweenHandle tweenMoveTopBar_;
   engine::TweenHandle tweenMoveBottom_;

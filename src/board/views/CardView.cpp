@@ -208,6 +208,10 @@ void CardView::ShowCard(bool show) {
   GetNode().SetScale(1.0f);
 }
 
+void CardView::ShowShadow(bool show) {
+  if (shadow_) shadow_->SetActive(show);
+}
+
 void CardView::ShowCardWhenDrag(bool show) {
   for (CardView* c = this; c != nullptr; c = c->StackedCard()) c->ShowCard(show);
 }

@@ -70,6 +70,8 @@ class CardView final : public engine::Behaviour, public engine::PointerHandler {
   bool IsScaled() const { return isCardScaled_; }
 
   void ShowCard(bool show);
+  // The shadow alone (ShowCard brings it back with the card).
+  void ShowShadow(bool show);
   void ShowCardWhenDrag(bool show);  // this card and the cards on it
   void Interacterble(bool touchable);
   void Tint(bool canMove);

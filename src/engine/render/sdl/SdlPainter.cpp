@@ -1,7 +1,10 @@
 #include "engine/render/sdl/SdlPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
@@ -16,10 +19,39 @@ struct GpuTexture final : Texture::RendererData {
   const void* owner = nullptr;
   std::uint64_t version = 0;
   std::weak_ptr<char> ownerLife;
+  // The software renderer's scaled copies (see SdlPainter::ScaledCopy), made
+  // from the uploaded pixels, which are kept for them.
+  std::vector<std::uint8_t> pixels;
+  std::map<std::array<int, 6>, SDL_Texture*> scaled;  // source x, y, w, h; size w, h
+  // and the angle in kTurnSteps; null: seen once, not turned yet
+  std::map<std::pair<std::array<int, 6>, int>, SDL_Texture*> turned;
+  std::size_t scaledBytes = 0;  // of both
+  void DropScaled() {
+    if (!ownerLife.expired()) {
+      for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy);
+      for (auto& [key, copy] : turned) {
+        if (copy) SDL_DestroyTexture(copy);
+      }
+    }
+    scaled.clear();
+    turned.clear();
+    scaledBytes = 0;
+  }
   ~GpuTexture() override {
+    DropScaled();
     if (texture && !ownerLife.expired()) SDL_DestroyTexture(texture);
   }
 };
+
+// Scaled copies of one picture stop at this many bytes; past it they are
+// all dropped and made again as they are drawn.
+constexpr std::size_t kScaledBytesPerTexture = 32u << 20;
+// Larger draws are scaled on each copy, as SDL does.
+constexpr int kLargestScaledCopy = 2048 * 2048;
+// Angles closer than 1/100 of a degree share a turned copy.
+constexpr double kTurnSteps = 100.0;
+// Angles a picture was seen at, turned or not yet, before all are dropped.
+constexpr std::size_t kTurnsRemembered = 4096;
 
 // Filtering blends a transparent texel's colour into its visible
 // neighbours; giving transparent texels the colour of the opaque ones
@@ -53,6 +85,16 @@ std::vector<std::uint8_t> BleedTransparentEdges(const Image& image) {
     }
   }
   return out;
+}
+
+// The software renderer draws into 32-bit XRGB: pictures in the same
+// channel order blend through SDL's fast path (several times faster).
+constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;  // the bytes of an Image
+
+std::vector<std::uint8_t> SwapRedAndBlue(std::vector<std::uint8_t> rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+  return rgba;
 }
 
 }  // namespace
@@ -127,7 +169,22 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
   const bool smooth = texture ? texture->Smooth() : false;
   SDL_SetTextureScaleMode(sdlTexture, smooth && !turned ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (!turned && !mirrored) {
-    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    if (SDL_Texture* copy = smooth ? ScaledCopy(*texture, source, target) : nullptr) {
+      SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(copy, c.a);
+      const SDL_FRect at{target.x, target.y, std::round(target.w), std::round(target.h)};
+      SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+    } else {
+      SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    }
+  } else if (SDL_Texture* copy = texture && !mirrored ? TurnedCopy(*texture, source, target, angle) : nullptr) {
+    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(copy, c.a);
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    const SDL_FRect at{std::round(center.x - static_cast<float>(w) / 2), std::round(center.y - static_cast<float>(h) / 2),
+                       static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, copy, nullptr, &at);
   } else {
     SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -145,20 +202,106 @@ SDL_Texture* SdlPainter::Upload(const Texture& texture) {
   fresh->owner = this;
   fresh->ownerLife = life_;
   fresh->version = texture.Version();
-  fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                     texture.Width(), texture.Height());
+  fresh->texture = SDL_CreateTexture(renderer_, software_ ? kSoftwareFormat : kTextureFormat,
+                                     SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
   if (!fresh->texture) {
     Log::Error("Cannot create a " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
                " texture '" + texture.Name() + "': " + SDL_GetError());
     return nullptr;
   }
-  const std::vector<std::uint8_t> pixels = BleedTransparentEdges(texture.Pixels());
-  SDL_UpdateTexture(fresh->texture, nullptr, pixels.data(), texture.Width() * 4);
+  fresh->pixels = BleedTransparentEdges(texture.Pixels());
+  if (software_) {
+    fresh->pixels = SwapRedAndBlue(std::move(fresh->pixels));
+  }
+  SDL_UpdateTexture(fresh->texture, nullptr, fresh->pixels.data(), texture.Width() * 4);
+  if (!software_) fresh->pixels = {};
   SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(fresh->texture, texture.Smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_Texture* result = fresh->texture;
   texture.SetRendererData(std::move(fresh));
   return result;
+}
+
+// SDL's software renderer scales a blended picture by stretching it into a
+// fresh surface on every copy, then blending that: ten times the cost of
+// blending a picture of the right size. A picture drawn at the same size
+// frame after frame (a card, the background) is stretched once and kept.
+SDL_Texture* SdlPainter::ScaledCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+  auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
+  const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
+  if (!gpu || gpu->pixels.empty() || w <= 0 || h <= 0 || w * h > kLargestScaledCopy) return nullptr;
+  if (w == source.w && h == source.h) return nullptr;
+  const std::array<int, 6> key{source.x, source.y, source.w, source.h, w, h};
+  if (auto found = gpu->scaled.find(key); found != gpu->scaled.end()) return found->second;
+
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(gpu->pixels.data(), texture.Width(), texture.Height(), 32,
+                                                          texture.Width() * 4, kSoftwareFormat);
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSoftwareFormat);
+  SDL_Texture* copy = nullptr;
+  if (whole && sized && SDL_SoftStretchLinear(whole, &source, sized, nullptr) == 0) {
+    copy = SDL_CreateTextureFromSurface(renderer_, sized);
+  }
+  if (sized) SDL_FreeSurface(sized);
+  if (whole) SDL_FreeSurface(whole);
+  if (!copy) return nullptr;  // SDL scales it on the copy, as before
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  gpu->scaled.emplace(key, copy);
+  gpu->scaledBytes += bytes;
+  return copy;
+}
+
+// Turning is dearer still (SDL scales, turns and blends a fresh surface on
+// every copy). A picture that stays at one angle (the win circle's cards)
+// is turned once, unfiltered as SDL does, into the box around it and kept.
+SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                                    double angle) {
+  auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
+  if (!gpu || gpu->pixels.empty() || target.w < 1 || target.h < 1) return nullptr;
+  const double radians = angle * 3.14159265358979 / 180.0;
+  const double cs = std::cos(radians), sn = std::sin(radians);
+  const int boxW = static_cast<int>(std::ceil(std::abs(target.w * cs) + std::abs(target.h * sn)));
+  const int boxH = static_cast<int>(std::ceil(std::abs(target.w * sn) + std::abs(target.h * cs)));
+  if (boxW * boxH > kLargestScaledCopy) return nullptr;
+  const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
+  const std::array<int, 6> key{source.x, source.y, source.w, source.h, w, h};
+  const int turn = static_cast<int>(std::lround(angle * kTurnSteps));
+  const auto id = std::make_pair(key, turn);
+  // Only a picture seen at this angle before is worth turning: a spinning
+  // one is left to SDL.
+  auto found = gpu->turned.find(id);
+  if (found == gpu->turned.end()) {
+    if (gpu->turned.size() >= kTurnsRemembered) gpu->DropScaled();
+    gpu->turned.emplace(id, nullptr);
+    return nullptr;
+  }
+  if (found->second) return found->second;
+
+  const std::size_t bytes = static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH) * 4;
+  if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
+  std::vector<std::uint32_t> box(static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH), 0u);
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data());
+  const double sx = source.w / target.w, sy = source.h / target.h;
+  for (int y = 0; y < boxH; ++y) {
+    const double dy = y + 0.5 - boxH / 2.0;
+    for (int x = 0; x < boxW; ++x) {
+      const double dx = x + 0.5 - boxW / 2.0;
+      // Back into the upright picture (y down, the angle clockwise).
+      const double ux = dx * cs + dy * sn + target.w / 2.0, uy = -dx * sn + dy * cs + target.h / 2.0;
+      if (ux < 0 || uy < 0 || ux >= target.w || uy >= target.h) continue;
+      const int u = std::min(source.x + static_cast<int>(ux * sx), source.x + source.w - 1);
+      const int v = std::min(source.y + static_cast<int>(uy * sy), source.y + source.h - 1);
+      box[static_cast<std::size_t>(y) * boxW + x] = pixels[static_cast<std::size_t>(v) * texture.Width() + u];
+    }
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, kSoftwareFormat, SDL_TEXTUREACCESS_STATIC, boxW, boxH);
+  if (!copy) return nullptr;
+  SDL_UpdateTexture(copy, nullptr, box.data(), boxW * 4);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  gpu->turned[id] = copy;
+  gpu->scaledBytes += bytes;
+  return copy;
 }
 
 void SdlPainter::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,

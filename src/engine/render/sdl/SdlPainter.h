@@ -1,7 +1,8 @@
 #pragma once
 // The Painter over an SDL renderer: triangles batched by texture into
 // SDL_RenderGeometry calls, clips as SDL clip rectangles, textures uploaded
-// on first use and kept with the Texture. Internal to src/engine.
+// on first use and kept with the Texture (on the software renderer with
+// their scaled copies). Internal to src/engine.
 
 #include <SDL.h>
 
@@ -32,6 +33,11 @@ class SdlPainter final : public Painter {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
+  // The picture's source part already stretched to the target's size, or
+  // null when it is not worth keeping (see the .cpp).
+  SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
+  // The same, turned clockwise by `angle` degrees into the box around it.
+  SDL_Texture* TurnedCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle);
   SDL_Texture* White();
   void ApplyClip();
 
