@@ -152,6 +152,7 @@ SearchOutcome BestFirstSearch::Run(const Tableau& start, const SolveLimits& limi
   };
 
   Tableau t = start;
+  t.ReserveJournal(1024);
   AutoPlay::Run(t);
   bool ordered = false;
   bool inserted = false;
@@ -234,6 +235,7 @@ std::vector<SolverMove> BestFirstSearch::ReadBack(const Tableau& start, std::uin
   std::reverse(packed.begin(), packed.end());
 
   Tableau t = start;
+  t.ReserveJournal(256);
   std::vector<SolverMove> moves;
   moves.reserve(packed.size() * 2 + kDeckSize);
   SolverMove home[kDeckSize];

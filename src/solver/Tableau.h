@@ -79,6 +79,8 @@ class Tableau {
   void RollBack(int mark);
   // Keeps every change so far for good (the journal is short; a long replay commits as it goes).
   void Commit() { journal_.clear(); }
+  // Room for this many changes before the journal grows (a copy starts with none).
+  void ReserveJournal(std::size_t changes) { journal_.reserve(changes); }
 
   // --- keys -------------------------------------------------------------------------------------
   PositionKey Key();
