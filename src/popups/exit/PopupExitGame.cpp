@@ -6,7 +6,7 @@
 namespace freecell::popups {
 
 PopupExitGame::PopupExitGame()
-    : PopupQuestion({"LEAVE THE GAME?", "Your rank, goals and settings are kept for next time.", "CANCEL",
+    : PopupQuestion({"LEAVE THE GAME?", "This game, your rank, goals and settings are kept for next time.", "CANCEL",
                      "EXIT"}) {}
 
 bool PopupExitGame::ClickCancel() {
