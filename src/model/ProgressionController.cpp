@@ -46,6 +46,12 @@ void ProgressionController::RequestCheckRankUp() {
 // ---- The result popup ----------------------------------------------------------
 
 void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
+  model_.RecordWonGame(finalScore, result);
+  if (model_.IsDailyChallenge) {
+    // A day may have turned since the deal began: the window follows it first.
+    model_.RefreshDailyChallenge();
+    RequestUnlockDataDailyChallenge(model_.DateTimeSelected);
+  }
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
   model_.RaiseScoreLeaderboard(finalScore);
@@ -55,7 +61,7 @@ void ProgressionController::RequestRecordWin(std::int32_t finalScore, const Resu
 }
 
 std::optional<RankData> ProgressionController::RequestCloseResult() {
-  auto gained = model_.AddPointRank(kRankPointsPerWin);
+  auto gained = model_.AddPointRank(model_.RankPointsOfWin);
   if (gained) ports_.Popups.ShowRatingPopup();
   RequestReloadNewRank();
   return gained;
@@ -149,8 +155,34 @@ void ProgressionController::RequestUnlockDataDailyChallenge(const Date& date) {
   RequestUnlockBackgroundWithTrophy();
   events_.OnUnlockDailyChallenge.Raise(ToCalendar(date));
   if (!month.IsCompleted && month.TotalUnlocked >= FeatureGame::MAX_DAILY_CHALLENGE) month.CompleteDailyChallenge();
+  if (month.IsCompleted && !month.IsRewarded) {
+    month.RewardItem();
+    model_.AddTrophy(kMonthRewardTrophies);
+    RequestUnlockBackgroundWithTrophy();
+  }
   model_.StoreChallengeMonth(month);
+  model_.SaveDataDailyChallenge();
   model_.SaveProfileLater();
+}
+
+bool ProgressionController::RequestPlayDailyChallenge(GameController& controller, const Date& day, bool isWin) {
+  const DataChallenge* cell = model_.FindChallengeDay(day);
+  if (cell == nullptr || DateToTicks(day) > DateToTicks(model_.Dates().Today())) {
+    Log::Warning("The daily challenge of " + DayKey(day) + " cannot be played today");
+    return false;
+  }
+  const std::optional<std::string> path = model_.GetDailyChallengeDealPath(day);
+  if (!path) {
+    Log::Error("The daily-challenge calendar has no deal for " + DayKey(day) + "; check DailyChallengeConfig");
+    return false;
+  }
+  const bool replay = cell->IsUnlocked;
+  if (!controller.RequestLoadGamePlayWithFile(*path, isWin)) return false;
+  // After the leave, which ended the left game's kind.
+  model_.IsDailyChallenge = true;
+  model_.IsReplayGame = replay;
+  model_.DateTimeSelected = day;
+  return true;
 }
 
 // ---- Profile and start-up -------------------------------------------------------
