@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "config/ConfigManager.h"
 #include "model/ProfileJson.h"
 #include "persistence/PreferenceKeys.h"
@@ -16,6 +17,24 @@ namespace {
 std::chrono::year_month_day ToCalendar(const Date& d) {
   return std::chrono::year{d.Year} / std::chrono::month{static_cast<unsigned>(d.Month)} /
          std::chrono::day{static_cast<unsigned>(d.Day)};
+}
+
+// Trimmed; none when it is no plain one-line name.
+std::optional<std::string> CleanUserName(const std::string& name, std::size_t maxCharacters) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  const std::string trimmed = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (!IsValidUtf8(trimmed)) return std::nullopt;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(trimmed[i]);
+    if (byte < 0x20 || byte == 0x7F) return std::nullopt;
+    // C1 controls (U+0080..U+009F) are 0xC2 0x80..0x9F.
+    if (byte == 0xC2 && i + 1 < trimmed.size() && static_cast<unsigned char>(trimmed[i + 1]) < 0xA0) return std::nullopt;
+    if ((byte & 0xC0) != 0x80) ++characters;
+  }
+  if (characters > maxCharacters) return std::nullopt;
+  return trimmed;
 }
 
 }  // namespace
@@ -182,6 +201,20 @@ bool ProgressionController::RequestPlayDailyChallenge(GameController& controller
   model_.IsDailyChallenge = true;
   model_.IsReplayGame = replay;
   model_.DateTimeSelected = day;
+  return true;
+}
+
+// ---- The leaderboard name -----------------------------------------------------
+
+bool ProgressionController::RequestChangeUserName(const std::string& name) {
+  const std::optional<std::string> clean = CleanUserName(name, kMaxUserNameCharacters);
+  if (!clean) {
+    Log::Warning("A name must be 1 to " + std::to_string(kMaxUserNameCharacters) +
+                 " characters of plain text; the name is kept");
+    return false;
+  }
+  model_.SetUserName(*clean);
+  model_.SaveProfileAfterGame();
   return true;
 }
 

@@ -72,6 +72,14 @@ class ProgressionController {
   // a day outside the window or ahead of today, or a deal that cannot be read.
   bool RequestPlayDailyChallenge(GameController& controller, const Date& day, bool isWin);
 
+  // ---- The leaderboard name
+  static constexpr std::size_t kMaxUserNameCharacters = 16;
+  // Keeps `name` (spaces around it trimmed) as the name sent with scores and
+  // saves it; false, with the name unchanged, for an empty name, one longer
+  // than kMaxUserNameCharacters, or one holding control characters or
+  // broken UTF-8.
+  bool RequestChangeUserName(const std::string& name);
+
   // ---- Profile and start-up
   // Start-up step 1 and 2: the player's id, then the local load.
   ProfileSync GetProfileSynceLocal();
