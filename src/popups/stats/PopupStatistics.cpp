@@ -61,10 +61,10 @@ void PopupStatistics::Build(Layout& layout, bool portrait) {
     const float half = d.rowWidth / 2 - 20;
     layout.Captions.push_back(&ui::AddLabel(line, "Caption", "",
                                             ui::LabelStyle{kFont, skin.Ink, false, engine::TextAlign::Left},
-                                            {-half / 2 - 20, 0}, {half + 40, kFont * 1.5f}));
+                                            {-half / 2, 0}, {half, kFont * 1.5f}));
     layout.Values.push_back(&ui::AddLabel(line, "Value", "",
                                           ui::LabelStyle{kFont, skin.Ink, true, engine::TextAlign::Right},
-                                          {half / 2 + 20, 0}, {half - 40, kFont * 1.5f}));
+                                          {half / 2, 0}, {half, kFont * 1.5f}));
   }
   layout.Close = &AddButton(panel, "BtnClose", ui::ButtonKind::Secondary, "CLOSE", d.close, {0, d.closeY},
                             [this] { ClickClose(); });
