@@ -29,6 +29,7 @@ class PopupManager;
 class PopupController;
 class BannerAdsPort;
 class ReviewPort;
+class PrivacyPort;
 
 struct PopupContext {
   PopupManager* Manager = nullptr;
@@ -45,6 +46,7 @@ struct PopupContext {
   // The app's services (null or empty where a test does without them).
   BannerAdsPort* Banner = nullptr;
   ReviewPort* Review = nullptr;
+  PrivacyPort* Privacy = nullptr;  // the analytics switch; none: the row is greyed
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).

@@ -8,8 +8,14 @@ AdsManager::AdsManager(Setup setup) : setup_(std::move(setup)) {}
 
 AdsManager::~AdsManager() = default;
 
+void AdsManager::Attach(AdNetwork& network, std::function<bool()> isPortrait, Event<Orientation>* orientationChanges) {
+  setup_.Network = &network;
+  setup_.IsPortrait = std::move(isPortrait);
+  setup_.OrientationChanges = orientationChanges;
+}
+
 void AdsManager::Start() {
-  setup_.Network->Initialize(true, [] {});
+  if (setup_.Network) setup_.Network->Initialize(true, [] {});
 }
 
 BannerOrientation AdsManager::Current() const {
@@ -17,6 +23,7 @@ BannerOrientation AdsManager::Current() const {
 }
 
 void AdsManager::RequestAds() {
+  if (setup_.Network == nullptr) return;
   LoadInterstitial();
   LoadCurrentBanner();
   if (turnsAttached_ || setup_.OrientationChanges == nullptr) return;
@@ -145,6 +152,7 @@ void AdsManager::LoadBanner(BannerOrientation orientation) {
 
 void AdsManager::RequestShowBanner(std::function<void()> onCompleted, std::function<void()> /*onFail*/) {
   RequestHideBanner();
+  if (setup_.Network == nullptr) return;
   const BannerOrientation orientation = Current();
   if (!BannerSlot(orientation)) LoadBanner(orientation);
   BannerSlot(orientation)->Show();

@@ -47,6 +47,11 @@ class AdsManager final : public AdsPort, public popups::BannerAdsPort {
   explicit AdsManager(Setup setup);
   ~AdsManager() override;
 
+  // The network and the screen's orientation, when they exist later than
+  // the manager (the app makes the manager before the board). Until then
+  // no ad loads and the interstitial gate goes on at once.
+  void Attach(AdNetwork& network, std::function<bool()> isPortrait, Event<Orientation>* orientationChanges);
+
   // Initialises the network (its completion is not waited for).
   void Start();
   // At sign-in: the interstitial and the banner of the current orientation.

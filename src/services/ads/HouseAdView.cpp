@@ -11,7 +11,7 @@ namespace freecell::services {
 namespace {
 
 constexpr Color kBannerBack{28, 36, 62, 255};
-constexpr Color kVeil{0, 0, 0, 205};
+constexpr Color kVeil{0, 0, 0, 235};
 constexpr Color kLightInk{225, 230, 240, 255};
 constexpr Vec2 kCard{820, 940};
 constexpr Vec2 kMark{260, 260};
@@ -139,10 +139,9 @@ void HouseAdView::BuildInterstitial() {
                                 ad_->Action.empty() ? "OPEN" : ad_->Action, kAction);
   action_->GetNode().SetPosition({0, -340});
   action_->AddListener([this](engine::XButton&) { ClickAction(); });
-  close_ = &ui::Button::Create(body, "BtnClose", skin, ui::ButtonKind::Secondary, "", kClose, 52);
+  close_ = &ui::Button::Create(body, "BtnClose", skin, ui::ButtonKind::Secondary, "3", kClose, 52);
   close_->GetNode().SetPosition({kCard.x / 2 - 30, kCard.y / 2 - 30});
   close_->AddListener([this](engine::XButton&) { ClickClose(); });
-  countdown_ = close_->CaptionText();
   ui::AddLabel(root_, "Tag", "FROM FREECELL", ui::LabelStyle{30, kLightInk, true}, {0, kCard.y / 2 + 40}, {600, 50});
 }
 
@@ -179,7 +178,7 @@ void HouseAdView::Tick(int showing) {
 void HouseAdView::ShowCountdown() {
   if (close_ == nullptr) return;
   close_->SetInteractable(secondsLeft_ <= 0);
-  if (countdown_ != nullptr) countdown_->SetText(secondsLeft_ > 0 ? std::to_string(secondsLeft_) : kCloseMark);
+  close_->SetText(secondsLeft_ > 0 ? std::to_string(secondsLeft_) : kCloseMark);
 }
 
 void HouseAdView::Hide() {

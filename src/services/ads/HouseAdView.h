@@ -57,7 +57,6 @@ class HouseAdView final : public AdView {
   engine::Node* root_ = nullptr;
   ui::Button* close_ = nullptr;
   ui::Button* action_ = nullptr;
-  engine::TextView* countdown_ = nullptr;
   int secondsLeft_ = 0;
   int showing_ = 0;  // which showing the countdown ticks belong to
   bool shown_ = false;
