@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "OnlineFixture.h"
+#include "services/analytics/AnalyticsConsent.h"
 #include "services/analytics/TrackingLog.h"
+#include "testing/HeadlessServices.h"
 #include "support/TempFolder.h"
 #include "testing/LogCapture.h"
 
@@ -243,6 +245,34 @@ TEST(TrackingLogOfflineTest, AKeyWithoutAValueIsLeftOut) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(Json::parse(lines[0])["params"], (Json{{"counter", "2"}}));
   EXPECT_TRUE(log.Contains("has a key without a value"));
+}
+
+}  // namespace
+}  // namespace freecell::services::testing
+
+namespace freecell::services::testing {
+namespace {
+
+TEST(AnalyticsConsentTest, ThePlayersChoiceIsKeptAndStopsTheService) {
+  freecell::testing::TempFolder folder;
+  RequestLog log;
+  HeadlessServices preferences(log);
+  EXPECT_TRUE(AnalyticsConsent::Stored(preferences)) << "on until the player says otherwise";
+  TrackingLog::Setup setup;
+  setup.PrivateFolder = folder.Path();
+  setup.Enabled = AnalyticsConsent::Stored(preferences);
+  TrackingLog tracking(setup);
+  tracking.Start();
+  AnalyticsConsent consent(preferences, tracking);
+  consent.SetAnalyticsOn(false);
+  EXPECT_EQ(preferences.GetInt(AnalyticsConsent::kPreferenceKey, 1), 0);
+  EXPECT_FALSE(consent.IsAnalyticsOn());
+  tracking.SendEvent("how_to_play", {});
+  EXPECT_FALSE(std::filesystem::exists(tracking.Attribution().Path()));
+  EXPECT_FALSE(AnalyticsConsent::Stored(preferences)) << "the next run starts off";
+  consent.SetAnalyticsOn(true);
+  tracking.SendEvent("how_to_play", {});
+  EXPECT_TRUE(std::filesystem::exists(tracking.Attribution().Path()));
 }
 
 }  // namespace
