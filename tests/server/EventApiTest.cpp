@@ -3,12 +3,19 @@
 // counted once, and the counts per day and name.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EventReport.h"
 #include "ServerFixture.h"
+
+extern char** environ;
 
 namespace freecell::server::testing {
 namespace {
@@ -148,6 +155,57 @@ TEST_P(EventApiTest, CountsPerDayAndNameWithTheClientsTimeWhenBelievable) {
 }
 
 FREECELL_ON_BOTH_ENGINES(EventApiTest);
+
+// The program's standard output and exit code for `args`.
+std::pair<std::string, int> RunServerProgram(std::vector<std::string> args) {
+  args.insert(args.begin(), FREECELL_SERVER_PROGRAM);
+  int fds[2];
+  if (pipe(fds) != 0) return {"", -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return {out, -1};
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(EventReportTest, TheReportCommandPrintsTheStoredCounts) {
+  TestServer server(Engine::Sqlite);
+  httplib::Client client("127.0.0.1", server.Port());
+  const auto signUp = client.Post((std::string("/v1/accounts:signUp?key=") + TestServer::kApiKey).c_str(), "{}",
+                                  "application/json");
+  ASSERT_TRUE(signUp);
+  const std::string token = Json::parse(signUp->body)["idToken"];
+  // Today by the system clock: the command counts what happened from a day on.
+  const std::int64_t now = SystemClock().NowSeconds();
+  server.Clock().Advance(now - server.Clock().NowSeconds());
+  ASSERT_EQ(client.Post(("/v1/events?auth=" + token).c_str(),
+                        Batch({Event("1", "new_deal", now), Event("2", "new_deal", now), Event("3", "rate_now", now)}),
+                        "application/json")
+                ->status,
+            200);
+  const std::string folder = server.Settings().DataFolder.string();
+  const auto [table, code] = RunServerProgram({"report", "--data", folder, "--days", "1"});
+  EXPECT_EQ(code, 0);
+  const std::string today = EventReport::DayText(now / kDay);
+  EXPECT_NE(table.find(today + "  new_deal         2"), std::string::npos) << table;
+  EXPECT_NE(table.find(today + "  rate_now         1"), std::string::npos) << table;
+  EXPECT_EQ(RunServerProgram({"report", "--data", folder, "--days", "x"}).second, 2);
+  EXPECT_EQ(RunServerProgram({"report", "--data", "/nonexistent/freecell"}).second, 1);
+}
 
 TEST(EventReportTest, DayTexts) {
   EXPECT_EQ(EventReport::DayText(0), "1970-01-01");
