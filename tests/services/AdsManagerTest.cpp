@@ -4,7 +4,10 @@
 // slot on a network that never loads, and the banner's height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/platform/Headless.h"
 #include "services/ads/AdsManager.h"
@@ -207,6 +210,30 @@ TEST(AdsManagerTest, ANetworkThatNeverLoadsIsRetriedEveryFiveSecondsOnOneChainPe
   EXPECT_EQ(completed, 1);
 }
 
+TEST(AdsManagerTest, OpeningTheBannersAdRaisesItsEventAndHandsOverTheFeature) {
+  AdsWorld world;
+  std::vector<std::string> chosen;
+  world.network_.OnFeatureChosen = [&chosen](const std::string& feature) { chosen.push_back(feature); };
+  int opened = 0;
+  ScopedSubscription onOpened(world.ads_->OnBannerLoadCompleted(), [&opened] { ++opened; });
+  world.ads_->RequestAds();
+  world.Advance(0.1);
+  EXPECT_EQ(opened, 0) << "a completed load raises nothing";
+  int shown = 0;
+  world.ads_->RequestShowBanner([&shown] { ++shown; }, {});
+  EXPECT_EQ(shown, 1) << "at once";
+  auto* banner = dynamic_cast<HouseAdView*>(world.ads_->BannerView(BannerOrientation::Portrait));
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->Root()->ActiveSelf());
+  banner->ClickAction();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(chosen, std::vector<std::string>{"DailyDeal"});
+  world.ads_->RequestHideBanner();
+  EXPECT_FALSE(banner->Root()->ActiveSelf());
+  banner->ClickAction();
+  EXPECT_EQ(opened, 1) << "a hidden banner cannot be opened";
+}
+
 TEST(HouseAdTableTest, ReadsTheShippedKindsAndSkipsBrokenRows) {
   LogCapture log;
   const HouseAdTable table = HouseAdTable::Parse(
@@ -220,6 +247,22 @@ TEST(HouseAdTableTest, ReadsTheShippedKindsAndSkipsBrokenRows) {
   EXPECT_EQ(table.Interstitials()[0].Headline, "Daily challenge");
   EXPECT_TRUE(log.Contains("line 3"));
   EXPECT_TRUE(log.Contains("line 4"));
+}
+
+TEST(HouseAdTableTest, TheShippedTablePromotesEachFeatureInBothKinds) {
+  std::ifstream in("data/Config/HouseAds.csv");
+  ASSERT_TRUE(in) << "run from the source tree";
+  std::stringstream text;
+  text << in.rdbuf();
+  LogCapture log;
+  const HouseAdTable table = HouseAdTable::Parse(text.str());
+  EXPECT_TRUE(log.Lines().empty()) << "every shipped row reads";
+  for (const char* feature : {"DailyDeal", "Theme", "FourColour"}) {
+    for (const auto& list : {table.Banners(), table.Interstitials()}) {
+      EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const HouseAd& ad) { return ad.Feature == feature; }))
+          << feature;
+    }
+  }
 }
 
 }  // namespace
