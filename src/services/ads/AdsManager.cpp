@@ -14,6 +14,18 @@ void AdsManager::Attach(AdNetwork& network, std::function<bool()> isPortrait, Ev
   setup_.OrientationChanges = orientationChanges;
 }
 
+void AdsManager::Detach() {
+  CancelRetry(kInterstitialSlot);
+  CancelRetry(kBannerSlot);
+  turns_.Reset();
+  interstitial.reset();
+  bannerView.reset();
+  bannerViewLandscape.reset();
+  _onInterstitialCompleted = {};
+  ++show_;
+  setup_.Network = nullptr;
+}
+
 void AdsManager::Start() {
   if (setup_.Network) setup_.Network->Initialize(true, [] {});
 }
@@ -57,6 +69,7 @@ void AdsManager::ScheduleRetry(Slot slot, std::function<void()> load) {
 
 void AdsManager::LoadInterstitial() {
   CancelRetry(kInterstitialSlot);
+  if (setup_.Network == nullptr) return;
   // The one being shown is not destroyed under the player: it is replaced after it closes.
   if (IsInterstitialShowing()) return;
   ++loads_[kInterstitialSlot];
@@ -132,6 +145,7 @@ void AdsManager::LoadCurrentBanner() { LoadBanner(Current()); }
 
 void AdsManager::LoadBanner(BannerOrientation orientation) {
   CancelRetry(kBannerSlot);
+  if (setup_.Network == nullptr) return;
   ++loads_[kBannerSlot];
   std::unique_ptr<AdView>& slot = BannerSlot(orientation);
   slot.reset();

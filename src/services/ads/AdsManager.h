@@ -52,6 +52,10 @@ class AdsManager final : public AdsPort, public popups::BannerAdsPort {
   // no ad loads and the interstitial gate goes on at once.
   void Attach(AdNetwork& network, std::function<bool()> isPortrait, Event<Orientation>* orientationChanges);
 
+  // The screen goes: every ad is destroyed, retries and turns are dropped,
+  // and from here on nothing loads (the gate goes on at once).
+  void Detach();
+
   // Initialises the network (its completion is not waited for).
   void Start();
   // At sign-in: the interstitial and the banner of the current orientation.
