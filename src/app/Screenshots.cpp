@@ -25,6 +25,8 @@
 #include "persistence/PreferencesStore.h"
 #include "solver/ClassicDeals.h"
 #include "solver/LosingMove.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/HouseAdNetwork.h"
 
 namespace freecell::app {
 
@@ -123,6 +125,7 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   appOptions.PrivateFolder = folder;
   appOptions.RandomSeed = request.Seed;
   appOptions.CinematicIndex = request.Cinematic;
+  appOptions.Ads = true;  // the pictures show what a player sees, the house banner included
   bool ok = false;
   {
     GameApp game(h.GetEngine(), appOptions);
@@ -165,6 +168,10 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
       h.GetEngine().GetInput().PushPointerMove(to);
       h.Advance(kDragSeconds);
     }
+  } else if (request.Scene == "interstitial" || request.Scene == "interstitial-close") {
+    // The house interstitial between deals, counting down, then with its close button.
+    if (services::AdsManager* ads = game.Ads()) ads->RequestShowIntersitialAds([] {});
+    h.Advance(request.Scene == "interstitial" ? 0.5f : services::HouseAdNetwork::kCloseCountdownSeconds + 0.3f);
   } else if (request.Scene == "hint") {
     game.Board().Screen().ClickHintGame();
     h.Advance(kHintSeconds);
@@ -289,6 +296,8 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
   // The goal and theme popups: portrait, landscape and the two short portraits.
   scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
+  // The house interstitial, counting down and ready to close.
+  scenes({kShapes[0], kShapes[4]}, {"interstitial", "interstitial-close"});
   // The solver's lost-game notice (a setting; the scene turns it on).
   scenes({kShapes[0], kShapes[4]}, {"lost"});
   // The menus and small popups on the phone and tablet shapes, both ways up.

@@ -9,6 +9,7 @@
 //                                    headless: the won deal's cinematic as an animated PNG
 //   freecell --server URL            the online services at URL (else the build's settings)
 //   freecell --offline               no online services
+//   freecell --no-ads                no banner or interstitial (a build with FREECELL_ADS=OFF has none)
 //   freecell --version               the version, and exit
 //   freecell --icon PATH --size N    the application icon, N pixels square, as PNG (installing)
 // The data: FREECELL_DATA_DIR, else the installed folder beside the binary
@@ -55,7 +56,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
                "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
-               "[--server URL | --offline] [--version] [--icon PATH --size NxN]\n");
+               "[--server URL | --offline] [--no-ads] [--version] [--icon PATH --size NxN]\n");
   return 2;
 }
 
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
   std::string shotsFolder;
   std::string recording;
   std::string iconPath;
+#ifdef FREECELL_NO_ADS
+  bool ads = false;
+#else
+  bool ads = true;
+#endif
   std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -92,6 +98,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--offline") {
       online.reset();
+    } else if (arg == "--no-ads") {
+      ads = false;
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else if (arg == "--cinematic") {
@@ -133,6 +141,7 @@ int main(int argc, char** argv) {
   options.CinematicIndex = shot.Cinematic;
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
   options.Online = online;
+  options.Ads = ads;
   app::GameApp game(engine, options);
   game.Start();
   const int code = engine.Run();
