@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/AppLife.h"
+#include "app/boot/BootGame.h"
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
 #include "app/resume/SavedGameFile.h"
@@ -224,26 +225,70 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Start() {
-  if (database_) {
-    model_->IdUser = engine_.Device().UniqueId();
-    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  if (database_) UseDeviceIdAsUserId();
+  LoadLocalProfile();
+  LoginAnonymous([this](bool isSuccess, const std::string& text) {
+    progression_->OnOnlineProfileRead(isSuccess, text, [] { Log::Info("Load profile data done"); });
+  });
+  BeginLoadBoard();
+  StartBoard();
+}
+
+const std::string& GameApp::UseDeviceIdAsUserId() {
+  model_->IdUser = engine_.Device().UniqueId();
+  if (database_ && model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  return model_->IdUser;
+}
+
+void GameApp::LoadLocalProfile() { progression_->GetProfileSynceLocal(); }
+
+Orientation GameApp::ApplySavedOrientation() {
+  const Orientation saved = model_->GetSettingData().Orientation;
+  // Without a device (headless) the screen cannot turn; the board keeps the
+  // screen's shape, as its own start does.
+  board::OrientationDetectManager& orientations = board_->Orientations();
+  if (orientations.HasDevice()) {
+    orientations.CheckRotationWithProfile([this](Orientation o) { model_->GetSettingData().ChangeOrientation(o); });
   }
-  progression_->GetProfileSynceLocal();
-  if (database_) {
-    // Not waited for: the board plays on the local profile meanwhile, and
-    // without an answer (no server) it simply stays on it.
-    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
-      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
-        Log::Info("Load profile data done");
-        database_->LoadBestScore({});
-      });
-    });
-  } else {
-    progression_->OnOnlineProfileRead(false, "", {});
+  return saved;
+}
+
+int GameApp::ScreenOrientation() { return board_->Orientations().CurrentOrientation(); }
+
+void GameApp::LoginAnonymous(std::function<void(bool, const std::string&)> answer) {
+  if (!database_) {
+    answer(false, "");
+    return;
   }
+  // Not waited for: the board plays on the local profile meanwhile, and
+  // without an answer (no server) it simply stays on it.
+  database_->LoginAnonymous(model_->IdUser, [this, answer = std::move(answer)](bool isSuccess, const std::string& text) {
+    answer(isSuccess, text);
+    database_->LoadBestScore({});
+  });
+}
+
+void GameApp::BeginLoadBoard() {
   board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
+}
+
+bool GameApp::IsBoardLoaded() const { return !sprites_->HasPendingLoads(); }
+
+void GameApp::StartBoard() {
+  if (boardStarted_) return;
+  boardStarted_ = true;
   board_->Start();
+}
+
+PreferencesPort& GameApp::Preferences() { return *preferencesPort_; }
+
+void GameApp::RequestAds() { ads_->RequestAds(); }
+
+bool GameApp::IsBoardBare() const {
+  if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+  const BootGame* boot = BootGame::Instance();
+  return boot == nullptr || !boot->IsShown();
 }
 
 bool GameApp::Save() {
@@ -265,6 +310,10 @@ void GameApp::SaveGameInProgress() {
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();
+  // The game's keys act on the bare board only: not under a popup (N would
+  // deal under an open menu), a loading screen or a playback.
+  const bool boardKey = key == engine::Key::Undo || key == engine::Key::Hint || key == engine::Key::NewDeal;
+  if (boardKey && !IsBoardBare()) return;
   switch (key) {
     case engine::Key::Undo: screen.ClickUndo(); return;
     case engine::Key::Hint: screen.ClickHintGame(); return;
