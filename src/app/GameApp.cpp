@@ -1,11 +1,16 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/AppLife.h"
 #include "app/boot/BootGame.h"
+#ifdef FREECELL_DEVELOPER
+#include "app/devtools/FPSDisplay.h"
+#include "app/devtools/ToolsPanel.h"
+#endif
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
 #include "app/resume/SavedGameFile.h"
@@ -35,6 +40,7 @@
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
+#include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
@@ -45,9 +51,16 @@
 namespace freecell::app {
 
 namespace {
-// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+// Developer shortcuts (the goal popup's 0 key, the panel, the frame-time
+// overlay) come with -DFREECELL_DEVELOPER=ON.
 #ifdef FREECELL_DEVELOPER
 constexpr bool kDeveloperBuild = true;
+
+// Where the developer tools write: the user's documents folder.
+std::filesystem::path DocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr && *home != '\0' ? home : ".") / "Documents";
+}
 #else
 constexpr bool kDeveloperBuild = false;
 #endif
@@ -156,6 +169,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     offline_ = std::make_unique<OfflineProfileStore>();
     online = offline_.get();
   }
+  online_ = online;
   progression_ = std::make_unique<ProgressionController>(
       *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
@@ -183,6 +197,22 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     SaveGameInProgress();  // a new deal leaves nothing to resume
   };
   board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
+#ifdef FREECELL_DEVELOPER
+  fps_ = {new FPSDisplay(engine_), [](FPSDisplay* fps) { delete fps; }};
+  ToolsPanelSetup tools;
+  tools.Engine = &engine_;
+  tools.Controller = &board_->Controller();
+  tools.Model = model_.get();
+  tools.Progression = progression_.get();
+  tools.Sprites = sprites_.get();
+  tools.DocumentsFolder = DocumentsFolder().string();
+  tools.DeleteUser = [this] { DeleteProfileData(); };
+  tools.StopHints = [this] { board_->Hints().StopAllHint(); };
+  tools.SwitchOrientation = [this](Orientation o) {
+    board_->Orientations().RequestSwitchOrientation(o, [this](Orientation s) { model_->GetSettingData().ChangeOrientation(s); });
+  };
+  tools_ = {new ToolsPanel(std::move(tools)), [](ToolsPanel* panel) { delete panel; }};
+#endif
   life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
@@ -213,6 +243,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
+  tools_.reset();
+  fps_.reset();
   engineEvents_.clear();
   life_.reset();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
@@ -287,18 +319,35 @@ void GameApp::RequestAds() { ads_->RequestAds(); }
 
 bool GameApp::IsBoardBare() const {
   if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+#ifdef FREECELL_DEVELOPER
+  if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
+#endif
   const BootGame* boot = BootGame::Instance();
   return boot == nullptr || !boot->IsShown();
 }
 
+void GameApp::DeleteProfileData() {
+  online_->PostUserProfile(model_->IdUser, "");
+  savedGame_->Remove();
+  preferences_->DeleteAll();
+  // Read by the next profile load, which starts the player afresh (keeping
+  // the old record beside the new one, as the model does for every deletion).
+  preferences_->SetInt(std::string(PreferenceKeys::ForceDeleteProfile), 1);
+  preferences_->Save();
+  profileDeleted_ = true;
+  Log::Info("Done Delete");
+  engine_.Delays().DelayAction(1.0f, [this] { engine_.Quit(); });
+}
+
 bool GameApp::Save() {
+  if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
   return model_->OnApplicationQuit();
 }
 
 void GameApp::SaveGameInProgress() {
   // While it is being put back the file still holds the whole game.
-  if (resumer_->IsResuming()) return;
+  if (resumer_->IsResuming() || profileDeleted_) return;
   GameController& controller = board_->Controller();
   savedSteps_ = controller.Tools().ListStepData();
   if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {

@@ -21,6 +21,7 @@
 namespace freecell {
 class ConfigDealTable;
 class ConfigManager;
+class OnlineProfilePort;
 class PreferencesPort;
 class GameModel;
 class PreferencesStore;
@@ -48,6 +49,8 @@ class DatabaseHelper;
 namespace freecell::app {
 
 class AppLife;
+class FPSDisplay;
+class ToolsPanel;
 class GameResumer;
 class LogAnalytics;
 class OfflineAds;
@@ -103,8 +106,15 @@ class GameApp {
   // The first interstitial and the banner (after the sign-in's answer).
   void RequestAds();
   // True while nothing sits over the bare board: no popup, no playback of a
-  // kept game, no loading screen.
+  // kept game or of the developer panel's solution, no loading screen.
   bool IsBoardBare() const;
+  // Developer builds: the panel (F12) and the frame-time overlay (F3); null otherwise.
+  ToolsPanel* Tools() const { return tools_.get(); }
+  FPSDisplay* FrameTime() const { return fps_.get(); }
+  // The developer panel's Delete user: the online record emptied, the
+  // preferences dropped, the profile renewed at the next start, and the run
+  // ends a second later without saving anything back.
+  void DeleteProfileData();
   // Saves the profile and the game in progress (pause and quit); false when
   // the profile's write failed (logged).
   bool Save();
@@ -161,6 +171,12 @@ class GameApp {
   std::unique_ptr<AppLife> life_;
   std::vector<StepData> savedSteps_;  // the history as last saved
   bool boardStarted_ = false;
+  bool profileDeleted_ = false;
+  OnlineProfilePort* online_ = nullptr;
+  // Made in developer builds only; a release build has no code for them, so
+  // they are let go through the deleter they were made with.
+  std::unique_ptr<ToolsPanel, void (*)(ToolsPanel*)> tools_{nullptr, nullptr};
+  std::unique_ptr<FPSDisplay, void (*)(FPSDisplay*)> fps_{nullptr, nullptr};
   ScopedSubscription frameTick_;  // last: it goes first, before what it calls
 };
 

@@ -11,6 +11,9 @@
 #include "app/GoalThemeScenes.h"
 #include "app/boot/BootGame.h"
 #include "app/boot/GameBootSteps.h"
+#ifdef FREECELL_DEVELOPER
+#include "app/devtools/ToolsPanel.h"
+#endif
 #include "app/MenuScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
@@ -170,6 +173,15 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
     h.Advance(2.0f);
     return true;
   }
+#ifdef FREECELL_DEVELOPER
+  if (request.Scene == "tools") {
+    h.Advance(request.Seconds);
+    if (game.Tools() == nullptr) return false;
+    game.Tools()->Show();
+    h.Advance(0.1f);
+    return true;
+  }
+#endif
   if (request.Scene == "loading-fade") {
     h.Advance(BootGame::kSlideSeconds + 0.5f);
     return true;
