@@ -205,7 +205,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   tools.Model = model_.get();
   tools.Progression = progression_.get();
   tools.Sprites = sprites_.get();
-  tools.DocumentsFolder = DocumentsFolder().string();
+  tools.DocumentsFolder = (options.DocumentsFolder.empty() ? DocumentsFolder() : options.DocumentsFolder).string();
   tools.DeleteUser = [this] { DeleteProfileData(); };
   tools.StopHints = [this] { board_->Hints().StopAllHint(); };
   tools.SwitchOrientation = [this](Orientation o) {

@@ -68,6 +68,8 @@ struct GameAppOptions {
   // The win cinematic every win plays (-1 a random one); unset: the
   // developer preference kDevCinematicIndexKey, else random.
   std::optional<int> CinematicIndex;
+  // Where the developer panel's generator writes (empty: the user's documents folder).
+  std::filesystem::path DocumentsFolder;
 };
 
 // The developer setting that picks the win cinematic (an integer in the
