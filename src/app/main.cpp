@@ -23,6 +23,8 @@
 
 #include "app/GameApp.h"
 #include "app/boot/BootGame.h"
+#include "app/boot/CoverUI.h"
+#include "app/boot/GameManager.h"
 #include "app/boot/GameBootSteps.h"
 #include "app/boot/StartupClock.h"
 #include "app/QuitSignals.h"
@@ -154,6 +156,9 @@ int main(int argc, char** argv) {
   const double firstFrame = Seconds(launched);
   app::GameApp game(engine, options);
   app::GameBootSteps steps(game, engine);
+  app::GameManager manager(game.Board().Controller().OnOrientationChange,
+                           [&game] { game.Board().Orientations().RecheckRotation(0.0f); });
+  app::CoverUI cover(engine);
   boot.Begin(steps);
   app::StartupClock startup(engine, game, boot, launched, firstFrame, timeStartup);
   const int code = engine.Run();

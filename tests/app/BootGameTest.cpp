@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/boot/CoverUI.h"
 #include "app/boot/GameBootSteps.h"
+#include "app/boot/GameManager.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "core/GameController.h"
 #include "core/ports/ServicePorts.h"
@@ -273,6 +275,44 @@ TEST(BootGameTest, WithoutAnAnswerTheBoardStillOpensAndNothingIsMergedOrAsked) {
     for (const std::string& call : w.steps.calls) EXPECT_NE(call.rfind(never, 0), 0u) << call;
   }
   EXPECT_FALSE(w.boot.IsLoginHandled());
+}
+
+TEST(CoverUITest, ShowsQuicklyHidesGentlyAndFinishesAFadeUnderWay) {
+  engine::HeadlessHarness h(BootWorld::Options());
+  CoverUI cover(h.GetEngine());
+  EXPECT_EQ(CoverUI::Instance(), &cover);
+  EXPECT_FALSE(cover.IsShown());
+  cover.ShowBgCover();
+  EXPECT_TRUE(cover.IsShown());
+  EXPECT_FLOAT_EQ(cover.Group()->Opacity(), 0.0f);
+  h.Advance(CoverUI::kShowSeconds + 0.05f);
+  EXPECT_FLOAT_EQ(cover.Group()->Opacity(), 1.0f);
+  cover.HideBGCover();
+  h.Advance(CoverUI::kHideSeconds / 2);
+  EXPECT_GT(cover.Group()->Opacity(), 0.0f);
+  EXPECT_TRUE(cover.IsShown());
+  cover.ShowBgCover();  // the hide under way ends (hidden), then the cover comes again
+  EXPECT_TRUE(cover.IsShown());
+  EXPECT_FLOAT_EQ(cover.Group()->Opacity(), 0.0f);
+  h.Advance(CoverUI::kShowSeconds + 0.05f);
+  cover.HideBGCover();
+  h.Advance(CoverUI::kHideSeconds + 0.05f);
+  EXPECT_FALSE(cover.IsShown());
+}
+
+TEST(GameManagerTest, FollowsEveryOrientationSwitchAndForwardsTheRecheck) {
+  Event<Orientation> switched;
+  int rechecks = 0;
+  GameManager manager(switched, [&rechecks] { ++rechecks; });
+  EXPECT_EQ(GameManager::Instance(), &manager);
+  EXPECT_EQ(manager.ScreenOrientation, Orientation::POTRAIT);
+  EXPECT_EQ(manager.GetGameState(), GameState::TUTORIAL);
+  switched.Raise(Orientation::LANDSCAPE);
+  EXPECT_EQ(manager.ScreenOrientation, Orientation::LANDSCAPE);
+  manager.RecheckRotation();
+  EXPECT_EQ(rechecks, 1);
+  GameManager second(switched, {});
+  EXPECT_EQ(GameManager::Instance(), &manager) << "the first one stays";
 }
 
 // ---- With the game behind it ------------------------------------------------
