@@ -212,8 +212,8 @@ void ToolsPanel::ClickGenerate() {
   settings.MaxWins = Read(MaxWins, 100);
   settings.Seed = std::random_device{}();
   settings.DocumentsFolder = setup_.DocumentsFolder;
-  // A core is left to the game, which plays on meanwhile.
-  settings.Workers = std::max(1, tools::DealGenerator::DefaultWorkers() - 1);
+  // Half the cores: the game plays on meanwhile, and the machine stays usable.
+  settings.Workers = std::max(1, tools::DealGenerator::DefaultWorkers() / 2);
   if (!generator_.Start(settings)) return;
   generating_ = true;
   progress_.Start(ShowProgress());
