@@ -11,6 +11,7 @@
 #include "app/devtools/FPSDisplay.h"
 #include "app/devtools/ToolsPanel.h"
 #endif
+#include "app/OnlineLeaderboard.h"
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
 #include "app/resume/SavedGameFile.h"
@@ -182,6 +183,10 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   context.BannerHeight = [ads = ads_.get()] { return ads->GetHeightBanner(); };
   context.Review = review_.get();
   context.Quit = [this] { Quit(); };
+  if (database_) {
+    leaderboard_ = std::make_unique<OnlineLeaderboard>(*database_, *model_);
+    context.Leaderboard = leaderboard_.get();
+  }
   popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   savedGame_ = std::make_unique<SavedGameFile>(options.PrivateFolder);
@@ -249,6 +254,7 @@ GameApp::~GameApp() {
   life_.reset();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
+  leaderboard_.reset();
   database_.reset();
   selectItemTheme_.Reset();
   cinematics_.reset();

@@ -55,6 +55,7 @@ class GameResumer;
 class LogAnalytics;
 class OfflineAds;
 class OfflineProfileStore;
+class OnlineLeaderboard;
 class SavedGameFile;
 class OfflineReview;
 class StoredPreferences;
@@ -165,6 +166,7 @@ class GameApp {
   // With online services: the client and the scheduler of its waits.
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;
   std::unique_ptr<services::DatabaseHelper> database_;
+  std::unique_ptr<OnlineLeaderboard> leaderboard_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;

@@ -28,6 +28,7 @@ namespace freecell::popups {
 class PopupManager;
 class PopupController;
 class BannerAdsPort;
+class LeaderboardPort;
 class ReviewPort;
 
 struct PopupContext {
@@ -45,6 +46,8 @@ struct PopupContext {
   // The app's services (null or empty where a test does without them).
   BannerAdsPort* Banner = nullptr;
   ReviewPort* Review = nullptr;
+  // The online best scores; none: the game is offline.
+  LeaderboardPort* Leaderboard = nullptr;
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).
