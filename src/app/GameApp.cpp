@@ -1,11 +1,17 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/AppLife.h"
+#include "app/boot/BootGame.h"
+#ifdef FREECELL_DEVELOPER
+#include "app/devtools/FPSDisplay.h"
+#include "app/devtools/ToolsPanel.h"
+#endif
 #include "app/OnlineLeaderboard.h"
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
@@ -34,6 +40,7 @@
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
+#include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
@@ -65,9 +72,16 @@ services::HouseAdTable ReadHouseAds(const std::filesystem::path& dataFolder) {
   return services::HouseAdTable::Parse(text.str());
 }
 
-// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+// Developer shortcuts (the goal popup's 0 key, the panel, the frame-time
+// overlay) come with -DFREECELL_DEVELOPER=ON.
 #ifdef FREECELL_DEVELOPER
 constexpr bool kDeveloperBuild = true;
+
+// Where the developer tools write: the user's documents folder.
+std::filesystem::path DocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr && *home != '\0' ? home : ".") / "Documents";
+}
 #else
 constexpr bool kDeveloperBuild = false;
 #endif
@@ -235,6 +249,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     offline_ = std::make_unique<OfflineProfileStore>();
     online = offline_.get();
   }
+  online_ = online;
   progression_ = std::make_unique<ProgressionController>(
       *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
@@ -283,6 +298,22 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     SaveGameInProgress();  // a new deal leaves nothing to resume
   };
   board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
+#ifdef FREECELL_DEVELOPER
+  fps_ = {new FPSDisplay(engine_), [](FPSDisplay* fps) { delete fps; }};
+  ToolsPanelSetup tools;
+  tools.Engine = &engine_;
+  tools.Controller = &board_->Controller();
+  tools.Model = model_.get();
+  tools.Progression = progression_.get();
+  tools.Sprites = sprites_.get();
+  tools.DocumentsFolder = (options.DocumentsFolder.empty() ? DocumentsFolder() : options.DocumentsFolder).string();
+  tools.DeleteUser = [this] { DeleteProfileData(); };
+  tools.StopHints = [this] { board_->Hints().StopAllHint(); };
+  tools.SwitchOrientation = [this](Orientation o) {
+    board_->Orientations().RequestSwitchOrientation(o, [this](Orientation s) { model_->GetSettingData().ChangeOrientation(s); });
+  };
+  tools_ = {new ToolsPanel(std::move(tools)), [](ToolsPanel* panel) { delete panel; }};
+#endif
   life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
   // Reminders are set when the game goes to the background and cancelled when it returns.
   engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
@@ -325,6 +356,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
+  tools_.reset();
+  fps_.reset();
   engineEvents_.clear();
   life_.reset();
   // The ads' views live on their canvas: they go first.
@@ -343,41 +376,109 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Start() {
-  if (database_) {
-    model_->IdUser = engine_.Device().UniqueId();
-    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
-  }
+  if (database_) UseDeviceIdAsUserId();
+  LoadLocalProfile();
+  LoginAnonymous([this](bool isSuccess, const std::string& text) {
+    RequestAds();  // once the login answers (at once offline: the house ads need no sign-in)
+    progression_->OnOnlineProfileRead(isSuccess, text, [] { Log::Info("Load profile data done"); });
+  });
+  BeginLoadBoard();
+  StartBoard();
+}
+
+const std::string& GameApp::UseDeviceIdAsUserId() {
+  model_->IdUser = engine_.Device().UniqueId();
+  if (database_ && model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  return model_->IdUser;
+}
+
+void GameApp::LoadLocalProfile() {
   progression_->GetProfileSynceLocal();
-  if (database_) {
-    // Not waited for: the board plays on the local profile meanwhile, and
-    // without an answer (no server) it simply stays on it.
-    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
-      if (adsManager_) adsManager_->RequestAds();  // once the login answers
-      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
-        Log::Info("Load profile data done");
-        database_->LoadBestScore({});
-      });
-    });
-  } else {
-    // The house ads need no sign-in.
-    if (adsManager_) adsManager_->RequestAds();
-    progression_->OnOnlineProfileRead(false, "", {});
-  }
+  // Both read the player's choices, so they start once the profile is in.
   tracking_->Start();
   reminders_->Start();
+}
+
+Orientation GameApp::ApplySavedOrientation() {
+  const Orientation saved = model_->GetSettingData().Orientation;
+  // Without a device (headless) the screen cannot turn; the board keeps the
+  // screen's shape, as its own start does.
+  board::OrientationDetectManager& orientations = board_->Orientations();
+  if (orientations.HasDevice()) {
+    orientations.CheckRotationWithProfile([this](Orientation o) { model_->GetSettingData().ChangeOrientation(o); });
+  }
+  return saved;
+}
+
+int GameApp::ScreenOrientation() { return board_->Orientations().CurrentOrientation(); }
+
+void GameApp::LoginAnonymous(std::function<void(bool, const std::string&)> answer) {
+  if (!database_) {
+    answer(false, "");
+    return;
+  }
+  // Not waited for: the board plays on the local profile meanwhile, and
+  // without an answer (no server) it simply stays on it.
+  database_->LoginAnonymous(model_->IdUser, [this, answer = std::move(answer)](bool isSuccess, const std::string& text) {
+    answer(isSuccess, text);
+    database_->LoadBestScore({});
+  });
+}
+
+void GameApp::BeginLoadBoard() {
   board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
+}
+
+bool GameApp::IsBoardLoaded() const { return !sprites_->HasPendingLoads(); }
+
+void GameApp::StartBoard() {
+  if (boardStarted_) return;
+  boardStarted_ = true;
   board_->Start();
 }
 
+PreferencesPort& GameApp::Preferences() { return *preferencesPort_; }
+
+void GameApp::RequestAds() {
+  if (adsManager_) {
+    adsManager_->RequestAds();
+  } else if (ads_) {
+    ads_->RequestAds();
+  }
+}
+
+bool GameApp::IsBoardBare() const {
+  if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+#ifdef FREECELL_DEVELOPER
+  if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
+#endif
+  const BootGame* boot = BootGame::Instance();
+  return boot == nullptr || !boot->IsShown();
+}
+
+void GameApp::DeleteProfileData() {
+  online_->PostUserProfile(model_->IdUser, "");
+  savedGame_->Remove();
+  preferences_->DeleteAll();
+  // Read by the next profile load, which starts the player afresh (keeping
+  // the old record beside the new one, as the model does for every deletion).
+  preferences_->SetInt(std::string(PreferenceKeys::ForceDeleteProfile), 1);
+  preferences_->Save();
+  profileDeleted_ = true;
+  Log::Info("Done Delete");
+  engine_.Delays().DelayAction(1.0f, [this] { engine_.Quit(); });
+}
+
 bool GameApp::Save() {
+  if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
   return model_->OnApplicationQuit();
 }
 
 void GameApp::SaveGameInProgress() {
   // While it is being put back the file still holds the whole game.
-  if (resumer_->IsResuming()) return;
+  if (resumer_->IsResuming() || profileDeleted_) return;
   GameController& controller = board_->Controller();
   savedSteps_ = controller.Tools().ListStepData();
   if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {
@@ -389,6 +490,10 @@ void GameApp::SaveGameInProgress() {
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();
+  // The game's keys act on the bare board only: not under a popup (N would
+  // deal under an open menu), a loading screen or a playback.
+  const bool boardKey = key == engine::Key::Undo || key == engine::Key::Hint || key == engine::Key::NewDeal;
+  if (boardKey && !IsBoardBare()) return;
   switch (key) {
     case engine::Key::Undo: screen.ClickUndo(); return;
     case engine::Key::Hint: screen.ClickHintGame(); return;
