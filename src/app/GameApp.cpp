@@ -291,6 +291,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     std::optional<SavedGame> game = savedGame_->Read();
     if (!game) return false;
     resumer_->Begin(*game);
+    if (game->DailyChallengeDay) progression_->RequestResumeDailyChallenge(*game->DailyChallengeDay);
     return true;
   };
   board_->Screen().OnBoardReady = [this] {
@@ -482,6 +483,7 @@ void GameApp::SaveGameInProgress() {
   GameController& controller = board_->Controller();
   savedSteps_ = controller.Tools().ListStepData();
   if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {
+    if (model_->IsDailyChallenge) game->DailyChallengeDay = model_->DateTimeSelected;
     savedGame_->Write(*game);
   } else {
     savedGame_->Remove();
