@@ -7,6 +7,7 @@
 
 #include "app/AppLife.h"
 #include "app/boot/BootGame.h"
+#include "app/boot/LoadingMenuGate.h"
 #ifdef FREECELL_DEVELOPER
 #include "app/devtools/FPSDisplay.h"
 #include "app/devtools/ToolsPanel.h"
@@ -143,7 +144,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics_);
   setup.Popups = popupRequests_.get();
-  setup.Menus = popupRequests_.get();
+  auto loading = [] {
+    const BootGame* boot = BootGame::Instance();
+    return boot != nullptr && boot->IsShown();
+  };
+  menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
+  popups_->SetBackKeyHeld(loading);
+  setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();

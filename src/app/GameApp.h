@@ -50,6 +50,7 @@ namespace freecell::app {
 
 class AppLife;
 class FPSDisplay;
+class LoadingMenuGate;
 class ToolsPanel;
 class GameResumer;
 class LogAnalytics;
@@ -160,6 +161,7 @@ class GameApp {
   popups::PopupManager* popups_ = nullptr;
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
+  std::unique_ptr<LoadingMenuGate> menuGate_;  // the board's menus, held while loading
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<cinematics::BoardCinematics> cinematics_;
   std::unique_ptr<OfflineProfileStore> offline_;
