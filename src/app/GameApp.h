@@ -42,7 +42,17 @@ namespace cinematics {
 class BoardCinematics;
 }
 namespace services {
+class AdsManager;
+class AnalyticsConsent;
 class DatabaseHelper;
+class DesktopNotificationScheduler;
+class DesktopNotifier;
+class HouseAdNetwork;
+class HttpClient;
+class LocalPushManager;
+class ReviewGame;
+class TrackingLog;
+class XdgPageOpener;
 }
 }  // namespace freecell
 
@@ -53,12 +63,10 @@ class FPSDisplay;
 class LoadingMenuGate;
 class ToolsPanel;
 class GameResumer;
-class LogAnalytics;
 class OfflineAds;
 class OfflineProfileStore;
 class OnlineLeaderboard;
 class SavedGameFile;
-class OfflineReview;
 class StoredPreferences;
 
 struct GameAppOptions {
@@ -70,6 +78,9 @@ struct GameAppOptions {
   // The win cinematic every win plays (-1 a random one); unset: the
   // developer preference kDevCinematicIndexKey, else random.
   std::optional<int> CinematicIndex;
+  // The house ads (banner and interstitial); off for --no-ads, for a build
+  // without ads, and for the tests, which play on without interstitials.
+  bool Ads = false;
   // Where the developer panel's generator writes (empty: the user's documents folder).
   std::filesystem::path DocumentsFolder;
 };
@@ -134,6 +145,11 @@ class GameApp {
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
   cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
+  // Null when ads are off.
+  services::AdsManager* Ads() { return adsManager_.get(); }
+  services::HouseAdNetwork* HouseAds() { return houseAds_.get(); }
+  services::TrackingLog& Tracking() { return *tracking_; }
+  services::LocalPushManager& Reminders() { return *reminders_; }
 
  private:
   class DesktopDevice;
@@ -149,9 +165,20 @@ class GameApp {
   std::unique_ptr<StoredPreferences> preferencesPort_;
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
-  std::unique_ptr<OfflineAds> ads_;
-  std::unique_ptr<OfflineReview> review_;
-  std::unique_ptr<LogAnalytics> analytics_;
+  // The platform services: ads, analytics, the review page and reminders.
+  std::unique_ptr<board::EngineScheduler> servicesScheduler_;
+  std::unique_ptr<OfflineAds> ads_;  // when ads are off
+  std::unique_ptr<services::AdsManager> adsManager_;
+  std::unique_ptr<services::HouseAdNetwork> houseAds_;
+  engine::Node* adsCanvas_ = nullptr;
+  std::unique_ptr<services::XdgPageOpener> pageOpener_;
+  std::unique_ptr<services::ReviewGame> review_;
+  std::unique_ptr<services::HttpClient> eventsHttp_;
+  std::unique_ptr<services::TrackingLog> tracking_;
+  std::unique_ptr<services::AnalyticsConsent> consent_;
+  std::unique_ptr<services::DesktopNotifier> notifier_;
+  std::unique_ptr<services::DesktopNotificationScheduler> desktopReminders_;
+  std::unique_ptr<services::LocalPushManager> reminders_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
   std::unique_ptr<content::ThemeSelection> themes_;

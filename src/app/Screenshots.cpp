@@ -31,6 +31,8 @@
 #include "persistence/PreferencesStore.h"
 #include "solver/ClassicDeals.h"
 #include "solver/LosingMove.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/HouseAdNetwork.h"
 
 namespace freecell::app {
 
@@ -150,6 +152,7 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   appOptions.PrivateFolder = folder;
   appOptions.RandomSeed = request.Seed;
   appOptions.CinematicIndex = request.Cinematic;
+  appOptions.Ads = true;  // the pictures show what a player sees, the house banner included
   bool ok = false;
   if (IsLoadingScene(request.Scene)) {
     // The loading screen made first, the game built behind it, as the binary starts.
@@ -217,6 +220,10 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
       h.GetEngine().GetInput().PushPointerMove(to);
       h.Advance(kDragSeconds);
     }
+  } else if (request.Scene == "interstitial" || request.Scene == "interstitial-close") {
+    // The house interstitial between deals, counting down, then with its close button.
+    if (services::AdsManager* ads = game.Ads()) ads->RequestShowIntersitialAds([] {});
+    h.Advance(request.Scene == "interstitial" ? 0.5f : services::HouseAdNetwork::kCloseCountdownSeconds + 0.3f);
   } else if (request.Scene == "hint") {
     game.Board().Screen().ClickHintGame();
     h.Advance(kHintSeconds);
@@ -341,6 +348,8 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
   // The goal and theme popups: portrait, landscape and the two short portraits.
   scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
+  // The house interstitial, counting down and ready to close.
+  scenes({kShapes[0], kShapes[4]}, {"interstitial", "interstitial-close"});
   // The loading screen in both orientations: half way, and fading over the board.
   scenes({kShapes[0], kShapes[4]}, {"loading", "loading-fade"});
   // The solver's lost-game notice (a setting; the scene turns it on).

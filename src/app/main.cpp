@@ -9,6 +9,7 @@
 //                                    headless: the won deal's cinematic as an animated PNG
 //   freecell --server URL            the online services at URL (else the build's settings)
 //   freecell --offline               no online services
+//   freecell --no-ads                no banner or interstitial (a build with FREECELL_ADS=OFF has none)
 //   freecell --version               the version, and exit
 //   freecell --startup-time          prints the times to the first frame and to the playable
 //                                    board, then quits (launch-time measurements)
@@ -67,7 +68,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
                "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
-               "[--server URL | --offline] [--version] [--startup-time] [--icon PATH --size NxN]\n");
+               "[--server URL | --offline] [--no-ads] [--version] [--startup-time] [--icon PATH --size NxN]\n");
   return 2;
 }
 
@@ -81,6 +82,11 @@ int main(int argc, char** argv) {
   std::string shotsFolder;
   std::string recording;
   std::string iconPath;
+#ifdef FREECELL_NO_ADS
+  bool ads = false;
+#else
+  bool ads = true;
+#endif
   std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -108,6 +114,8 @@ int main(int argc, char** argv) {
       timeStartup = true;
     } else if (arg == "--offline") {
       online.reset();
+    } else if (arg == "--no-ads") {
+      ads = false;
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else if (arg == "--cinematic") {
@@ -149,6 +157,7 @@ int main(int argc, char** argv) {
   options.CinematicIndex = shot.Cinematic;
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
   options.Online = online;
+  options.Ads = ads;
   // The loading screen is the first frame (under its black overlay); the
   // board is built behind it and shown once its first deal is ready.
   app::BootGame boot(engine);

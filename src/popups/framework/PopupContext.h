@@ -30,6 +30,7 @@ class PopupController;
 class BannerAdsPort;
 class LeaderboardPort;
 class ReviewPort;
+class PrivacyPort;
 
 struct PopupContext {
   PopupManager* Manager = nullptr;
@@ -48,6 +49,7 @@ struct PopupContext {
   ReviewPort* Review = nullptr;
   // The online best scores; none: the game is offline.
   LeaderboardPort* Leaderboard = nullptr;
+  PrivacyPort* Privacy = nullptr;  // the analytics switch; none: the row is greyed
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).
