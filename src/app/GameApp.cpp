@@ -457,6 +457,7 @@ void GameApp::RequestAds() {
 
 bool GameApp::IsBoardBare() const {
   if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+  if (adsManager_ && adsManager_->IsInterstitialShowing()) return false;
 #ifdef FREECELL_DEVELOPER
   if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
 #endif

@@ -121,7 +121,7 @@ class GameApp {
   // The first interstitial and the banner (after the sign-in's answer).
   void RequestAds();
   // True while nothing sits over the bare board: no popup, no playback of a
-  // kept game or of the developer panel's solution, no loading screen.
+  // kept game or of the developer panel's solution, no interstitial ad, no loading screen.
   bool IsBoardBare() const;
   // Developer builds: the panel (F12) and the frame-time overlay (F3); null otherwise.
   ToolsPanel* Tools() const { return tools_.get(); }
