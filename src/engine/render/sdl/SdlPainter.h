@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,21 +30,46 @@ class SdlPainter final : public Painter {
   // Sends what is batched to the renderer (before reading or presenting).
   void Flush();
   int DrawCallsThisFrame() const { return drawCalls_; }
-  void BeginFrame() { drawCalls_ = 0; }
+  void BeginFrame() {
+    drawCalls_ = 0;
+    ++frame_;
+  }
 
  private:
   SDL_Texture* Upload(const Texture& texture);
-  // The picture's source part already stretched to the target's size, or
-  // null when it is not worth keeping (see the .cpp).
-  SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
+  // Copies the picture's source part stretched to the target (and tinted)
+  // from a kept copy or the scratch texture; false when SDL should (see the
+  // .cpp).
+  bool CopyScaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, Color tint,
+                  SDL_BlendMode mode);
+  // The copy at w x h with the tint baked in, made when asked for on two frames running.
+  SDL_Texture* KeptCopy(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint);
+  bool CopyThroughScratch(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint,
+                          SDL_BlendMode mode, const SDL_FRect& at);
+  // The same from pixels already at w x h (a kept copy's).
+  bool CopyThroughScratch(const std::vector<std::uint32_t>& pixels, int w, int h, Color tint, SDL_BlendMode mode,
+                          const SDL_FRect& at);
+  // The pixels of the kept untinted copy at w x h, or null.
+  static const std::vector<std::uint32_t>* KeptPixels(const Texture& texture, const SDL_Rect& source, int w, int h);
+  // The source part stretched (or copied) into `sized`, the tint baked in.
+  static bool StretchInto(const Texture& texture, const SDL_Rect& source, SDL_Surface* sized, Color tint);
+  bool GrowScratch(int w, int h);
   // The same, turned clockwise by `angle` degrees into the box around it.
   SDL_Texture* TurnedCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle);
+  // Turns it this once into the scratch texture and copies it from
+  // there; false when it cannot (SDL turns it then).
+  bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
   SDL_Texture* White();
   void ApplyClip();
 
   SDL_Renderer* renderer_;
   bool software_;
   SDL_Texture* white_ = nullptr;
+  // Streaming, grown to the largest picture turned or stretched in it.
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
+  std::uint64_t frame_ = 1;
+  std::vector<std::uint32_t> part_;  // the part being turned, cut out of its page
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
