@@ -166,7 +166,28 @@ SDL_Texture* SdlPainter::White() {
   return white_;
 }
 
+void SdlPainter::BeginFrame(Color clear) {
+  drawCalls_ = 0;
+  ++frame_;
+  clear_ = clear;
+  clearPending_ = true;
+  if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
+}
+
+void SdlPainter::ClearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::FinishFrame() {
+  ClearIfPending();
+  Flush();
+}
+
 void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
+  if (!software_ || !texture) ClearIfPending();
   if (!software_) {
     Painter::DrawQuad(texture, corners);
     return;
@@ -213,10 +234,18 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
   // without; the fallback renderer turns pictures unfiltered.
   const bool smooth = texture ? texture->Smooth() : false;
   SDL_SetTextureScaleMode(sdlTexture, smooth && !turned ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (turned || mirrored) ClearIfPending();
   if (!turned && !mirrored) {
     // A picture with no transparency at all is copied, not blended.
     const auto* gpu = texture ? dynamic_cast<const GpuTexture*>(texture->GetRendererData()) : nullptr;
     const SDL_BlendMode mode = gpu && gpu->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // The first picture of the frame, opaque over the whole screen, makes the clear needless.
+    if (clearPending_ && mode == SDL_BLENDMODE_NONE && clips_.empty() && c.r == 255 && c.g == 255 && c.b == 255 &&
+        target.x <= 0.5f && target.y <= 0.5f && target.x + target.w >= outputW_ - 0.5f &&
+        target.y + target.h >= outputH_ - 0.5f) {
+      clearPending_ = false;
+    }
+    ClearIfPending();
     if (!smooth || !CopyScaled(*texture, source, target, c, mode)) {
       SDL_SetTextureBlendMode(sdlTexture, mode);
       SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
@@ -502,6 +531,7 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
 void SdlPainter::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) {
   if (clippedOut_ || vertexCount <= 0 || indexCount <= 0) return;
+  ClearIfPending();
   SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
   if (texture && !sdlTexture) return;
   if (sdlTexture != batchTexture_) {
@@ -527,6 +557,7 @@ void SdlPainter::Flush() {
 }
 
 void SdlPainter::PushClip(const Rect& pixels) {
+  ClearIfPending();
   Flush();
   SDL_Rect r{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
              static_cast<int>(std::ceil(pixels.x + pixels.width) - std::floor(pixels.x)),

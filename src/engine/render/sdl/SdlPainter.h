@@ -30,10 +30,11 @@ class SdlPainter final : public Painter {
   // Sends what is batched to the renderer (before reading or presenting).
   void Flush();
   int DrawCallsThisFrame() const { return drawCalls_; }
-  void BeginFrame() {
-    drawCalls_ = 0;
-    ++frame_;
-  }
+  // A frame cleared to `clear`; the clear is left out when the first
+  // picture drawn covers the whole screen without blending (a background).
+  void BeginFrame(Color clear);
+  // Clears if nothing did, and sends what is batched (ends Display::Render).
+  void FinishFrame();
 
  private:
   SDL_Texture* Upload(const Texture& texture);
@@ -61,6 +62,7 @@ class SdlPainter final : public Painter {
   bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
   SDL_Texture* White();
   void ApplyClip();
+  void ClearIfPending();
 
   SDL_Renderer* renderer_;
   bool software_;
@@ -69,6 +71,9 @@ class SdlPainter final : public Painter {
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
   std::uint64_t frame_ = 1;
+  Color clear_;
+  bool clearPending_ = false;
+  int outputW_ = 0, outputH_ = 0;
   std::vector<std::uint32_t> part_;  // the part being turned, cut out of its page
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
