@@ -28,20 +28,27 @@ struct GpuTexture final : Texture::RendererData {
   struct Kept {
     SDL_Texture* copy = nullptr;
     std::uint64_t lastSeen = 0;  // the painter's frame
-    std::vector<std::uint32_t> pixels;  // of an untinted copy, for fades (w x h)
+    int run = 1;                 // frames running it was seen on
+    std::vector<std::uint32_t> pixels;  // the copy's, for fades and other sizes (w x h)
+    int w = 0, h = 0;
   };
   std::map<std::array<std::uint32_t, 7>, Kept> scaled;
   bool opaque = false;  // every pixel at full alpha (a background)
-  // and the angle in kTurnSteps; null: seen once, not turned yet
-  std::map<std::pair<std::array<int, 6>, int>, SDL_Texture*> turned;
+  // and the angle in kTurnSteps; no copy yet: not seen long enough at it
+  struct Turned {
+    SDL_Texture* copy = nullptr;
+    std::uint64_t lastSeen = 0;
+    int run = 1;
+  };
+  std::map<std::pair<std::array<int, 6>, int>, Turned> turned;
   std::size_t scaledBytes = 0;  // of both
   void DropScaled() {
     if (!ownerLife.expired()) {
       for (auto& [key, kept] : scaled) {
         if (kept.copy) SDL_DestroyTexture(kept.copy);
       }
-      for (auto& [key, copy] : turned) {
-        if (copy) SDL_DestroyTexture(copy);
+      for (auto& [key, kept] : turned) {
+        if (kept.copy) SDL_DestroyTexture(kept.copy);
       }
     }
     scaled.clear();
@@ -59,6 +66,9 @@ struct GpuTexture final : Texture::RendererData {
 constexpr std::size_t kScaledBytesPerTexture = 32u << 20;
 // Larger draws are scaled on each copy, as SDL does.
 constexpr int kLargestScaledCopy = 2048 * 2048;
+// A picture kept at one size is kept at another after this many frames
+// there; a turned one at its angle and size too.
+constexpr int kStillFrames = 15;
 // Sizes and tints a picture was seen at, kept or not, before all are dropped.
 constexpr std::size_t kScalesRemembered = 4096;
 // Angles closer than 1/100 of a degree share a turned copy.
@@ -321,6 +331,7 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
     mod = tint;
   }
   const SDL_FRect at{target.x, target.y, static_cast<float>(w), static_cast<float>(h)};
+  if (!copy && CopyFromOtherSize(texture, source, w, h, tint, mode, at)) return true;
   if (!copy) return CopyThroughScratch(texture, source, w, h, tint, mode, at);
   if (Packed(mod) != kNoTint) {
     // A fade: the kept pixels tinted into the scratch blend far faster
@@ -362,6 +373,15 @@ bool SdlPainter::StretchInto(const Texture& texture, const SDL_Rect& source, SDL
   return made;
 }
 
+// Whether the part is kept with the key's tint (or none) at another size.
+static bool HasOtherSize(const GpuTexture& gpu, const std::array<std::uint32_t, 7>& key) {
+  for (auto it = gpu.scaled.lower_bound({key[0], key[1], key[2], key[3], 0, 0, 0}); it != gpu.scaled.end(); ++it) {
+    if (!std::equal(key.begin(), key.begin() + 4, it->first.begin())) break;
+    if (!it->second.pixels.empty() && (it->first[6] == key[6] || it->first[6] == kNoTint)) return true;
+  }
+  return false;
+}
+
 SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint) {
   auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
   const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
@@ -369,25 +389,27 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
   auto found = gpu->scaled.find(key);
   if (found == gpu->scaled.end()) {
     if (gpu->scaled.size() >= kScalesRemembered) gpu->DropScaled();
-    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, {}});
+    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h});
     return nullptr;
   }
   GpuTexture::Kept& kept = found->second;
   if (kept.copy) return kept.copy;
-  const bool steady = kept.lastSeen + 1 == frame_;  // twice in one frame is not steady
+  if (kept.lastSeen == frame_) return nullptr;  // twice in one frame is not steady
+  kept.run = kept.lastSeen + 1 == frame_ ? kept.run + 1 : 1;
   kept.lastSeen = frame_;
-  if (!steady) return nullptr;
+  // Two frames running make it steady; a picture already kept at another
+  // size waits longer, as an animation lingers a frame or two at its turns.
+  if (kept.run < 2 || (kept.run < kStillFrames && HasOtherSize(*gpu, key))) return nullptr;
 
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) {
+  if (gpu->scaledBytes + 2 * bytes > kScaledBytesPerTexture) {
     gpu->DropScaled();
     return nullptr;
   }
-  const bool untinted = Packed(tint) == kNoTint;
   SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSoftwareFormat);
   SDL_Texture* copy = sized && StretchInto(texture, source, sized, tint) ? SDL_CreateTextureFromSurface(renderer_, sized)
                                                                           : nullptr;
-  if (copy && untinted) {
+  if (copy) {
     kept.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
@@ -398,7 +420,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
   if (!copy) return nullptr;
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   kept.copy = copy;
-  gpu->scaledBytes += untinted ? 2 * bytes : bytes;
+  gpu->scaledBytes += 2 * bytes;
   return copy;
 }
 
@@ -450,6 +472,50 @@ bool SdlPainter::CopyThroughScratch(const std::vector<std::uint32_t>& pixels, in
   return true;
 }
 
+// A picture growing or shrinking (a ring springing up) changes size every
+// frame: stretching it afresh each time costs several times its blending.
+// Once a copy of it is kept at some size, the other sizes are taken from that
+// copy, nearest pixel, into the scratch; in motion that is not told apart.
+bool SdlPainter::CopyFromOtherSize(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint,
+                                   SDL_BlendMode mode, const SDL_FRect& at) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const std::array<std::uint32_t, 4> part{u(source.x), u(source.y), u(source.w), u(source.h)};
+  const GpuTexture::Kept* best = nullptr;
+  bool tinted = false;
+  for (auto it = gpu->scaled.lower_bound({part[0], part[1], part[2], part[3], 0, 0, 0}); it != gpu->scaled.end(); ++it) {
+    if (!std::equal(part.begin(), part.end(), it->first.begin())) break;
+    const GpuTexture::Kept& kept = it->second;
+    const bool sameTint = it->first[6] == Packed(tint);
+    if (kept.pixels.empty() || (!sameTint && it->first[6] != kNoTint)) continue;
+    // The same tint first, then the largest.
+    if (!best || (sameTint && !tinted) || (sameTint == tinted && kept.w * kept.h > best->w * best->h)) {
+      best = &kept;
+      tinted = sameTint;
+    }
+  }
+  if (!best || !GrowScratch(w, h)) return false;
+  const SDL_Rect area{0, 0, w, h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
+  columns_.resize(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) columns_[static_cast<std::size_t>(x)] = std::min(best->w - 1, (2 * x + 1) * best->w / (2 * w));
+  for (int y = 0; y < h; ++y) {
+    const int from = std::min(best->h - 1, (2 * y + 1) * best->h / (2 * h));
+    const std::uint32_t* in = best->pixels.data() + static_cast<std::size_t>(from) * static_cast<std::size_t>(best->w);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) + y * pitch);
+    for (int x = 0; x < w; ++x) row[x] = in[columns_[static_cast<std::size_t>(x)]];
+    if (!tinted && Packed(tint) != kNoTint) BakeTint(row, static_cast<std::size_t>(w), tint);
+  }
+  SDL_UnlockTexture(scratch_);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureBlendMode(scratch_, mode);
+  SDL_RenderCopyF(renderer_, scratch_, &area, &at);
+  return true;
+}
+
 bool SdlPainter::GrowScratch(int w, int h) {
   if (scratch_ && scratchW_ >= w && scratchH_ >= h) return true;
   if (scratch_) SDL_DestroyTexture(scratch_);
@@ -473,15 +539,20 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   const std::array<int, 6> key{source.x, source.y, source.w, source.h, w, h};
   const int turn = static_cast<int>(std::lround(angle * kTurnSteps));
   const auto id = std::make_pair(key, turn);
-  // Only a picture seen at this angle before is worth keeping: a spinning
-  // one is turned afresh each frame (TurnNow).
+  // Only a picture that stays at this angle and size is worth keeping: a
+  // spinning or growing one is turned afresh each frame (TurnNow).
   auto found = gpu->turned.find(id);
   if (found == gpu->turned.end()) {
     if (gpu->turned.size() >= kTurnsRemembered) gpu->DropScaled();
-    gpu->turned.emplace(id, nullptr);
+    gpu->turned.emplace(id, GpuTexture::Turned{nullptr, frame_, 1});
     return nullptr;
   }
-  if (found->second) return found->second;
+  GpuTexture::Turned& seen = found->second;
+  if (seen.copy) return seen.copy;
+  if (seen.lastSeen == frame_) return nullptr;
+  seen.run = seen.lastSeen + 1 == frame_ ? seen.run + 1 : 1;
+  seen.lastSeen = frame_;
+  if (seen.run < kStillFrames) return nullptr;
 
   const std::size_t bytes = static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH) * 4;
   if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
@@ -493,7 +564,7 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   if (!copy) return nullptr;
   SDL_UpdateTexture(copy, nullptr, box.data(), boxW * 4);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  gpu->turned[id] = copy;
+  gpu->turned[id].copy = copy;
   gpu->scaledBytes += bytes;
   return copy;
 }

@@ -50,6 +50,9 @@ class SdlPainter final : public Painter {
   // The same from pixels already at w x h (a kept copy's).
   bool CopyThroughScratch(const std::vector<std::uint32_t>& pixels, int w, int h, Color tint, SDL_BlendMode mode,
                           const SDL_FRect& at);
+  // From a copy kept at another size, nearest pixel; false when there is none.
+  bool CopyFromOtherSize(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint, SDL_BlendMode mode,
+                         const SDL_FRect& at);
   // The pixels of the kept untinted copy at w x h, or null.
   static const std::vector<std::uint32_t>* KeptPixels(const Texture& texture, const SDL_Rect& source, int w, int h);
   // The source part stretched (or copied) into `sized`, the tint baked in.
@@ -71,6 +74,7 @@ class SdlPainter final : public Painter {
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
   std::uint64_t frame_ = 1;
+  std::vector<int> columns_;  // of the copy each column is taken from
   Color clear_;
   bool clearPending_ = false;
   int outputW_ = 0, outputH_ = 0;
