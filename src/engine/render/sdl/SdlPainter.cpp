@@ -557,9 +557,8 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   const std::size_t bytes = static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH) * 4;
   if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
   std::vector<std::uint32_t> box(static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH), 0u);
-  CutPadded(reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()), texture.Width(), source.x, source.y, source.w,
-            source.h, part_);
-  TurnPadded(part_, source.w, source.h, target.w, target.h, angle, box.data(), boxW, turnedBox);
+  const TurnBox part = CutForTurning(texture, source, w, h);
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, box.data(), boxW, turnedBox);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, kSoftwareFormat, SDL_TEXTUREACCESS_STATIC, boxW, boxH);
   if (!copy) return nullptr;
   SDL_UpdateTexture(copy, nullptr, box.data(), boxW * 4);
@@ -567,6 +566,34 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   gpu->turned[id].copy = copy;
   gpu->scaledBytes += bytes;
   return copy;
+}
+
+// The part to turn, cut out into part_ (its size returned): from the kept
+// upright copy at the size it is drawn at when there is one, so that a
+// scaled card turns as smoothly filtered as it lies, else from its page.
+TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const bool nearSize = std::abs(w - source.w) <= 1 && std::abs(h - source.h) <= 1;
+  if (!nearSize && w > 0 && h > 0 && w * h <= kLargestScaledCopy) {
+    if (KeptCopy(texture, source, w, h, Color::White())) {
+      if (const auto* kept = KeptPixels(texture, source, w, h)) {
+        CutPadded(kept->data(), w, 0, 0, w, h, part_);
+        return {w, h};
+      }
+    }
+    // Not kept (yet): stretched, filtered, for this once.
+    stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, kSoftwareFormat);
+    const bool made = sized && StretchInto(texture, source, sized, Color::White());
+    if (sized) SDL_FreeSurface(sized);
+    if (made) {
+      CutPadded(stretched_.data(), w, 0, 0, w, h, part_);
+      return {w, h};
+    }
+  }
+  CutPadded(reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()), texture.Width(), source.x, source.y, source.w,
+            source.h, part_);
+  return {source.w, source.h};
 }
 
 // A picture at an angle it has not kept (a card turning every frame) is
@@ -580,14 +607,14 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
   if (!GrowScratch(box.w, box.h)) return false;
   // Cut out first: reading the part where it lies in a large page, at an
   // angle, misses the cache at nearly every texel.
-  CutPadded(reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()), texture.Width(), source.x, source.y, source.w,
-            source.h, part_);
+  const TurnBox part = CutForTurning(texture, source, static_cast<int>(std::lround(target.w)),
+                                     static_cast<int>(std::lround(target.h)));
   // Locking waits for the copies already queued from it.
   const SDL_Rect area{0, 0, box.w, box.h};
   void* out = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
-  TurnPadded(part_, source.w, source.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box);
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box);
   SDL_UnlockTexture(scratch_);
   SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(scratch_, color.a);

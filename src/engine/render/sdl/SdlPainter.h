@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
 
@@ -60,6 +61,7 @@ class SdlPainter final : public Painter {
   bool GrowScratch(int w, int h);
   // The same, turned clockwise by `angle` degrees into the box around it.
   SDL_Texture* TurnedCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle);
+  TurnBox CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h);
   // Turns it this once into the scratch texture and copies it from
   // there; false when it cannot (SDL turns it then).
   bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
@@ -78,7 +80,8 @@ class SdlPainter final : public Painter {
   Color clear_;
   bool clearPending_ = false;
   int outputW_ = 0, outputH_ = 0;
-  std::vector<std::uint32_t> part_;  // the part being turned, cut out of its page
+  std::vector<std::uint32_t> part_;
+  std::vector<std::uint32_t> stretched_;  // a part stretched to be turned  // the part being turned, cut out of its page
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
