@@ -8,6 +8,7 @@
 
 #include "app/AppLife.h"
 #include "app/boot/BootGame.h"
+#include "app/boot/LoadingMenuGate.h"
 #ifdef FREECELL_DEVELOPER
 #include "app/devtools/FPSDisplay.h"
 #include "app/devtools/ToolsPanel.h"
@@ -222,7 +223,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics);
   setup.Popups = popupRequests_.get();
-  setup.Menus = popupRequests_.get();
+  auto loading = [] {
+    const BootGame* boot = BootGame::Instance();
+    return boot != nullptr && boot->IsShown();
+  };
+  menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
+  popups_->SetBackKeyHeld(loading);
+  setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();
@@ -451,6 +458,7 @@ void GameApp::RequestAds() {
 
 bool GameApp::IsBoardBare() const {
   if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+  if (adsManager_ && adsManager_->IsInterstitialShowing()) return false;
 #ifdef FREECELL_DEVELOPER
   if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
 #endif
