@@ -1,16 +1,16 @@
 #include "app/GameApp.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/AppLife.h"
+#include "app/PlatformServices.h"
+#include "app/OnlineLeaderboard.h"
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
 #include "app/resume/SavedGameFile.h"
 #include "app/StoredPreferences.h"
-#include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
 #include "base/PrivateFolder.h"
@@ -37,33 +37,12 @@
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
 #include "popups/theme/PlayerThemes.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/HouseAdNetwork.h"
-#include "services/analytics/AnalyticsConsent.h"
-#include "services/analytics/TrackingLog.h"
-#include "services/notifications/DesktopNotificationScheduler.h"
-#include "services/notifications/LocalPushManager.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
-#include "services/review/ReviewGame.h"
-#include "ui/GameSkin.h"
 
 namespace freecell::app {
 
 namespace {
-constexpr const char* kAppId = "freecell.desktop";
-
-services::HouseAdTable ReadHouseAds(const std::filesystem::path& dataFolder) {
-  std::ifstream in(dataFolder / "Config" / services::HouseAdTable::kFileName);
-  if (!in) {
-    Log::Warning("No house-ad table in " + dataFolder.string() + "/Config: no ad will load");
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return services::HouseAdTable::Parse(text.str());
-}
-
 // Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
 #ifdef FREECELL_DEVELOPER
 constexpr bool kDeveloperBuild = true;
@@ -107,68 +86,16 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   dates_ = std::make_unique<SystemDateSource>();
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
-  servicesScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
-  // Analytics: to our server once signed in (when online), and to the attribution file.
-  services::TrackingLog::Setup tracking;
-  tracking.PrivateFolder = options.PrivateFolder;
-  tracking.AppId = kAppId;
-  tracking.Enabled = services::AnalyticsConsent::Stored(*preferencesPort_);
-  if (options.Online) {
-    eventsHttp_ = std::make_unique<services::HttpClient>(
-        services::HttpTimeouts{options.Online->ConnectTimeoutMs, options.Online->TotalTimeoutMs},
-        [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); });
-    tracking.Http = eventsHttp_.get();
-    tracking.Scheduler = servicesScheduler_.get();
-    tracking.Server.EventsUrl = options.Online->EventsBase + "/v1/events";
-    tracking.Server.FreshToken = [this](services::ServerEventSink::TokenUse use) {
-      if (database_) {
-        database_->FreshIdToken(std::move(use));
-      } else {
-        use("");
-      }
-    };
-    tracking.Server.RefreshToken = [this](services::ServerEventSink::TokenUse use) {
-      if (database_) {
-        database_->RefreshIdToken(std::move(use));
-      } else {
-        use("");
-      }
-    };
-  }
-  tracking_ = std::make_unique<services::TrackingLog>(std::move(tracking));
-  consent_ = std::make_unique<services::AnalyticsConsent>(*preferencesPort_, *tracking_);
-  AnalyticsPort* analytics = tracking_.get();
-  // Ads: the house network once the screen exists (below); none with ads off.
-  AdsPort* adsPort = nullptr;
-  popups::BannerAdsPort* bannerPort = nullptr;
-  if (options.Ads) {
-    services::AdsManager::Setup adsSetup;
-    adsSetup.Scheduler = servicesScheduler_.get();
-    adsSetup.Analytics = analytics;
-    adsSetup.InterstitialId = "house-interstitial";
-    adsSetup.BannerId = "house-banner";
-    adsManager_ = std::make_unique<services::AdsManager>(std::move(adsSetup));
-    adsPort = adsManager_.get();
-    bannerPort = adsManager_.get();
-  } else {
-    ads_ = std::make_unique<OfflineAds>();
-    adsPort = ads_.get();
-    bannerPort = ads_.get();
-  }
-  pageOpener_ = std::make_unique<services::XdgPageOpener>();
-  review_ = std::make_unique<services::ReviewGame>(*servicesScheduler_, *pageOpener_,
-                                                   services::ReviewGame::StorePageFromBuild());
-  // Reminders: shown on the desktop over the session bus (not headless: the
-  // tests and screenshots must not reach a real desktop).
-  if (!engine_.Headless()) {
-    notifier_ = std::make_unique<services::DesktopNotifier>("freecell");
-    desktopReminders_ = std::make_unique<services::DesktopNotificationScheduler>(options.PrivateFolder, *notifier_);
-    services::LocalNotification::SetScheduler(desktopReminders_.get());
-  }
-  services::LocalPushManager::Setup reminderSetup;
-  reminderSetup.Scheduler = servicesScheduler_.get();
-  reminderSetup.Preferences = preferencesPort_.get();
-  reminders_ = std::make_unique<services::LocalPushManager>(std::move(reminderSetup));
+  PlatformServices::Setup services;
+  services.Engine = &engine_;
+  services.DataFolder = options.DataFolder;
+  services.PrivateFolder = options.PrivateFolder;
+  services.Online = options.Online;
+  services.Ads = options.Ads;
+  services.Preferences = preferencesPort_.get();
+  services.Database = [this] { return database_.get(); };
+  services_ = std::make_unique<PlatformServices>(std::move(services));
+  AnalyticsPort* analytics = &services_->Analytics();
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
                                                     *dates_, *random_, analytics});
 
@@ -191,7 +118,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Board = &model_->Board;
   setup.Progression = model_.get();
   setup.Goals = model_.get();
-  setup.Ads = adsPort;
+  setup.Ads = &services_->Ads();
   setup.Analytics = analytics;
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
@@ -239,30 +166,19 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  if (adsManager_) {
-    // The ads draw over everything, the popups included.
-    adsCanvas_ = engine_.GetScene().AddCanvas("Ads");
-    houseAds_ = std::make_unique<services::HouseAdNetwork>(adsCanvas_, ui::GameSkin(sprites_.get()), *servicesScheduler_,
-                                                           ReadHouseAds(options.DataFolder));
-    houseAds_->OnFeatureChosen = [this](const std::string& feature) {
-      if (feature == "DailyDeal") {
-        popupRequests_->RequestShowPopupPlay();
-      } else {
-        popupRequests_->RequestShowPopupTheme();
-      }
-    };
-    adsManager_->Attach(*houseAds_, [this] { return engine_.GetScene().Screen().IsPortrait(); },
-                        &board_->Controller().OnOrientationChange);
-    adsManager_->Start();
-  }
+  services_->AttachScreen(*board_, *popupRequests_, sprites_.get());  // the ads draw over the popups
   popups::PopupContext context =
       popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
   context.DeveloperTools = kDeveloperBuild;
-  context.Banner = bannerPort;
-  context.BannerHeight = [bannerPort] { return bannerPort->GetHeightBanner(); };
-  context.Review = review_.get();
-  context.Privacy = consent_.get();
+  context.Banner = &services_->Banner();
+  context.BannerHeight = [banner = context.Banner] { return banner->GetHeightBanner(); };
+  context.Review = &services_->Review();
+  context.Privacy = &services_->Privacy();
   context.Quit = [this] { Quit(); };
+  if (database_) {
+    leaderboard_ = std::make_unique<OnlineLeaderboard>(*database_, *model_);
+    context.Leaderboard = leaderboard_.get();
+  }
   popups_->Build(context);
   popups_->AttachBlockPannel(board_->Controller().OnBlockPannel);
   savedGame_ = std::make_unique<SavedGameFile>(options.PrivateFolder);
@@ -279,13 +195,6 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   };
   board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
   life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
-  // Reminders are set when the game goes to the background and cancelled when it returns.
-  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
-    if (event == engine::AppEvent::Pause || event == engine::AppEvent::FocusLost) reminders_->OnApplicationPause(true);
-    if (event == engine::AppEvent::Resume || event == engine::AppEvent::FocusGained) {
-      reminders_->OnApplicationPause(false);
-    }
-  });
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
@@ -303,11 +212,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     // The deferred saver waits in game time, which stands still while paused.
     model_->UpdateSaveClock(gameSeconds);
     resumer_->Tick(gameSeconds);
-    if (desktopReminders_) {
-      desktopReminders_->Update(std::chrono::duration_cast<std::chrono::seconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count());
-    }
+    services_->Tick();
     // After each move has been made (a tap counts its move before it runs).
     if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
     if (const int signal = QuitSignals::Take()) {
@@ -322,13 +227,10 @@ GameApp::~GameApp() {
   // the card views listen to the sprites, so the board goes before them.
   engineEvents_.clear();
   life_.reset();
-  // The ads' views live on their canvas: they go first.
-  adsManager_.reset();
-  houseAds_.reset();
-  if (adsCanvas_ != nullptr) adsCanvas_->Destroy();
-  services::LocalNotification::SetScheduler(nullptr);
+  services_->DetachScreen();
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
+  leaderboard_.reset();
   database_.reset();
   selectItemTheme_.Reset();
   cinematics_.reset();
@@ -346,19 +248,16 @@ void GameApp::Start() {
     // Not waited for: the board plays on the local profile meanwhile, and
     // without an answer (no server) it simply stays on it.
     database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
-      if (adsManager_) adsManager_->RequestAds();  // once the login answers
+      services_->RequestAds();  // once the login answers
       progression_->OnOnlineProfileRead(isSuccess, text, [this] {
         Log::Info("Load profile data done");
         database_->LoadBestScore({});
       });
     });
   } else {
-    // The house ads need no sign-in.
-    if (adsManager_) adsManager_->RequestAds();
     progression_->OnOnlineProfileRead(false, "", {});
   }
-  tracking_->Start();
-  reminders_->Start();
+  services_->Start();
   board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
   board_->Start();
@@ -393,6 +292,11 @@ void GameApp::OnDesktopKey(engine::Key key) {
     default: return;
   }
 }
+
+services::AdsManager* GameApp::Ads() { return services_->AdsManager(); }
+services::HouseAdNetwork* GameApp::HouseAds() { return services_->HouseAds(); }
+services::TrackingLog& GameApp::Tracking() { return services_->Tracking(); }
+services::LocalPushManager& GameApp::Reminders() { return services_->Reminders(); }
 
 void GameApp::Quit() {
   Save();

@@ -39,16 +39,10 @@ class BoardCinematics;
 }
 namespace services {
 class AdsManager;
-class AnalyticsConsent;
 class DatabaseHelper;
-class DesktopNotificationScheduler;
-class DesktopNotifier;
 class HouseAdNetwork;
-class HttpClient;
 class LocalPushManager;
-class ReviewGame;
 class TrackingLog;
-class XdgPageOpener;
 }
 }  // namespace freecell
 
@@ -56,8 +50,9 @@ namespace freecell::app {
 
 class AppLife;
 class GameResumer;
-class OfflineAds;
 class OfflineProfileStore;
+class OnlineLeaderboard;
+class PlatformServices;
 class SavedGameFile;
 class StoredPreferences;
 
@@ -102,11 +97,12 @@ class GameApp {
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
   cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
+  PlatformServices& Services() { return *services_; }
   // Null when ads are off.
-  services::AdsManager* Ads() { return adsManager_.get(); }
-  services::HouseAdNetwork* HouseAds() { return houseAds_.get(); }
-  services::TrackingLog& Tracking() { return *tracking_; }
-  services::LocalPushManager& Reminders() { return *reminders_; }
+  services::AdsManager* Ads();
+  services::HouseAdNetwork* HouseAds();
+  services::TrackingLog& Tracking();
+  services::LocalPushManager& Reminders();
 
  private:
   class DesktopDevice;
@@ -122,20 +118,8 @@ class GameApp {
   std::unique_ptr<StoredPreferences> preferencesPort_;
   std::unique_ptr<SystemDateSource> dates_;
   std::unique_ptr<StdRandomSource> random_;
-  // The platform services: ads, analytics, the review page and reminders.
-  std::unique_ptr<board::EngineScheduler> servicesScheduler_;
-  std::unique_ptr<OfflineAds> ads_;  // when ads are off
-  std::unique_ptr<services::AdsManager> adsManager_;
-  std::unique_ptr<services::HouseAdNetwork> houseAds_;
-  engine::Node* adsCanvas_ = nullptr;
-  std::unique_ptr<services::XdgPageOpener> pageOpener_;
-  std::unique_ptr<services::ReviewGame> review_;
-  std::unique_ptr<services::HttpClient> eventsHttp_;
-  std::unique_ptr<services::TrackingLog> tracking_;
-  std::unique_ptr<services::AnalyticsConsent> consent_;
-  std::unique_ptr<services::DesktopNotifier> notifier_;
-  std::unique_ptr<services::DesktopNotificationScheduler> desktopReminders_;
-  std::unique_ptr<services::LocalPushManager> reminders_;
+  // Ads, analytics, the review page and reminders.
+  std::unique_ptr<PlatformServices> services_;
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<content::ContentCache> cache_;
   std::unique_ptr<content::ThemeSelection> themes_;
@@ -151,6 +135,7 @@ class GameApp {
   // With online services: the client and the scheduler of its waits.
   std::unique_ptr<board::EngineScheduler> onlineScheduler_;
   std::unique_ptr<services::DatabaseHelper> database_;
+  std::unique_ptr<OnlineLeaderboard> leaderboard_;
   ScopedSubscription selectItemTheme_;  // the sprites follow the chosen card face
   std::vector<ScopedSubscription> engineEvents_;  // keys, pause and resume
   std::unique_ptr<ProgressionController> progression_;

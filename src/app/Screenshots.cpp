@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ApngWriter.h"
+#include "app/DailyScenes.h"
 #include "app/GameApp.h"
 #include "app/GoalThemeScenes.h"
 #include "app/MenuScenes.h"
@@ -157,6 +158,8 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
     PlayGoalThemeScene(request.Scene, h, game);
   } else if (IsMenuScene(request.Scene)) {
     PlayMenuScene(request.Scene, h, game);
+  } else if (IsDailyScene(request.Scene)) {
+    PlayDailyScene(request.Scene, h, game);
   } else if (request.Scene == "drag") {
     if (board::CardView* card = MovableCard(game.Board())) {
       h.Press(card->Face());
@@ -307,6 +310,20 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       r.Height = shape.height;
       r.Scene = menus[i];
       r.Path = (folder / (std::string(shape.name) + "-" + menus[i] + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
+  // The daily challenge, statistics and leaderboard screens on the phone
+  // and tablet shapes, both ways up.
+  int dailyCount = 0;
+  const char* const* daily = DailyScenes(dailyCount);
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[2], kShapes[4], kShapes[5], kShapes[6]}) {
+    for (int i = 0; i < dailyCount; ++i) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = daily[i];
+      r.Path = (folder / (std::string(shape.name) + "-" + daily[i] + ".png")).string();
       ok = RenderScreenshot(r, dataFolder) && ok;
     }
   }

@@ -28,6 +28,7 @@ namespace freecell::popups {
 class PopupManager;
 class PopupController;
 class BannerAdsPort;
+class LeaderboardPort;
 class ReviewPort;
 class PrivacyPort;
 
@@ -47,6 +48,8 @@ struct PopupContext {
   BannerAdsPort* Banner = nullptr;
   ReviewPort* Review = nullptr;
   PrivacyPort* Privacy = nullptr;  // the analytics switch; none: the row is greyed
+  // The online best scores; none: the game is offline.
+  LeaderboardPort* Leaderboard = nullptr;
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).
