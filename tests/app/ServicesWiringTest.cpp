@@ -56,9 +56,12 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
   EXPECT_EQ(completed, 0) << "the close button waits for its countdown";
   h.Advance(static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds));
   h.Tap(&view->CloseButton()->GetNode());
-  h.Advance(0.5f);
+  EXPECT_FALSE(view->Root()->ActiveInTree()) << "closed at once";
+  h.Advance(1.0f);  // the closed one is replaced by a fresh one, not shown
   EXPECT_EQ(completed, 1);
-  EXPECT_FALSE(view->Root() != nullptr && view->Root()->ActiveInTree());
+  auto* next = dynamic_cast<services::HouseAdView*>(ads->InterstitialView());
+  ASSERT_TRUE(next != nullptr && next->IsLoaded());
+  EXPECT_FALSE(next->Root()->ActiveInTree());
 }
 
 TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
