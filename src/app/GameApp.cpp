@@ -1,16 +1,24 @@
 #include "app/GameApp.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/AppLife.h"
-#include "app/PlatformServices.h"
+#include "app/boot/BootGame.h"
+#include "app/boot/LoadingMenuGate.h"
+#ifdef FREECELL_DEVELOPER
+#include "app/devtools/FPSDisplay.h"
+#include "app/devtools/ToolsPanel.h"
+#endif
 #include "app/OnlineLeaderboard.h"
 #include "app/QuitSignals.h"
 #include "app/resume/GameResumer.h"
 #include "app/resume/SavedGameFile.h"
 #include "app/StoredPreferences.h"
+#include "app/offline/OfflineAds.h"
 #include "app/offline/OfflineProfileStore.h"
 #include "base/Log.h"
 #include "base/PrivateFolder.h"
@@ -33,19 +41,48 @@
 #include "model/ModelPorts.h"
 #include "model/ProgressionController.h"
 #include "model/Sources.h"
+#include "persistence/PreferenceKeys.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
 #include "popups/theme/PlayerThemes.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/HouseAdNetwork.h"
+#include "services/analytics/AnalyticsConsent.h"
+#include "services/analytics/TrackingLog.h"
+#include "services/notifications/DesktopNotificationScheduler.h"
+#include "services/notifications/LocalPushManager.h"
 #include "services/online/DatabaseHelper.h"
 #include "services/online/PlainName.h"
+#include "services/review/ReviewGame.h"
+#include "ui/GameSkin.h"
 
 namespace freecell::app {
 
 namespace {
-// Developer shortcuts (the goal popup's 0 key) come with -DFREECELL_DEVELOPER=ON.
+constexpr const char* kAppId = "freecell.desktop";
+
+services::HouseAdTable ReadHouseAds(const std::filesystem::path& dataFolder) {
+  std::ifstream in(dataFolder / "Config" / services::HouseAdTable::kFileName);
+  if (!in) {
+    Log::Warning("No house-ad table in " + dataFolder.string() + "/Config: no ad will load");
+    return {};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return services::HouseAdTable::Parse(text.str());
+}
+
+// Developer shortcuts (the goal popup's 0 key, the panel, the frame-time
+// overlay) come with -DFREECELL_DEVELOPER=ON.
 #ifdef FREECELL_DEVELOPER
 constexpr bool kDeveloperBuild = true;
+
+// Where the developer tools write: the user's documents folder.
+std::filesystem::path DocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr && *home != '\0' ? home : ".") / "Documents";
+}
 #else
 constexpr bool kDeveloperBuild = false;
 #endif
@@ -86,16 +123,68 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   dates_ = std::make_unique<SystemDateSource>();
   random_ = options.RandomSeed != 0 ? std::make_unique<StdRandomSource>(options.RandomSeed)
                                     : std::make_unique<StdRandomSource>();
-  PlatformServices::Setup services;
-  services.Engine = &engine_;
-  services.DataFolder = options.DataFolder;
-  services.PrivateFolder = options.PrivateFolder;
-  services.Online = options.Online;
-  services.Ads = options.Ads;
-  services.Preferences = preferencesPort_.get();
-  services.Database = [this] { return database_.get(); };
-  services_ = std::make_unique<PlatformServices>(std::move(services));
-  AnalyticsPort* analytics = &services_->Analytics();
+  servicesScheduler_ = std::make_unique<board::EngineScheduler>(engine_.Loop());
+  // Analytics: to our server once signed in (when online), and to the attribution file.
+  services::TrackingLog::Setup tracking;
+  tracking.PrivateFolder = options.PrivateFolder;
+  tracking.AppId = kAppId;
+  tracking.Enabled = services::AnalyticsConsent::Stored(*preferencesPort_);
+  if (options.Online) {
+    eventsHttp_ = std::make_unique<services::HttpClient>(
+        services::HttpTimeouts{options.Online->ConnectTimeoutMs, options.Online->TotalTimeoutMs},
+        [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); });
+    tracking.Http = eventsHttp_.get();
+    tracking.Scheduler = servicesScheduler_.get();
+    tracking.Server.EventsUrl = options.Online->EventsBase + "/v1/events";
+    tracking.Server.FreshToken = [this](services::ServerEventSink::TokenUse use) {
+      if (database_) {
+        database_->FreshIdToken(std::move(use));
+      } else {
+        use("");
+      }
+    };
+    tracking.Server.RefreshToken = [this](services::ServerEventSink::TokenUse use) {
+      if (database_) {
+        database_->RefreshIdToken(std::move(use));
+      } else {
+        use("");
+      }
+    };
+  }
+  tracking_ = std::make_unique<services::TrackingLog>(std::move(tracking));
+  consent_ = std::make_unique<services::AnalyticsConsent>(*preferencesPort_, *tracking_);
+  AnalyticsPort* analytics = tracking_.get();
+  // Ads: the house network once the screen exists (below); none with ads off.
+  AdsPort* adsPort = nullptr;
+  popups::BannerAdsPort* bannerPort = nullptr;
+  if (options.Ads) {
+    services::AdsManager::Setup adsSetup;
+    adsSetup.Scheduler = servicesScheduler_.get();
+    adsSetup.Analytics = analytics;
+    adsSetup.InterstitialId = "house-interstitial";
+    adsSetup.BannerId = "house-banner";
+    adsManager_ = std::make_unique<services::AdsManager>(std::move(adsSetup));
+    adsPort = adsManager_.get();
+    bannerPort = adsManager_.get();
+  } else {
+    ads_ = std::make_unique<OfflineAds>();
+    adsPort = ads_.get();
+    bannerPort = ads_.get();
+  }
+  pageOpener_ = std::make_unique<services::XdgPageOpener>();
+  review_ = std::make_unique<services::ReviewGame>(*servicesScheduler_, *pageOpener_,
+                                                   services::ReviewGame::StorePageFromBuild());
+  // Reminders: shown on the desktop over the session bus (not headless: the
+  // tests and screenshots must not reach a real desktop).
+  if (!engine_.Headless()) {
+    notifier_ = std::make_unique<services::DesktopNotifier>("freecell");
+    desktopReminders_ = std::make_unique<services::DesktopNotificationScheduler>(options.PrivateFolder, *notifier_);
+    services::LocalNotification::SetScheduler(desktopReminders_.get());
+  }
+  services::LocalPushManager::Setup reminderSetup;
+  reminderSetup.Scheduler = servicesScheduler_.get();
+  reminderSetup.Preferences = preferencesPort_.get();
+  reminders_ = std::make_unique<services::LocalPushManager>(std::move(reminderSetup));
   model_ = std::make_unique<GameModel>(ModelContext{*config_, *preferences_, options.PrivateFolder.string(),
                                                     *dates_, *random_, analytics});
 
@@ -118,7 +207,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Board = &model_->Board;
   setup.Progression = model_.get();
   setup.Goals = model_.get();
-  setup.Ads = &services_->Ads();
+  setup.Ads = adsPort;
   setup.Analytics = analytics;
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
@@ -134,7 +223,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics);
   setup.Popups = popupRequests_.get();
-  setup.Menus = popupRequests_.get();
+  auto loading = [] {
+    const BootGame* boot = BootGame::Instance();
+    return boot != nullptr && boot->IsShown();
+  };
+  menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
+  popups_->SetBackKeyHeld(loading);
+  setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();
@@ -161,19 +256,35 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     offline_ = std::make_unique<OfflineProfileStore>();
     online = offline_.get();
   }
+  online_ = online;
   progression_ = std::make_unique<ProgressionController>(
       *model_, board_->Controller(), ProgressionController::Ports{*popupRequests_, *online});
 
   popupCanvas_ = engine_.GetScene().AddCanvas("Popups");
   popupCanvas_->AddChild(std::move(popupNode));
-  services_->AttachScreen(*board_, *popupRequests_, sprites_.get());  // the ads draw over the popups
+  if (adsManager_) {
+    // The ads draw over everything, the popups included.
+    adsCanvas_ = engine_.GetScene().AddCanvas("Ads");
+    houseAds_ = std::make_unique<services::HouseAdNetwork>(adsCanvas_, ui::GameSkin(sprites_.get()), *servicesScheduler_,
+                                                           ReadHouseAds(options.DataFolder));
+    houseAds_->OnFeatureChosen = [this](const std::string& feature) {
+      if (feature == "DailyDeal") {
+        popupRequests_->RequestShowPopupPlay();
+      } else {
+        popupRequests_->RequestShowPopupTheme();
+      }
+    };
+    adsManager_->Attach(*houseAds_, [this] { return engine_.GetScene().Screen().IsPortrait(); },
+                        &board_->Controller().OnOrientationChange);
+    adsManager_->Start();
+  }
   popups::PopupContext context =
       popups::PopupContext::ForBoard(*board_, *model_, *progression_, *popupRequests_, sprites_.get());
   context.DeveloperTools = kDeveloperBuild;
-  context.Banner = &services_->Banner();
-  context.BannerHeight = [banner = context.Banner] { return banner->GetHeightBanner(); };
-  context.Review = &services_->Review();
-  context.Privacy = &services_->Privacy();
+  context.Banner = bannerPort;
+  context.BannerHeight = [bannerPort] { return bannerPort->GetHeightBanner(); };
+  context.Review = review_.get();
+  context.Privacy = consent_.get();
   context.Quit = [this] { Quit(); };
   if (database_) {
     leaderboard_ = std::make_unique<OnlineLeaderboard>(*database_, *model_);
@@ -187,6 +298,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     std::optional<SavedGame> game = savedGame_->Read();
     if (!game) return false;
     resumer_->Begin(*game);
+    if (game->DailyChallengeDay) progression_->RequestResumeDailyChallenge(*game->DailyChallengeDay);
     return true;
   };
   board_->Screen().OnBoardReady = [this] {
@@ -194,7 +306,30 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     SaveGameInProgress();  // a new deal leaves nothing to resume
   };
   board_->Screen().OnClickGoal = [this] { popupRequests_->RequestShowPopupGoal(); };
+#ifdef FREECELL_DEVELOPER
+  fps_ = {new FPSDisplay(engine_), [](FPSDisplay* fps) { delete fps; }};
+  ToolsPanelSetup tools;
+  tools.Engine = &engine_;
+  tools.Controller = &board_->Controller();
+  tools.Model = model_.get();
+  tools.Progression = progression_.get();
+  tools.Sprites = sprites_.get();
+  tools.DocumentsFolder = (options.DocumentsFolder.empty() ? DocumentsFolder() : options.DocumentsFolder).string();
+  tools.DeleteUser = [this] { DeleteProfileData(); };
+  tools.StopHints = [this] { board_->Hints().StopAllHint(); };
+  tools.SwitchOrientation = [this](Orientation o) {
+    board_->Orientations().RequestSwitchOrientation(o, [this](Orientation s) { model_->GetSettingData().ChangeOrientation(s); });
+  };
+  tools_ = {new ToolsPanel(std::move(tools)), [](ToolsPanel* panel) { delete panel; }};
+#endif
   life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
+  // Reminders are set when the game goes to the background and cancelled when it returns.
+  engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
+    if (event == engine::AppEvent::Pause || event == engine::AppEvent::FocusLost) reminders_->OnApplicationPause(true);
+    if (event == engine::AppEvent::Resume || event == engine::AppEvent::FocusGained) {
+      reminders_->OnApplicationPause(false);
+    }
+  });
   // The engine outlives the game: these let go with it.
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) { OnDesktopKey(key); });
   engineEvents_.emplace_back(engine_.GetInput().OnKey, [this](engine::Key key) {
@@ -212,7 +347,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     // The deferred saver waits in game time, which stands still while paused.
     model_->UpdateSaveClock(gameSeconds);
     resumer_->Tick(gameSeconds);
-    services_->Tick();
+    if (desktopReminders_) {
+      desktopReminders_->Update(std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
+    }
     // After each move has been made (a tap counts its move before it runs).
     if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
     if (const int signal = QuitSignals::Take()) {
@@ -225,9 +364,16 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
 GameApp::~GameApp() {
   // Whatever listens to the controller goes before it: the popups first;
   // the card views listen to the sprites, so the board goes before them.
+  tools_.reset();
+  fps_.reset();
   engineEvents_.clear();
   life_.reset();
-  services_->DetachScreen();
+  // The ads' views live on their canvas: they go first. The manager itself
+  // stays until the board (whose rules hold it as their ads port) has gone.
+  if (adsManager_) adsManager_->Detach();
+  houseAds_.reset();
+  if (adsCanvas_ != nullptr) adsCanvas_->Destroy();
+  services::LocalNotification::SetScheduler(nullptr);
   if (popupCanvas_ != nullptr) popupCanvas_->Destroy();
   progression_.reset();
   leaderboard_.reset();
@@ -239,41 +385,114 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Start() {
-  if (database_) {
-    model_->IdUser = engine_.Device().UniqueId();
-    if (model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
-  }
+  if (database_) UseDeviceIdAsUserId();
+  LoadLocalProfile();
+  LoginAnonymous([this](bool isSuccess, const std::string& text) {
+    RequestAds();  // once the login answers (at once offline: the house ads need no sign-in)
+    progression_->OnOnlineProfileRead(isSuccess, text, [] { Log::Info("Load profile data done"); });
+  });
+  BeginLoadBoard();
+  StartBoard();
+}
+
+const std::string& GameApp::UseDeviceIdAsUserId() {
+  model_->IdUser = engine_.Device().UniqueId();
+  if (database_ && model_->UserName.empty()) model_->UserName = services::DefaultName(model_->IdUser);
+  return model_->IdUser;
+}
+
+void GameApp::LoadLocalProfile() {
   progression_->GetProfileSynceLocal();
-  if (database_) {
-    // Not waited for: the board plays on the local profile meanwhile, and
-    // without an answer (no server) it simply stays on it.
-    database_->LoginAnonymous(model_->IdUser, [this](bool isSuccess, const std::string& text) {
-      services_->RequestAds();  // once the login answers
-      progression_->OnOnlineProfileRead(isSuccess, text, [this] {
-        Log::Info("Load profile data done");
-        database_->LoadBestScore({});
-      });
-    });
-  } else {
-    progression_->OnOnlineProfileRead(false, "", {});
+  // Both read the player's choices, so they start once the profile is in.
+  tracking_->Start();
+  reminders_->Start();
+}
+
+Orientation GameApp::ApplySavedOrientation() {
+  const Orientation saved = model_->GetSettingData().Orientation;
+  // Without a device (headless) the screen cannot turn; the board keeps the
+  // screen's shape, as its own start does.
+  board::OrientationDetectManager& orientations = board_->Orientations();
+  if (orientations.HasDevice()) {
+    orientations.CheckRotationWithProfile([this](Orientation o) { model_->GetSettingData().ChangeOrientation(o); });
   }
-  services_->Start();
+  return saved;
+}
+
+int GameApp::ScreenOrientation() { return board_->Orientations().CurrentOrientation(); }
+
+void GameApp::LoginAnonymous(std::function<void(bool, const std::string&)> answer) {
+  if (!database_) {
+    answer(false, "");
+    return;
+  }
+  // Not waited for: the board plays on the local profile meanwhile, and
+  // without an answer (no server) it simply stays on it.
+  database_->LoginAnonymous(model_->IdUser, [this, answer = std::move(answer)](bool isSuccess, const std::string& text) {
+    answer(isSuccess, text);
+    database_->LoadBestScore({});
+  });
+}
+
+void GameApp::BeginLoadBoard() {
   board_->Controller().IdCardBackSelected = model_->IdCardBackSelected;
   sprites_->LoadAtlastCardFace();
+}
+
+bool GameApp::IsBoardLoaded() const { return !sprites_->HasPendingLoads(); }
+
+void GameApp::StartBoard() {
+  if (boardStarted_) return;
+  boardStarted_ = true;
   board_->Start();
 }
 
+PreferencesPort& GameApp::Preferences() { return *preferencesPort_; }
+
+void GameApp::RequestAds() {
+  if (adsManager_) {
+    adsManager_->RequestAds();
+  } else if (ads_) {
+    ads_->RequestAds();
+  }
+}
+
+bool GameApp::IsBoardBare() const {
+  if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+  if (adsManager_ && adsManager_->IsInterstitialShowing()) return false;
+#ifdef FREECELL_DEVELOPER
+  if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
+#endif
+  const BootGame* boot = BootGame::Instance();
+  return boot == nullptr || !boot->IsShown();
+}
+
+void GameApp::DeleteProfileData() {
+  online_->PostUserProfile(model_->IdUser, "");
+  savedGame_->Remove();
+  preferences_->DeleteAll();
+  // Read by the next profile load, which starts the player afresh (keeping
+  // the old record beside the new one, as the model does for every deletion).
+  preferences_->SetInt(std::string(PreferenceKeys::ForceDeleteProfile), 1);
+  preferences_->Save();
+  profileDeleted_ = true;
+  Log::Info("Done Delete");
+  engine_.Delays().DelayAction(1.0f, [this] { engine_.Quit(); });
+}
+
 bool GameApp::Save() {
+  if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
   return model_->OnApplicationQuit();
 }
 
 void GameApp::SaveGameInProgress() {
   // While it is being put back the file still holds the whole game.
-  if (resumer_->IsResuming()) return;
+  if (resumer_->IsResuming() || profileDeleted_) return;
   GameController& controller = board_->Controller();
   savedSteps_ = controller.Tools().ListStepData();
   if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {
+    if (model_->IsDailyChallenge) game->DailyChallengeDay = model_->DateTimeSelected;
     savedGame_->Write(*game);
   } else {
     savedGame_->Remove();
@@ -282,6 +501,10 @@ void GameApp::SaveGameInProgress() {
 
 void GameApp::OnDesktopKey(engine::Key key) {
   board::GamePlayUI& screen = board_->Screen();
+  // The game's keys act on the bare board only: not under a popup (N would
+  // deal under an open menu), a loading screen or a playback.
+  const bool boardKey = key == engine::Key::Undo || key == engine::Key::Hint || key == engine::Key::NewDeal;
+  if (boardKey && !IsBoardBare()) return;
   switch (key) {
     case engine::Key::Undo: screen.ClickUndo(); return;
     case engine::Key::Hint: screen.ClickHintGame(); return;
@@ -292,11 +515,6 @@ void GameApp::OnDesktopKey(engine::Key key) {
     default: return;
   }
 }
-
-services::AdsManager* GameApp::Ads() { return services_->AdsManager(); }
-services::HouseAdNetwork* GameApp::HouseAds() { return services_->HouseAds(); }
-services::TrackingLog& GameApp::Tracking() { return services_->Tracking(); }
-services::LocalPushManager& GameApp::Reminders() { return services_->Reminders(); }
 
 void GameApp::Quit() {
   Save();
