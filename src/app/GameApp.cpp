@@ -368,8 +368,9 @@ GameApp::~GameApp() {
   fps_.reset();
   engineEvents_.clear();
   life_.reset();
-  // The ads' views live on their canvas: they go first.
-  adsManager_.reset();
+  // The ads' views live on their canvas: they go first. The manager itself
+  // stays until the board (whose rules hold it as their ads port) has gone.
+  if (adsManager_) adsManager_->Detach();
   houseAds_.reset();
   if (adsCanvas_ != nullptr) adsCanvas_->Destroy();
   services::LocalNotification::SetScheduler(nullptr);
