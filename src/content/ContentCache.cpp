@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "base/Threads.h"
 #include "base/Log.h"
 #include "content/audio/SoundBank.h"
 
@@ -76,8 +77,12 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
   if (auto cached = Load(path)) return cached;
   std::optional<ContentResource> made = GenerateResource(path);
   if (made) {
-    std::lock_guard writesLock(writesMutex_);
-    writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
+    if (!kThreadsAvailable) {
+      Store(*made);  // no writer thread: now, so a second visit finds it
+    } else {
+      std::lock_guard writesLock(writesMutex_);
+      writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
+    }
   }
   return made;
 }
@@ -114,7 +119,7 @@ std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
     }
   };
   std::vector<std::future<void>> others;
-  for (std::size_t k = 1; k < strands; ++k) others.push_back(std::async(std::launch::async, decode, k));
+  for (std::size_t k = 1; k < strands; ++k) others.push_back(std::async(AsyncLaunch(), decode, k));
   decode(0);
   for (auto& f : others) f.wait();
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -1,0 +1,94 @@
+#include "app/web/WebProbe.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "board/pools/PoolManager.h"
+#include "board/screen/GamePlayUI.h"
+#include "board/views/CardView.h"
+#include "board/views/DropTargets.h"
+#include "board/views/PileView.h"
+#include "board/views/PlaceView.h"
+#include "core/GameController.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/HitBox.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "solver/Solver.h"
+
+namespace freecell::app {
+namespace {
+
+nlohmann::json PixelRect(engine::Scene& scene, Rect world) {
+  const Vec2 a = scene.Screen().WorldToPixel({world.x, world.y});
+  const Vec2 b = scene.Screen().WorldToPixel({world.MaxX(), world.MaxY()});
+  return {{"x", (a.x + b.x) / 2}, {"y", (a.y + b.y) / 2}, {"w", std::abs(b.x - a.x)}, {"h", std::abs(b.y - a.y)}};
+}
+
+const char* KindName(CardLocation location) {
+  switch (location) {
+    case CardLocation::InPile: return "pile";
+    case CardLocation::InEmptySlot: return "slot";
+    case CardLocation::InFoundation: return "foundation";
+    default: return "none";
+  }
+}
+
+}  // namespace
+
+bool IsBoardPlayable(GameApp& game) {
+  board::BoardGame& board = game.Board();
+  return board.Screen().IsGameStarted() && !board.Screen().IsInputDisabled() &&
+         board.Pool().ListCardViewUsing().size() == 52;
+}
+
+std::string ProbeJson(engine::Engine& engine, GameApp& game) {
+  engine::Scene& scene = engine.GetScene();
+  board::BoardGame& board = game.Board();
+  nlohmann::json out;
+  out["playable"] = IsBoardPlayable(game);
+  out["won"] = board.Controller().Board().IsWinGame();
+  out["portrait"] = board.Screen().IsPortraitShown();
+  out["cards"] = nlohmann::json::array();
+  for (board::CardView* card : board.Pool().ListCardViewUsing()) {
+    if (card->Id < 0 || !card->GetNode().ActiveInTree()) continue;
+    nlohmann::json c = PixelRect(scene, card->GetNode().WorldBounds());
+    c["id"] = card->Id;
+    out["cards"].push_back(c);
+  }
+  out["places"] = nlohmann::json::array();
+  const Vec2 everywhere{2000, 2000};  // world units: far past any screen
+  for (engine::HitBox* box : scene.OverlapBox({0, 0}, everywhere, board::kLayerCard)) {
+    nlohmann::json p = PixelRect(scene, box->WorldBox());
+    const std::string& tag = box->Tag();
+    if (tag == board::kTagPile) {
+      const board::PileView* pile = box->GetNode().GetInParents<board::PileView>();
+      if (pile == nullptr) continue;
+      p["kind"] = "pile";
+      p["id"] = pile->Id;
+    } else if (tag == board::kTagSlot || tag == board::kTagFoundation) {
+      const board::PlaceView* place = box->GetNode().Get<board::PlaceView>();
+      if (place == nullptr) continue;
+      p["kind"] = tag == board::kTagSlot ? "slot" : "foundation";
+      p["id"] = place->Id();
+    } else {
+      continue;
+    }
+    out["places"].push_back(p);
+  }
+  return out.dump();
+}
+
+std::string SolutionJson(GameApp& game) {
+  solver::Solver solver;
+  const solver::SolveResult result = solver.Solve(game.Board().Controller().Board().DeckData);
+  nlohmann::json out;
+  out["solved"] = result.verdict == solver::SolveVerdict::Solved;
+  out["steps"] = nlohmann::json::array();
+  for (const StepData& step : result.steps) {
+    out["steps"].push_back({{"card", step.IdCard}, {"to", KindName(step.TargetLocation)}, {"target", step.IdTarget}});
+  }
+  return out.dump();
+}
+
+}  // namespace freecell::app

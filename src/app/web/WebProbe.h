@@ -1,0 +1,22 @@
+#pragma once
+// What the browser checks read off the running game (web/test): where the
+// cards and the places they can go are on the canvas, whether the board
+// takes input, and a solution of the board as it stands. Plain JSON, so a
+// page script can drive the game by touch like a player.
+#include <string>
+
+namespace freecell::engine {
+class Engine;
+}
+namespace freecell::app {
+class GameApp;
+
+// The board takes input: every card dealt and the deal's flight over.
+bool IsBoardPlayable(GameApp& game);
+// {"playable":bool,"won":bool,"portrait":bool,"cards":[{"id","x","y","w","h"}],
+//  "places":[{"kind":"pile|slot|foundation","id","x","y","w","h"}]}, canvas pixels.
+std::string ProbeJson(engine::Engine& engine, GameApp& game);
+// {"solved":bool,"steps":[{"card","to":"pile|slot|foundation","target"}]}.
+std::string SolutionJson(GameApp& game);
+
+}  // namespace freecell::app
