@@ -96,6 +96,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* freecell_solution() {
   return json.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void freecell_choose_orientation(int orientation) {
+  Page& page = ThePage();
+  if (page.game && orientation >= 1 && orientation <= 3) {
+    app::ChooseOrientation(*page.game, static_cast<Orientation>(orientation));
+  }
+}
+
 int main(int argc, char** argv) {
   Page& page = ThePage();
   page.options.DataFolder = "/data";

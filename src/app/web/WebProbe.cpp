@@ -10,6 +10,9 @@
 #include "board/views/PileView.h"
 #include "board/views/PlaceView.h"
 #include "core/GameController.h"
+#include "model/GameModel.h"
+#include "popups/framework/PopupManager.h"
+#include "board/orientation/OrientationDetectManager.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/HitBox.h"
 #include "engine/scene/Node.h"
@@ -38,7 +41,7 @@ const char* KindName(CardLocation location) {
 
 bool IsBoardPlayable(GameApp& game) {
   board::BoardGame& board = game.Board();
-  return board.Screen().IsGameStarted() && !board.Screen().IsInputDisabled() &&
+  return !board.Screen().IsSharingCard() && !board.Screen().IsInputDisabled() &&
          board.Pool().ListCardViewUsing().size() == 52;
 }
 
@@ -48,7 +51,12 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   nlohmann::json out;
   out["playable"] = IsBoardPlayable(game);
   out["won"] = board.Controller().Board().IsWinGame();
+  out["popups"] = game.Popups().TotalPopupOnStack();
   out["portrait"] = board.Screen().IsPortraitShown();
+  const ProfileData& profile = game.Model().Profile();
+  out["profile"] = {{"level", profile.Level},
+                    {"exp", profile.Exp},
+                    {"orientation", static_cast<int>(game.Model().GetSettingData().Orientation)}};
   out["cards"] = nlohmann::json::array();
   for (board::CardView* card : board.Pool().ListCardViewUsing()) {
     if (card->Id < 0 || !card->GetNode().ActiveInTree()) continue;
@@ -79,6 +87,12 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   return out.dump();
 }
 
+void ChooseOrientation(GameApp& game, Orientation orientation) {
+  GameModel& model = game.Model();
+  game.Board().Orientations().RequestSwitchOrientation(
+      orientation, [&model](Orientation o) { model.GetSettingData().ChangeOrientation(o); });
+}
+
 std::string SolutionJson(GameApp& game) {
   solver::Solver solver;
   const solver::SolveResult result = solver.Solve(game.Board().Controller().Board().DeckData);
@@ -86,7 +100,11 @@ std::string SolutionJson(GameApp& game) {
   out["solved"] = result.verdict == solver::SolveVerdict::Solved;
   out["steps"] = nlohmann::json::array();
   for (const StepData& step : result.steps) {
-    out["steps"].push_back({{"card", step.IdCard}, {"to", KindName(step.TargetLocation)}, {"target", step.IdTarget}});
+    // A move to a column names it first among the columns it may go to.
+    const int target = step.TargetLocation == CardLocation::InPile
+                           ? (step.ListPileCanMove.empty() ? -1 : step.ListPileCanMove.front())
+                           : step.IdTarget;
+    out["steps"].push_back({{"card", step.IdCard}, {"to", KindName(step.TargetLocation)}, {"target", target}});
   }
   return out.dump();
 }

@@ -5,6 +5,8 @@
 // page script can drive the game by touch like a player.
 #include <string>
 
+#include "core/SettingData.h"
+
 namespace freecell::engine {
 class Engine;
 }
@@ -13,9 +15,12 @@ class GameApp;
 
 // The board takes input: every card dealt and the deal's flight over.
 bool IsBoardPlayable(GameApp& game);
-// {"playable":bool,"won":bool,"portrait":bool,"cards":[{"id","x","y","w","h"}],
+// {"playable":bool,"won":bool,"popups":N,"portrait":bool,"cards":[{"id","x","y","w","h"}],
+//  "profile":{"level","exp","orientation"},
 //  "places":[{"kind":"pile|slot|foundation","id","x","y","w","h"}]}, canvas pixels.
 std::string ProbeJson(engine::Engine& engine, GameApp& game);
+// What the settings popup's screen choice does (POTRAIT, LANDSCAPE, AUTO).
+void ChooseOrientation(GameApp& game, Orientation orientation);
 // {"solved":bool,"steps":[{"card","to":"pile|slot|foundation","target"}]}.
 std::string SolutionJson(GameApp& game);
 
