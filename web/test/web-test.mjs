@@ -112,15 +112,14 @@ function summary(state) {
            cards: state.cards.length, profile: state.profile };
 }
 
-// The board at rest: playable, no popup, the cards where they were a few frames ago.
+// The board at rest: playable, no popup, the cards where they were a frame ago.
 async function waitForRest(page, what) {
   let previous = "";
-  let still = 0;
   return waitFor(page, what, (s) => {
     const where = JSON.stringify(s.cards);
-    still = s.playable && s.popups === 0 && where === previous ? still + 1 : 0;
+    const still = s.playable && s.popups === 0 && where === previous;
     previous = where;
-    return still >= 3;
+    return still || s.won || s.popups > 0;
   });
 }
 
@@ -133,15 +132,15 @@ async function waitForStage(page, stage) {
 
 // --- touch, as a finger does it -------------------------------------------------
 
-async function touchDrag(page, cdp, from, to, steps = 12) {
+// A frame between the finger's steps, so the game sees the press, the path and the lift apart.
+async function touchDrag(page, cdp, from, to, steps = 3) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: from.x, y: from.y, id: 1 }] });
-  await nextFrames(page);
+  await nextFrames(page, 1);
   for (let i = 1; i <= steps; ++i) {
     const x = from.x + ((to.x - from.x) * i) / steps, y = from.y + ((to.y - from.y) * i) / steps;
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y, id: 1 }] });
     await nextFrames(page, 1);
   }
-  await nextFrames(page);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
@@ -165,12 +164,20 @@ async function playToWin(page, cdp) {
   const frameTimes = [];
   for (let n = 0; n < solution.steps.length; ++n) {
     const step = solution.steps[n];
-    const state = await waitForRest(page, `the board at rest before move ${n + 1}`);
+    let state = await waitForRest(page, `the board at rest before move ${n + 1}`);
     if (state.won) break;  // the game played the last cards home itself
+    if (state.popups > 0) {
+      // The auto-complete offer (the rest plays itself): the back key declines it, and the
+      // solution goes on by hand.
+      await page.goBack();
+      state = await waitForRest(page, `the board after declining the offer before move ${n + 1}`);
+      if (state.popups > 0) fail(`a popup stays open before move ${n + 1}`);
+    }
     const card = state.cards.find((c) => c.id === step.card);
     if (!card) fail(`card ${step.card} is not on the board for move ${n + 1}`);
+    if (n % 20 === 0) console.log(`     move ${n + 1} of ${solution.steps.length}`);
     if (n === 0) await startFrameClock(page);
-    await touchDrag(page, cdp, css(state, card), dropPoint(state, step));
+    await touchDrag(page, cdp, css(state, card), dropPoint(state, step), n === 0 ? 30 : 3);
     if (n === 0) frameTimes.push(...(await stopFrameClock(page)));
   }
   await waitFor(page, "the win", (s) => s.won);
