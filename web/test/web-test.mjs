@@ -43,6 +43,7 @@ const tabletPortrait = { width: 820, height: 1180, deviceScaleFactor: 2, isMobil
 const tabletLandscape = { width: 1180, height: 820, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 const figures = {};
 let passed = 0;
+let current = null;  // the page, for a screenshot of a failure
 
 function fail(message) {
   throw new Error(message);
@@ -54,6 +55,7 @@ async function check(name, body) {
     await body();
   } catch (e) {
     console.error(`FAIL ${name}: ${e.message}`);
+    if (current) await current.screenshot({ path: path.join(options.out, "failure.png") }).catch(() => {});
     throw e;
   }
   ++passed;
@@ -108,7 +110,7 @@ async function waitFor(page, what, test, timeout = WAIT_MS) {
 
 function summary(state) {
   if (!state || !state.cards) return state;
-  return { playable: state.playable, won: state.won, popups: state.popups, portrait: state.portrait,
+  return { playable: state.playable, won: state.won, popups: state.popups, popup: state.popup, portrait: state.portrait,
            cards: state.cards.length, profile: state.profile };
 }
 
@@ -171,7 +173,7 @@ async function playToWin(page, cdp) {
       // solution goes on by hand.
       await page.goBack();
       state = await waitForRest(page, `the board after declining the offer before move ${n + 1}`);
-      if (state.popups > 0) fail(`a popup stays open before move ${n + 1}`);
+      if (state.popups > 0) fail(`popup ${state.popup} stays open before move ${n + 1} after the back key`);
     }
     const card = state.cards.find((c) => c.id === step.card);
     if (!card) fail(`card ${step.card} is not on the board for move ${n + 1}`);
@@ -226,6 +228,7 @@ const server = await serve();
 let exitCode = 0;
 try {
   const page = await browser.newPage();
+  current = page;
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("console", (m) => {

@@ -11,6 +11,7 @@
 #include "board/views/PlaceView.h"
 #include "core/GameController.h"
 #include "model/GameModel.h"
+#include "popups/framework/PopupBase.h"
 #include "popups/framework/PopupManager.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "engine/platform/Engine.h"
@@ -52,6 +53,8 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   out["playable"] = IsBoardPlayable(game);
   out["won"] = board.Controller().Board().IsWinGame();
   out["popups"] = game.Popups().TotalPopupOnStack();
+  const popups::PopupBase* top = game.Popups().GetPopupOnTopStack();
+  out["popup"] = top != nullptr ? popups::NameOf(top->PopupType) : "";
   out["portrait"] = board.Screen().IsPortraitShown();
   const ProfileData& profile = game.Model().Profile();
   out["profile"] = {{"level", profile.Level},

@@ -15,7 +15,7 @@ class GameApp;
 
 // The board takes input: every card dealt and the deal's flight over.
 bool IsBoardPlayable(GameApp& game);
-// {"playable":bool,"won":bool,"popups":N,"portrait":bool,"cards":[{"id","x","y","w","h"}],
+// {"playable":bool,"won":bool,"popups":N,"popup":"Popup_…" (the top one),"portrait":bool,"cards":[{"id","x","y","w","h"}],
 //  "profile":{"level","exp","orientation"},
 //  "places":[{"kind":"pile|slot|foundation","id","x","y","w","h"}]}, canvas pixels.
 std::string ProbeJson(engine::Engine& engine, GameApp& game);
