@@ -91,6 +91,7 @@ class GameApp {
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
   cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
+  content::ContentCache& Cache() { return *cache_; }
 
  private:
   class DesktopDevice;

@@ -48,6 +48,18 @@ void ContentCache::Flush() {
   for (auto& w : writes) w.wait();
 }
 
+bool ContentCache::WriteOneWaiting() {
+  std::future<void> write;
+  {
+    std::lock_guard lock(writesMutex_);
+    if (writes_.empty()) return false;
+    write = std::move(writes_.front());
+    writes_.erase(writes_.begin());
+  }
+  write.wait();
+  return true;
+}
+
 std::filesystem::path ContentCache::DefaultRoot() {
   if (const char* dir = std::getenv("FREECELL_CACHE_DIR"); dir && *dir) return dir;
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "freecell";
@@ -77,12 +89,9 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
   if (auto cached = Load(path)) return cached;
   std::optional<ContentResource> made = GenerateResource(path);
   if (made) {
-    if (!kThreadsAvailable) {
-      Store(*made);  // no writer thread: now, so a second visit finds it
-    } else {
-      std::lock_guard writesLock(writesMutex_);
-      writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
-    }
+    // Without threads the write waits for Flush or WriteOneWaiting on the main loop.
+    std::lock_guard writesLock(writesMutex_);
+    writes_.push_back(std::async(AsyncLaunch(), [this, copy = *made] { Store(copy); }));
   }
   return made;
 }

@@ -146,6 +146,12 @@ async function touchDrag(page, cdp, from, to, steps = 3) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
+async function touchTap(page, cdp, at) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+  await nextFrames(page, 1);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
 const css = (state, r) => ({ x: r.x / state.scale, y: r.y / state.scale });
 const inside = (r, p) => Math.abs(p.x - r.x) <= r.w / 2 && Math.abs(p.y - r.y) <= r.h / 2;
 
@@ -168,13 +174,13 @@ async function playToWin(page, cdp) {
     const step = solution.steps[n];
     let state = await waitForRest(page, `the board at rest before move ${n + 1}`);
     if (state.won) break;  // the game played the last cards home itself
-    if (state.popups > 0) {
-      // The auto-complete offer (the rest plays itself): the back key declines it, and the
-      // solution goes on by hand.
-      await page.goBack();
-      state = await waitForRest(page, `the board after declining the offer before move ${n + 1}`);
-      if (state.popups > 0) fail(`popup ${state.popup} stays open before move ${n + 1} after the back key`);
+    if (state.popup === "Popup_Autocomplete") {
+      // Every card left can go home: the offer's COMPLETE plays them there.
+      if (!state.answers) fail("the auto-complete offer shows no buttons");
+      await touchTap(page, cdp, css(state, state.answers.yes));
+      break;
     }
+    if (state.popups > 0) fail(`${state.popup} opened during the game, before move ${n + 1}`);
     const card = state.cards.find((c) => c.id === step.card);
     if (!card) fail(`card ${step.card} is not on the board for move ${n + 1}`);
     if (n % 20 === 0) console.log(`     move ${n + 1} of ${solution.steps.length}`);
@@ -264,13 +270,16 @@ try {
   await check("the known deal is played to a win by touch", async () => {
     const times = await playToWin(page, cdp);
     figures.dragFrames = stats(times);
+    await waitFor(page, "the result popup after the win cinematic", (s) => s.popup === "Popup_Result");
     await shot(page, "phone-portrait-won");
   });
 
   let before = null;
   await check("a reload finds the profile kept in IndexedDB", async () => {
     before = (await probe(page)).profile;
-    if (before.exp <= 0) fail(`the win gave no experience (${JSON.stringify(before)})`);
+    if (before.score <= 0 && before.tierScore === 0 && before.winStreak <= 0) {
+      fail(`the win left no mark on the profile (${JSON.stringify(before)})`);
+    }
     await page.evaluate(() => new Promise((done) => {
       // Wait for the write of the profile to IndexedDB to end.
       const idle = () => (Module.freecellStore && !Module.freecellStore.busy ? done() : setTimeout(idle, 20));
@@ -282,7 +291,7 @@ try {
                      boardMs: Math.round(await waitForStage(page, "board")) };
     const after = (await waitFor(page, "the board after the reload", (s) => s.cards && s.cards.length === 52)).profile;
     figures.warm.downloadBytes = downloaded;
-    if (after.exp !== before.exp || after.level !== before.level) {
+    if (JSON.stringify(after) !== JSON.stringify(before)) {
       fail(`the profile was ${JSON.stringify(before)} before the reload and ${JSON.stringify(after)} after`);
     }
   });

@@ -15,6 +15,7 @@
 
 #include "app/GameApp.h"
 #include "app/web/WebProbe.h"
+#include "content/ContentCache.h"
 #include "base/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/web/BrowserPage.h"
@@ -76,6 +77,8 @@ void Frame() {
     page.boardPlayable = true;
     engine::web::MarkStage("board");
   }
+  // The pictures a first visit drew go to the cache behind the play, one set a frame.
+  if (page.boardPlayable) page.game->Cache().WriteOneWaiting();
   engine::web::FlushLastingFolderIfWritten();
 }
 

@@ -13,6 +13,8 @@
 #include "model/GameModel.h"
 #include "popups/framework/PopupBase.h"
 #include "popups/framework/PopupManager.h"
+#include "popups/framework/PopupQuestion.h"
+#include "ui/Button.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/HitBox.h"
@@ -55,11 +57,27 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   out["popups"] = game.Popups().TotalPopupOnStack();
   const popups::PopupBase* top = game.Popups().GetPopupOnTopStack();
   out["popup"] = top != nullptr ? popups::NameOf(top->PopupType) : "";
+  // A question's two answers, where a finger would tap them.
+  if (const auto* question = dynamic_cast<const popups::PopupQuestion*>(top)) {
+    const popups::PopupQuestion::Layout& shown = question->Shown();
+    if (shown.Yes != nullptr && shown.No != nullptr) {
+      out["answers"] = {{"yes", PixelRect(scene, shown.Yes->GetNode().WorldBounds())},
+                        {"no", PixelRect(scene, shown.No->GetNode().WorldBounds())}};
+    }
+  }
   out["portrait"] = board.Screen().IsPortraitShown();
-  const ProfileData& profile = game.Model().Profile();
+  GameModel& model = game.Model();
+  const ProfileData& profile = model.Profile();
+  float tierScore = 0.0f;  // the deal results that choose the player's tier
+  if (profile.ListTierData) {
+    for (const TierData& tier : *profile.ListTierData) tierScore += tier.Score;
+  }
   out["profile"] = {{"level", profile.Level},
                     {"exp", profile.Exp},
-                    {"orientation", static_cast<int>(game.Model().GetSettingData().Orientation)}};
+                    {"score", model.ScoreLeaderboard},
+                    {"tierScore", tierScore},
+                    {"winStreak", profile.WinStreak},
+                    {"orientation", static_cast<int>(model.GetSettingData().Orientation)}};
   out["cards"] = nlohmann::json::array();
   for (board::CardView* card : board.Pool().ListCardViewUsing()) {
     if (card->Id < 0 || !card->GetNode().ActiveInTree()) continue;
