@@ -276,10 +276,11 @@ try {
 
   let before = null;
   await check("a reload finds the profile kept in IndexedDB", async () => {
-    before = (await probe(page)).profile;
-    if (before.score <= 0 && before.tierScore === 0 && before.winStreak <= 0) {
-      fail(`the win left no mark on the profile (${JSON.stringify(before)})`);
-    }
+    // Closing the result popup (the back key) takes the win's rewards and deals the next game.
+    await page.goBack();
+    before = (await waitForRest(page, "the next deal after the result popup")).profile;
+    if (before.exp <= 0 && before.score <= 0) fail(`the win left no mark on the profile (${JSON.stringify(before)})`);
+    await nextFrames(page, 3);
     await page.evaluate(() => new Promise((done) => {
       // Wait for the write of the profile to IndexedDB to end.
       const idle = () => (Module.freecellStore && !Module.freecellStore.busy ? done() : setTimeout(idle, 20));
