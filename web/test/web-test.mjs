@@ -125,6 +125,15 @@ async function waitForRest(page, what) {
   });
 }
 
+// The back key until no popup is left (a returning player may be shown goals or news first).
+async function closePopups(page, why) {
+  for (let state = await probe(page); state.popups > 0; state = await probe(page)) {
+    const [count, name] = [state.popups, state.popup];
+    await page.goBack();
+    await waitFor(page, `${name} to close on the back key (${why})`, (s) => s.popups < count);
+  }
+}
+
 async function waitForStage(page, stage) {
   await page.waitForFunction((name) => window.Module && Module.freecellStages && Module.freecellStages[name],
                              { timeout: WAIT_MS }, stage)
@@ -292,6 +301,7 @@ try {
                      boardMs: Math.round(await waitForStage(page, "board")) };
     const after = (await waitFor(page, "the board after the reload", (s) => s.cards && s.cards.length === 52)).profile;
     figures.warm.downloadBytes = downloaded;
+    await closePopups(page, "after the reload");
     if (JSON.stringify(after) !== JSON.stringify(before)) {
       fail(`the profile was ${JSON.stringify(before)} before the reload and ${JSON.stringify(after)} after`);
     }
@@ -322,6 +332,7 @@ try {
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: "load" });
     await waitForStage(page, "board");
+    await shot(page, "phone-portrait-offline");
     await page.setOfflineMode(false);
   });
 
