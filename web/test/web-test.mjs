@@ -125,12 +125,15 @@ async function waitForRest(page, what) {
   });
 }
 
-// The back key until no popup is left (a returning player may be shown goals or news first).
-async function closePopups(page, why) {
+// Closes what a returning player is shown first (goals, news) as a player does: its CLOSE
+// (or NOT NOW), else the back key.
+async function closePopups(page, cdp, why) {
   for (let state = await probe(page); state.popups > 0; state = await probe(page)) {
     const [count, name] = [state.popups, state.popup];
-    await page.goBack();
-    await waitFor(page, `${name} to close on the back key (${why})`, (s) => s.popups < count);
+    const close = state.buttons.find((b) => /^(CLOSE|NOT NOW)$/.test(b.text));
+    if (close) await touchTap(page, cdp, css(state, close));
+    else await page.goBack();
+    await waitFor(page, `${name} to close (${why})`, (s) => s.popups < count);
   }
 }
 
@@ -301,7 +304,7 @@ try {
                      boardMs: Math.round(await waitForStage(page, "board")) };
     const after = (await waitFor(page, "the board after the reload", (s) => s.cards && s.cards.length === 52)).profile;
     figures.warm.downloadBytes = downloaded;
-    await closePopups(page, "after the reload");
+    await closePopups(page, cdp, "after the reload");
     if (JSON.stringify(after) !== JSON.stringify(before)) {
       fail(`the profile was ${JSON.stringify(before)} before the reload and ${JSON.stringify(after)} after`);
     }

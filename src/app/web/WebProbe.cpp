@@ -20,6 +20,7 @@
 #include "engine/scene/HitBox.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextView.h"
 #include "solver/Solver.h"
 
 namespace freecell::app {
@@ -29,6 +30,17 @@ nlohmann::json PixelRect(engine::Scene& scene, Rect world) {
   const Vec2 a = scene.Screen().WorldToPixel({world.x, world.y});
   const Vec2 b = scene.Screen().WorldToPixel({world.MaxX(), world.MaxY()});
   return {{"x", (a.x + b.x) / 2}, {"y", (a.y + b.y) / 2}, {"w", std::abs(b.x - a.x)}, {"h", std::abs(b.y - a.y)}};
+}
+
+// The buttons shown under `node`, with their captions, where a finger would tap them.
+void AddButtons(engine::Scene& scene, const engine::Node& node, nlohmann::json& out) {
+  if (!node.ActiveInTree()) return;
+  if (const ui::Button* button = node.Get<ui::Button>(); button != nullptr && button->CaptionText() != nullptr) {
+    nlohmann::json b = PixelRect(scene, node.WorldBounds());
+    b["text"] = button->CaptionText()->Text();
+    out.push_back(b);
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) AddButtons(scene, *node.Child(i), out);
 }
 
 const char* KindName(CardLocation location) {
@@ -57,6 +69,8 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   out["popups"] = game.Popups().TotalPopupOnStack();
   const popups::PopupBase* top = game.Popups().GetPopupOnTopStack();
   out["popup"] = top != nullptr ? popups::NameOf(top->PopupType) : "";
+  out["buttons"] = nlohmann::json::array();
+  if (top != nullptr) AddButtons(scene, top->GetNode(), out["buttons"]);
   // A question's two answers, where a finger would tap them.
   if (const auto* question = dynamic_cast<const popups::PopupQuestion*>(top)) {
     const popups::PopupQuestion::Layout& shown = question->Shown();

@@ -16,7 +16,7 @@ class GameApp;
 // The board takes input: every card dealt and the deal's flight over.
 bool IsBoardPlayable(GameApp& game);
 // {"playable":bool,"won":bool,"popups":N,"popup":"Popup_…" (the top one),"portrait":bool,"cards":[{"id","x","y","w","h"}],
-//  "answers":{"yes","no"} (a question popup's buttons), "profile":{"level","exp","score","tierScore","winStreak","orientation"},
+//  "buttons":[{"text","x","y","w","h"}] (the top popup's), "answers":{"yes","no"} (a question popup's buttons), "profile":{"level","exp","score","tierScore","winStreak","orientation"},
 //  "places":[{"kind":"pile|slot|foundation","id","x","y","w","h"}]}, canvas pixels.
 std::string ProbeJson(engine::Engine& engine, GameApp& game);
 // What the settings popup's screen choice does (POTRAIT, LANDSCAPE, AUTO).
