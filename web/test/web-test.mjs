@@ -130,10 +130,16 @@ async function waitForRest(page, what) {
 async function closePopups(page, cdp, why) {
   for (let state = await probe(page); state.popups > 0; state = await probe(page)) {
     const [count, name] = [state.popups, state.popup];
-    const close = state.buttons.find((b) => /^(CLOSE|NOT NOW)$/.test(b.text));
-    if (close) await touchTap(page, cdp, css(state, close));
-    else await page.goBack();
-    await waitFor(page, `${name} to close (${why})`, (s) => s.popups < count);
+    // A popup takes no tap while it flies in: the tap is given again until it closes.
+    let closed = false;
+    for (let tries = 0; tries < 30 && !closed; ++tries) {
+      const now = await probe(page);
+      const close = now.buttons.find((b) => /^(CLOSE|NOT NOW)$/.test(b.text));
+      if (close) await touchTap(page, cdp, css(now, close));
+      else await page.goBack();
+      closed = await waitFor(page, "", (s) => s.popups < count, 3000).then(() => true, () => false);
+    }
+    if (!closed) fail(`${name} did not close on its CLOSE button or the back key (${why})`);
   }
 }
 
