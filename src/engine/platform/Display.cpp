@@ -173,12 +173,9 @@ float Display::Dpi() const {
 
 void Display::Render(Scene& scene) {
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
-  const Color c = impl_->clear;
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(impl_->renderer);
-  impl_->painter->BeginFrame();
+  impl_->painter->BeginFrame(impl_->clear);
   scene.Draw(*impl_->painter);
-  impl_->painter->Flush();
+  impl_->painter->FinishFrame();
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
 
