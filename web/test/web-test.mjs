@@ -184,6 +184,16 @@ function dropPoint(state, step) {
   return css(state, place);
 }
 
+// The card lies on the place the step names (a column: within its width).
+function onTarget(state, step) {
+  const card = state.cards.find((c) => c.id === step.card);
+  const place = state.places.find((p) => p.kind === step.to && (p.id === step.target || step.target < 0));
+  if (!card || !place) return false;
+  if (step.to === "pile") return Math.abs(card.x - place.x) <= place.w / 2;
+  if (step.to === "slot" && step.target < 0) return state.places.some((p) => p.kind === "slot" && inside(p, card));
+  return inside(place, card);
+}
+
 async function playToWin(page, cdp) {
   const solution = await page.evaluate(() => JSON.parse(UTF8ToString(Module._freecell_solution())));
   if (!solution.solved) fail("the solver found no solution of the known deal");
@@ -203,7 +213,17 @@ async function playToWin(page, cdp) {
     if (!card) fail(`card ${step.card} is not on the board for move ${n + 1}`);
     if (n % 20 === 0) console.log(`     move ${n + 1} of ${solution.steps.length}`);
     if (n === 0) await startFrameClock(page);
-    await touchDrag(page, cdp, css(state, card), dropPoint(state, step), n === 0 ? 30 : 3);
+    // A drag the game did not take (a busy machine can merge a finger's steps) is made again,
+    // slower; the card must then lie on its target or the check fails here, not at the end.
+    let landed = false;
+    for (let attempt = 0; attempt < 3 && !landed; ++attempt) {
+      const now = attempt === 0 ? state : await waitForRest(page, `the board at rest before move ${n + 1} again`);
+      const from = now.cards.find((c) => c.id === step.card);
+      await touchDrag(page, cdp, css(now, from), dropPoint(now, step), n === 0 ? 30 : 3 + attempt * 6);
+      const after = await waitForRest(page, `the board at rest after move ${n + 1}`);
+      landed = after.won || after.popups > 0 || onTarget(after, step);
+    }
+    if (!landed) fail(`move ${n + 1}: card ${step.card} did not go to ${step.to} ${step.target}`);
     if (n === 0) frameTimes.push(...(await stopFrameClock(page)));
   }
   await waitFor(page, "the win", (s) => s.won);
