@@ -204,8 +204,15 @@ async function playToWin(page, cdp) {
     if (state.won) break;  // the game played the last cards home itself
     if (state.popup === "Popup_Autocomplete") {
       // Every card left can go home: the offer's COMPLETE plays them there.
-      if (!state.answers) fail("the auto-complete offer shows no buttons");
-      await touchTap(page, cdp, css(state, state.answers.yes));
+      // Tapped again until taken: the offer takes no tap while it flies in.
+      let taken = false;
+      for (let tries = 0; tries < 30 && !taken; ++tries) {
+        const now = await probe(page);
+        if (!now.answers) fail("the auto-complete offer shows no buttons");
+        await touchTap(page, cdp, css(now, now.answers.yes));
+        taken = await waitFor(page, "", (s) => s.popups === 0 || s.won, 3000).then(() => true, () => false);
+      }
+      if (!taken) fail("the auto-complete offer's COMPLETE was not taken");
       break;
     }
     if (state.popups > 0) fail(`${state.popup} opened during the game, before move ${n + 1}`);
