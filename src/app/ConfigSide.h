@@ -8,7 +8,7 @@
 namespace freecell {
 class ConfigManager;
 class SettingConfigManager;
-class MapConfigManager;
+struct MapConfigManager;
 }  // namespace freecell
 
 namespace freecell::app {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -97,16 +98,26 @@ class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
     return display_.WindowHeight() >= display_.WindowWidth() ? board::DeviceOrientation::Portrait
                                                               : board::DeviceOrientation::LandscapeLeft;
   }
+#ifdef __EMSCRIPTEN__
+  // In a browser the viewport is the phone's, turned by its holder, never by
+  // us: the board only notes which way it now shows.
+  void SetScreen(board::DeviceOrientation screen) override { screen_ = screen; }
+  board::DeviceOrientation Screen() const override { return screen_.value_or(Current()); }
+#else
   void SetScreen(board::DeviceOrientation screen) override {
     const bool portrait = screen == board::DeviceOrientation::Portrait ||
                           screen == board::DeviceOrientation::PortraitUpsideDown;
     if (portrait != (Current() == board::DeviceOrientation::Portrait)) Turn();
   }
   board::DeviceOrientation Screen() const override { return Current(); }
+#endif
   void Turn() { display_.SetWindowSize(display_.WindowHeight(), display_.WindowWidth()); }
 
  private:
   engine::Display& display_;
+#ifdef __EMSCRIPTEN__
+  std::optional<board::DeviceOrientation> screen_;
+#endif
 };
 
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {

@@ -145,6 +145,7 @@ class GameApp {
   popups::PopupController& PopupRequests() { return *popupRequests_; }
   ProgressionController& Progression() { return *progression_; }
   cinematics::BoardCinematics& Cinematics() { return *cinematics_; }
+  content::ContentCache& Cache() { return *cache_; }
   // Null when ads are off.
   services::AdsManager* Ads() { return adsManager_.get(); }
   services::HouseAdNetwork* HouseAds() { return houseAds_.get(); }

@@ -1,5 +1,7 @@
 #include "base/AtomicFile.h"
 
+#include "base/FileWrites.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +92,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return Fail(error, reason);
   }
   SyncFolder(folder);
+  NoteFileWritten();
   return true;
 }
 

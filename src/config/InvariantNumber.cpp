@@ -1,5 +1,7 @@
 #include "config/InvariantNumber.h"
 
+#include "base/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -155,10 +157,10 @@ std::optional<float> ParseFloat32(std::string_view text, NumberStyle style) {
   canonical += 'e';
   canonical += std::to_string(exponent);
   float value = 0.0f;
-  auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+  auto [end, error] = FloatFromChars(canonical.data(), canonical.data() + canonical.size(), value);
   if (error == std::errc::result_out_of_range) {
     double wide = 0.0;
-    std::from_chars(canonical.data(), canonical.data() + canonical.size(), wide);
+    FloatFromChars(canonical.data(), canonical.data() + canonical.size(), wide);
     if (std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(wide);  // underflow: zero or a subnormal
   }
@@ -169,14 +171,14 @@ std::optional<float> ParseFloat32(std::string_view text, NumberStyle style) {
 
 std::string FormatFloat(float value) {
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
   if (error != std::errc()) return "0";
   return std::string(buffer, end);
 }
 
 std::string FormatPlainDecimal(float value) {
   char buffer[128];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  auto [end, error] = FloatToCharsFixed(buffer, buffer + sizeof buffer, value);
   if (error != std::errc()) return FormatFloat(value);
   return std::string(buffer, end);
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "base/Threads.h"
 #include "base/Log.h"
 #include "content/audio/SoundBank.h"
 
@@ -47,6 +48,18 @@ void ContentCache::Flush() {
   for (auto& w : writes) w.wait();
 }
 
+bool ContentCache::WriteOneWaiting() {
+  std::future<void> write;
+  {
+    std::lock_guard lock(writesMutex_);
+    if (writes_.empty()) return false;
+    write = std::move(writes_.front());
+    writes_.erase(writes_.begin());
+  }
+  write.wait();
+  return true;
+}
+
 std::filesystem::path ContentCache::DefaultRoot() {
   if (const char* dir = std::getenv("FREECELL_CACHE_DIR"); dir && *dir) return dir;
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "freecell";
@@ -76,8 +89,9 @@ std::optional<ContentResource> ContentCache::Get(std::string_view path) {
   if (auto cached = Load(path)) return cached;
   std::optional<ContentResource> made = GenerateResource(path);
   if (made) {
+    // Without threads the write waits for Flush or WriteOneWaiting on the main loop.
     std::lock_guard writesLock(writesMutex_);
-    writes_.push_back(std::async(std::launch::async, [this, copy = *made] { Store(copy); }));
+    writes_.push_back(std::async(AsyncLaunch(), [this, copy = *made] { Store(copy); }));
   }
   return made;
 }
@@ -114,7 +128,7 @@ std::optional<ContentResource> ContentCache::Load(std::string_view path) const {
     }
   };
   std::vector<std::future<void>> others;
-  for (std::size_t k = 1; k < strands; ++k) others.push_back(std::async(std::launch::async, decode, k));
+  for (std::size_t k = 1; k < strands; ++k) others.push_back(std::async(AsyncLaunch(), decode, k));
   decode(0);
   for (auto& f : others) f.wait();
   for (std::size_t i = 0; i < names.size(); ++i) {

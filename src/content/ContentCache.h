@@ -50,6 +50,10 @@ class ContentCache {
   std::optional<ContentResource> Get(std::string_view path);
   // Waits until every file drawn so far is on disk.
   void Flush();
+  // Waits for the oldest write still waiting; false when none is. A build
+  // without threads (the browser) writes this way, one a frame, once the
+  // board is up.
+  bool WriteOneWaiting();
   // True when `path` is already on disk.
   bool IsCached(std::string_view path) const;
   // Draws and stores whatever of `paths` is not on disk yet, so later

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 
+#include "base/Threads.h"
 #include "content/art/BackgroundArt.h"
 #include "content/art/BarIconArt.h"
 #include "content/art/CardBackArt.h"
@@ -133,7 +134,7 @@ std::optional<ContentResource> GenerateResource(std::string_view path) {
       for (int n = first; n < 52; n += kDrawStrands) r.pictures[n] = {std::to_string(n), DrawCardFace(theme, n)};
     };
     std::vector<std::future<void>> others;
-    for (int k = 1; k < kDrawStrands; ++k) others.push_back(std::async(std::launch::async, draw, k));
+    for (int k = 1; k < kDrawStrands; ++k) others.push_back(std::async(AsyncLaunch(), draw, k));
     draw(0);
     for (auto& f : others) f.wait();
     return r;

@@ -29,6 +29,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -111,9 +113,9 @@ ordered_json WriteFloat(F value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
   if constexpr (std::is_same_v<F, float>) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const auto end = FloatToChars(text, text + sizeof text, value).ptr;
     double widened = 0.0;
-    std::from_chars(text, end, widened);
+    FloatFromChars(text, end, widened);
     return widened;
   } else {
     return static_cast<double>(value);

@@ -1,12 +1,16 @@
 #include "solver/BackgroundSolver.h"
 
+#include "base/Threads.h"
 #include "solver/Solver.h"
 
 namespace freecell::solver {
 
-BackgroundSolver::BackgroundSolver(SolveLimits limits) : limits_(limits), thread_([this] { Work(); }) {}
+BackgroundSolver::BackgroundSolver(SolveLimits limits) : limits_(limits) {
+  if (kThreadsAvailable) thread_ = std::thread([this] { Work(); });
+}
 
 BackgroundSolver::~BackgroundSolver() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     quit_ = true;
@@ -28,6 +32,7 @@ void BackgroundSolver::Request(const DeckData& position, std::uint64_t tag) {
 }
 
 std::optional<BackgroundSolver::Answer> BackgroundSolver::Take() {
+  if (!kThreadsAvailable) SolvePendingHere();
   std::lock_guard lock(mutex_);
   std::optional<Answer> answer = std::move(answer_);
   answer_.reset();
@@ -35,8 +40,18 @@ std::optional<BackgroundSolver::Answer> BackgroundSolver::Take() {
 }
 
 void BackgroundSolver::WaitIdle() {
+  if (!kThreadsAvailable) SolvePendingHere();
   std::unique_lock lock(mutex_);
   wake_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void BackgroundSolver::SolvePendingHere() {
+  if (!pending_) return;
+  Solver solver(limits_);
+  const DeckData position = std::move(*pending_);
+  pending_.reset();
+  cancel_ = false;
+  answer_ = Answer{pendingTag_, solver.Solve(position, &cancel_)};
 }
 
 void BackgroundSolver::Work() {

@@ -1,7 +1,8 @@
 #pragma once
 // One solve at a time on a thread of its own, for a caller that must not wait (the board's frame
 // loop): ask for a position, look for the answer later. Asking again cancels the solve of the
-// position asked before, whose answer is never handed out.
+// position asked before, whose answer is never handed out. A build without threads (the
+// browser) solves the newest request when its answer is first looked for.
 //
 //   BackgroundSolver solver({.maxStates = 200'000});
 //   solver.Request(deck, moveCount);              // after each move
@@ -40,6 +41,7 @@ class BackgroundSolver {
 
  private:
   void Work();
+  void SolvePendingHere();  // no thread: the caller's turn
 
   const SolveLimits limits_;
   std::mutex mutex_;

@@ -52,7 +52,10 @@ std::uint32_t StateStore::Insert(const PositionKey& key, std::uint64_t hash, std
     slot = (slot + 1) & mask;
   }
   const std::uint32_t index = static_cast<std::uint32_t>(size_);
-  if ((index >> kBlockBits) >= blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<Node[]>(std::size_t{1} << kBlockBits));
+  if ((index >> kBlockBits) >= blocks_.size()) {
+    // Left uninitialised as make_unique_for_overwrite would (which the browser build's library lacks).
+    blocks_.push_back(std::unique_ptr<Node[]>(new Node[std::size_t{1} << kBlockBits]));
+  }
   Node& node = blocks_[index >> kBlockBits][index & kBlockMask];
   node.key = key;
   node.parent = parent;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/FileWrites.h"
 #include "base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/sdl/TtfLock.h"
@@ -63,6 +64,7 @@ bool SavePng(const Image& image, const std::string& path) {
     Log::Error("SavePng: cannot write " + path + ": " + IMG_GetError());
     return false;
   }
+  NoteFileWritten();
   return true;
 }
 

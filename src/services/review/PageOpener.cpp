@@ -1,8 +1,13 @@
 #include "services/review/PageOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <thread>
@@ -10,7 +15,14 @@
 
 #include "base/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page opens in a tab of its own, as a link would.
+EM_JS(int, OpenInNewTab, (const char* url), {
+  return window.open(UTF8ToString(url), "_blank", "noopener") !== null ? 1 : 0;
+});
+#else
 extern char** environ;
+#endif
 
 namespace freecell::services {
 
@@ -26,6 +38,10 @@ bool XdgPageOpener::Open(const std::string& url) {
     Log::Error("Not opening \"" + url.substr(0, 80) + "\": only http(s) addresses without spaces are opened");
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  OpenInNewTab(url.c_str());  // a blocked pop-up is the browser's choice, not a failure of ours
+  return true;
+#else
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -48,6 +64,7 @@ bool XdgPageOpener::Open(const std::string& url) {
     }
   }).detach();
   return true;
+#endif
 }
 
 }  // namespace freecell::services
