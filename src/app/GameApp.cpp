@@ -196,17 +196,28 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
-    // The deferred saver waits in game time, which stands still while paused.
-    model_->UpdateSaveClock(gameSeconds);
-    resumer_->Tick(gameSeconds);
-    // After each move has been made (a tap counts its move before it runs).
-    if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
+  auto takeQuitSignal = [this] {
     if (const int signal = QuitSignals::Take()) {
       Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
       engine_.Quit();
     }
+  };
+  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this, takeQuitSignal](float gameSeconds) {
+    engine::FrameLoop& loop = engine_.Loop();
+    // The deferred saver waits in game time, which stands still while paused.
+    model_->UpdateSaveClock(gameSeconds);
+    if (const std::optional<double> left = model_->SaveClockRemaining()) {
+      loop.RequestFrameAfter(static_cast<float>(*left));
+    }
+    // Each kept move goes when the one before has landed: every frame until done.
+    resumer_->Tick(gameSeconds);
+    if (resumer_->IsResuming()) loop.RequestFrame();
+    // After each move has been made (a tap counts its move before it runs).
+    if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
+    takeQuitSignal();
   });
+  // An idle board runs no frames; the signals are still looked at.
+  engineEvents_.emplace_back(engine_.OnIdleWake, takeQuitSignal);
 }
 
 GameApp::~GameApp() {

@@ -50,6 +50,7 @@ class ProfileService {
   void CreateDataChallenge(std::int32_t currentYear) { _dailyChallengeYear = CreateChallengeYear(currentYear); }
 
   DelaySaver& delaySaver() { return delaySaver_; }
+  const DelaySaver& delaySaver() const { return delaySaver_; }
 
  private:
   PreferencesStore& preferences_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "engine/render/RecordedFrame.h"
 #include "engine/render/sdl/SdlPainter.h"
 #include "engine/scene/Scene.h"
 
@@ -19,6 +20,32 @@ struct Display::Impl {
   bool software = false;
   bool vsync = false;
   Color clear;
+  RecordedFrame frame;
+  std::uint64_t lastPicture = 0;
+  bool haveLastPicture = false;
+  std::uint64_t presents = 0;
+
+  // Clears the back buffer and draws the recorded frame into it.
+  void Paint() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    painter->BeginFrame();
+    frame.Replay(*painter);
+    painter->Flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+
+  // Walks the scene into `frame`; returns the picture's fingerprint.
+  std::uint64_t Record(Scene& scene, int width, int height) {
+    frame.Clear();
+    scene.Draw(frame);
+    std::uint64_t picture = frame.Fingerprint();
+    const std::uint64_t shape[3] = {static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                                    static_cast<std::uint64_t>(clear.r) << 24 | clear.g << 16 | clear.b << 8 | clear.a};
+    for (std::uint64_t v : shape) picture = (picture ^ v) * 1099511628211ull;
+    return picture;
+  }
 
   ~Impl() {
     painter.reset();
@@ -172,15 +199,20 @@ float Display::Dpi() const {
 }
 
 void Display::Render(Scene& scene) {
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
-  const Color c = impl_->clear;
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(impl_->renderer);
-  impl_->painter->BeginFrame();
-  scene.Draw(*impl_->painter);
-  impl_->painter->Flush();
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->Record(scene, PixelWidth(), PixelHeight());
+  impl_->Paint();
 }
+
+bool Display::RenderIfChanged(Scene& scene) {
+  const std::uint64_t picture = impl_->Record(scene, PixelWidth(), PixelHeight());
+  if (impl_->haveLastPicture && picture == impl_->lastPicture) return false;
+  impl_->lastPicture = picture;
+  impl_->haveLastPicture = true;
+  impl_->Paint();
+  return true;
+}
+
+void Display::ForgetLastPicture() { impl_->haveLastPicture = false; }
 
 Image Display::ReadPixels() const {
   const int w = PixelWidth(), h = PixelHeight();
@@ -192,7 +224,12 @@ Image Display::ReadPixels() const {
   return image;
 }
 
-void Display::Present() { SDL_RenderPresent(impl_->renderer); }
+void Display::Present() {
+  SDL_RenderPresent(impl_->renderer);
+  ++impl_->presents;
+}
+
+std::uint64_t Display::PresentCount() const { return impl_->presents; }
 
 int Display::DrawCallsLastFrame() const { return impl_->painter->DrawCallsThisFrame(); }
 
