@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/render/RecordedFrame.h"
 #include "engine/render/sdl/SdlPainter.h"
+#include "engine/render/sdl/SettledLayer.h"
 #include "engine/scene/Scene.h"
 
 namespace freecell::engine {
@@ -16,6 +17,7 @@ struct Display::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<sdl::SdlPainter> painter;
+  std::unique_ptr<sdl::SettledLayer> layer;  // for presented frames
   std::string rendererName;
   bool software = false;
   bool vsync = false;
@@ -48,6 +50,7 @@ struct Display::Impl {
   }
 
   ~Impl() {
+    layer.reset();
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -137,6 +140,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
   impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !impl->software;
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer, impl->software);
+  impl->layer = std::make_unique<sdl::SettledLayer>(impl->renderer, *impl->painter, SDL_GetWindowPixelFormat(impl->window));
   Log::Info("Display: " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
             impl->rendererName + (impl->vsync ? " with vsync" : ""));
   return std::unique_ptr<Display>(new Display(std::move(impl)));
@@ -208,11 +212,26 @@ bool Display::RenderIfChanged(Scene& scene) {
   if (impl_->haveLastPicture && picture == impl_->lastPicture) return false;
   impl_->lastPicture = picture;
   impl_->haveLastPicture = true;
-  impl_->Paint();
+  impl_->painter->BeginFrame();
+  if (impl_->layer) {
+    impl_->layer->Draw(impl_->frame, impl_->clear);
+  } else {
+    impl_->Paint();
+  }
   return true;
 }
 
 void Display::ForgetLastPicture() { impl_->haveLastPicture = false; }
+
+void Display::SetSettledLayer(bool on) {
+  if (!on) {
+    impl_->layer.reset();
+  } else if (!impl_->layer) {
+    impl_->layer = std::make_unique<sdl::SettledLayer>(impl_->renderer, *impl_->painter, SDL_GetWindowPixelFormat(impl_->window));
+  }
+}
+
+std::size_t Display::CallsFromLayerLastFrame() const { return impl_->layer ? impl_->layer->CallsFromLayer() : 0; }
 
 Image Display::ReadPixels() const {
   const int w = PixelWidth(), h = PixelHeight();

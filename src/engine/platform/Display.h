@@ -67,6 +67,11 @@ class Display {
   bool RenderIfChanged(Scene& scene);
   // The screen needs drawing again whatever the scene (shown again, resized).
   void ForgetLastPicture();
+  // RenderIfChanged keeps the settled part of the picture in a layer and
+  // draws only what follows it (on by default; the same pixels as Render).
+  void SetSettledLayer(bool on);
+  // Draw calls the last RenderIfChanged took from the layer.
+  std::size_t CallsFromLayerLastFrame() const;
   // The back buffer as drawn by the last Render (call before Present).
   Image ReadPixels() const;
   void Present();

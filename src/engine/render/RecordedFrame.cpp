@@ -14,7 +14,18 @@ void RecordedFrame::Clear() {
   calls_.clear();
   vertices_.clear();
   indices_.clear();
+  prefixes_.clear();
+  depths_.clear();
   hash_ = kFnvOffset;
+}
+
+void RecordedFrame::EndCall(int depthChange) {
+  prefixes_.push_back(hash_);
+  depths_.push_back((depths_.empty() ? 0 : depths_.back()) + depthChange);
+}
+
+std::uint64_t RecordedFrame::PrefixFingerprint(std::size_t count) const {
+  return count == 0 ? kFnvOffset : prefixes_[count - 1];
 }
 
 void RecordedFrame::Mix(const void* bytes, std::size_t size) {
@@ -44,6 +55,7 @@ void RecordedFrame::DrawTriangles(const Texture* texture, const Vertex* vertices
     Mix(&vertices[i].uv, sizeof(Vec2));
   }
   Mix(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
+  EndCall(0);
 }
 
 void RecordedFrame::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
@@ -57,6 +69,7 @@ void RecordedFrame::DrawQuad(const Texture* texture, const Vertex (&corners)[4])
     Mix(&v.color, sizeof(Color));
     Mix(&v.uv, sizeof(Vec2));
   }
+  EndCall(0);
 }
 
 void RecordedFrame::PushClip(const Rect& pixels) {
@@ -65,16 +78,19 @@ void RecordedFrame::PushClip(const Rect& pixels) {
   Mix(&kind, 1);
   const float box[4] = {pixels.x, pixels.y, pixels.width, pixels.height};
   Mix(box, sizeof box);
+  EndCall(1);
 }
 
 void RecordedFrame::PopClip() {
   calls_.push_back({Kind::PopClip, nullptr, 0, 0, 0, 0, {}});
   const std::uint8_t kind = 3;
   Mix(&kind, 1);
+  EndCall(-1);
 }
 
-void RecordedFrame::Replay(Painter& painter) const {
-  for (const Call& c : calls_) {
+void RecordedFrame::Replay(Painter& painter, std::size_t begin, std::size_t end) const {
+  for (std::size_t i = begin; i < end && i < calls_.size(); ++i) {
+    const Call& c = calls_[i];
     switch (c.kind) {
       case Kind::Triangles:
         painter.DrawTriangles(c.texture, &vertices_[static_cast<std::size_t>(c.firstVertex)], c.vertexCount,

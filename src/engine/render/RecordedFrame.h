@@ -25,7 +25,14 @@ class RecordedFrame final : public Painter {
   // Of every call and the identity and version of every texture drawn.
   std::uint64_t Fingerprint() const { return hash_; }
   std::size_t CallCount() const { return calls_.size(); }
-  void Replay(Painter& painter) const;
+  // The fingerprint of the first `count` calls (a frame that begins the
+  // same way as another shares its prefix fingerprints).
+  std::uint64_t PrefixFingerprint(std::size_t count) const;
+  // Clips still pushed after the first `count` calls.
+  int ClipDepthAfter(std::size_t count) const { return count == 0 ? 0 : depths_[count - 1]; }
+  void Replay(Painter& painter) const { Replay(painter, 0, calls_.size()); }
+  // Calls [begin, end) only, `begin` at clip depth 0.
+  void Replay(Painter& painter, std::size_t begin, std::size_t end) const;
 
  private:
   enum class Kind : std::uint8_t { Triangles, Quad, PushClip, PopClip };
@@ -37,11 +44,14 @@ class RecordedFrame final : public Painter {
   };
   void Mix(const void* bytes, std::size_t size);
   void MixTexture(const Texture* texture);
+  void EndCall(int depthChange);
 
   std::vector<Call> calls_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::uint64_t hash_ = 0;
+  std::vector<std::uint64_t> prefixes_;  // the hash after each call
+  std::vector<int> depths_;              // the clip depth after each call
 };
 
 }  // namespace freecell::engine
