@@ -38,6 +38,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr int kDragFrames = 90;
 constexpr int kStillFrames = 60;
+// The deal lands, the background solver judges it (up to its 5 s limit)
+// and the portrait bottom bar slides away (after 10 s).
+constexpr int kSettleSeconds = 12;
 constexpr float kDragReach = 2.5f;  // world units the finger travels
 
 double Median(std::vector<double> ms) {
@@ -159,7 +162,7 @@ void IdleBoard(int width, int height) {
     e.GetInput().PushKey(engine::Key::Back);
     std::atomic<double> share{0.0};
     std::thread watch([&] {
-      std::this_thread::sleep_for(std::chrono::seconds(4));  // dealt and landed
+      std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));  // dealt, landed, the solver done
       const std::clock_t cpu0 = std::clock();
       const auto wall0 = Clock::now();
       std::this_thread::sleep_for(std::chrono::seconds(3));
