@@ -57,8 +57,8 @@ void Send(const Reply& reply, httplib::Response& response) {
 
 }  // namespace
 
-HttpFront::HttpFront(Accounts& accounts, DataApi& data, Store& store, const ServerLimits& limits)
-    : accounts_(accounts), data_(data), store_(store), http_(std::make_unique<httplib::Server>()) {
+HttpFront::HttpFront(Accounts& accounts, DataApi& data, EventApi& events, Store& store, const ServerLimits& limits)
+    : accounts_(accounts), data_(data), events_(events), store_(store), http_(std::make_unique<httplib::Server>()) {
   const std::size_t threads = limits.Threads;
   const std::size_t queued = limits.MaxQueuedConnections;
   http_->new_task_queue = [threads, queued] { return new BoundedTaskQueue(threads, queued); };
@@ -144,6 +144,8 @@ void HttpFront::Dispatch(const httplib::Request& request, httplib::Response& res
     Send(accounts_.SignUp(api), response);
   } else if (api.Path == "/v1/token" && api.Method == "POST") {
     Send(accounts_.Refresh(api), response);
+  } else if (api.Path == "/v1/events" && api.Method == "POST") {
+    Send(events_.Post(api), response);
   } else if (api.Path.ends_with(".json")) {
     Send(data_.Handle(api), response);
   } else {

@@ -4,6 +4,7 @@
 //   GET  /health                       storage answers: 200 {"status":"ok"}
 //   POST /v1/accounts:signUp?key=K     anonymous sign-up
 //   POST /v1/token?key=K               refresh
+//   POST /v1/events?auth=T             a batch of analytics events
 //   GET|PUT|PATCH|DELETE|POST /….json  the database
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "Accounts.h"
 #include "DataApi.h"
+#include "EventApi.h"
 #include "ServerSettings.h"
 #include "Store.h"
 
@@ -24,7 +26,7 @@ namespace freecell::server {
 
 class HttpFront {
  public:
-  HttpFront(Accounts& accounts, DataApi& data, Store& store, const ServerLimits& limits);
+  HttpFront(Accounts& accounts, DataApi& data, EventApi& events, Store& store, const ServerLimits& limits);
   ~HttpFront();
   HttpFront(const HttpFront&) = delete;
   HttpFront& operator=(const HttpFront&) = delete;
@@ -47,6 +49,7 @@ class HttpFront {
 
   Accounts& accounts_;
   DataApi& data_;
+  EventApi& events_;
   Store& store_;
   std::unique_ptr<httplib::Server> http_;
   int listening_ = -1;  // the listening socket, once bound

@@ -20,6 +20,12 @@ const std::vector<Migration>& Migrations::All() {
        "CREATE TABLE rate_counts (bucket TEXT NOT NULL, slot BIGINT NOT NULL, hits BIGINT NOT NULL,"
        " PRIMARY KEY (bucket, slot));"
        "CREATE INDEX rate_counts_by_slot ON rate_counts (slot)"},
+      // A resent batch (its answer was lost) must not count twice: the
+      // client's event id is unique per account.
+      {3, "analytics events",
+       "CREATE TABLE events (uid TEXT NOT NULL, event_id TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL,"
+       " happened BIGINT NOT NULL, received BIGINT NOT NULL, PRIMARY KEY (uid, event_id));"
+       "CREATE INDEX events_by_day ON events (happened, name)"},
   };
   return steps;
 }

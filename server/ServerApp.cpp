@@ -62,11 +62,25 @@ ServerApp::ServerApp(ServerSettings settings, const Clock* clock)
   limiter_ = std::make_unique<RateLimiter>(*store_, clock_);
   accounts_ = std::make_unique<Accounts>(*store_, *tokens_, *limiter_, clock_, settings_);
   data_ = std::make_unique<DataApi>(*store_, *tokens_, *limiter_, settings_.Limits);
-  http_ = std::make_unique<HttpFront>(*accounts_, *data_, *store_, settings_.Limits);
+  events_ = std::make_unique<EventApi>(*store_, *tokens_, *limiter_, clock_, settings_.Limits);
+  http_ = std::make_unique<HttpFront>(*accounts_, *data_, *events_, *store_, settings_.Limits);
   port_ = http_->Bind(settings_.Host, settings_.Port);
 }
 
 ServerApp::~ServerApp() { Stop(); }
+
+std::unique_ptr<ConnectionPool> ServerApp::OpenStorage(const ServerSettings& settings) {
+  if (settings.PostgresUrl.empty() && settings.DataFolder.empty()) {
+    throw std::runtime_error("give --data DIR (SQLite) or --postgres URL");
+  }
+  if (settings.PostgresUrl.empty() && !std::filesystem::is_directory(settings.DataFolder)) {
+    throw std::runtime_error("no data folder " + settings.DataFolder.string());
+  }
+  auto pool = std::make_unique<ConnectionPool>(FactoryFor(settings), 1);
+  auto connection = pool->Take();
+  Migrations::Apply(*connection);
+  return pool;
+}
 
 bool ServerApp::Run() { return http_->Serve(); }
 

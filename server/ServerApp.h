@@ -10,6 +10,7 @@
 #include "Accounts.h"
 #include "ConnectionPool.h"
 #include "DataApi.h"
+#include "EventApi.h"
 #include "HttpFront.h"
 #include "IdTokens.h"
 #include "RateLimiter.h"
@@ -32,6 +33,10 @@ class ServerApp {
   int SchemaVersion() const { return schemaVersion_; }
   const IdTokens& Tokens() const { return *tokens_; }
 
+  // The storage of `settings`, brought up to date, without serving it (the
+  // report command). Throws as the constructor does.
+  static std::unique_ptr<ConnectionPool> OpenStorage(const ServerSettings& settings);
+
   // Serves on this thread until Stop().
   bool Run();
   // Serves on a thread of its own (tests).
@@ -48,6 +53,7 @@ class ServerApp {
   std::unique_ptr<RateLimiter> limiter_;
   std::unique_ptr<Accounts> accounts_;
   std::unique_ptr<DataApi> data_;
+  std::unique_ptr<EventApi> events_;
   std::unique_ptr<HttpFront> http_;
   std::thread serving_;
   const char* engine_ = "";

@@ -85,6 +85,34 @@ std::vector<ScoreRow> Store::Scores(bool highest, std::int64_t limit) {
   return scores;
 }
 
+// ---- Analytics events ---------------------------------------------------------
+
+std::int64_t Store::AddEvents(const std::string& uid, const std::vector<EventRow>& events, std::int64_t received) {
+  auto connection = pool_.Take();
+  SqlTransaction transaction(*connection);
+  std::int64_t stored = 0;
+  for (const EventRow& event : events) {
+    stored += connection->Execute(
+        "INSERT INTO events (uid, event_id, name, params, happened, received) VALUES ($1, $2, $3, $4, $5, $6)"
+        " ON CONFLICT (uid, event_id) DO NOTHING",
+        {uid, event.EventId, event.Name, event.Params, event.Happened, received});
+  }
+  transaction.Commit();
+  return stored;
+}
+
+std::vector<EventCount> Store::EventCounts(std::int64_t fromDay) {
+  auto connection = pool_.Take();
+  const auto rows = connection->Query(
+      "SELECT happened / 86400, name, COUNT(*) FROM events WHERE happened >= $1"
+      " GROUP BY happened / 86400, name ORDER BY 1, 2",
+      {fromDay * 86400});
+  std::vector<EventCount> counts;
+  counts.reserve(rows.size());
+  for (const auto& row : rows) counts.push_back({ToInt(row[0]), row[1].value_or(""), ToInt(row[2])});
+  return counts;
+}
+
 bool Store::Reachable() {
   try {
     auto connection = pool_.Take();

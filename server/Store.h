@@ -17,6 +17,19 @@
 
 namespace freecell::server {
 
+struct EventRow {
+  std::string EventId;  // the client's, unique per account
+  std::string Name;
+  std::string Params;  // JSON text: [[key, value], ...]
+  std::int64_t Happened = 0;
+};
+
+struct EventCount {
+  std::int64_t Day = 0;  // days since 1970-01-01 (UTC)
+  std::string Name;
+  std::int64_t Count = 0;
+};
+
 struct ScoreRow {
   std::string Id;
   std::int64_t Sc = 0;
@@ -63,6 +76,14 @@ class Store {
     std::unique_ptr<SqlTransaction> transaction_;  // ends before the lease goes back
   };
   WriteTransaction BeginWrite() { return WriteTransaction(pool_.Take()); }
+
+  // ---- Analytics events
+  // Stores the batch in one transaction; events already stored (a resent
+  // batch) are skipped. The number newly stored.
+  std::int64_t AddEvents(const std::string& uid, const std::vector<EventRow>& events, std::int64_t received);
+  // Events per day and name, oldest day first, names in order; only days
+  // from `fromDay` on.
+  std::vector<EventCount> EventCounts(std::int64_t fromDay);
 
   // A trivial query answered: the health check.
   bool Reachable();

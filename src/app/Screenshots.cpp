@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "app/ApngWriter.h"
+#include "app/DailyScenes.h"
 #include "app/GameApp.h"
 #include "app/GoalThemeScenes.h"
+#include "app/boot/BootGame.h"
+#include "app/boot/GameBootSteps.h"
+#ifdef FREECELL_DEVELOPER
+#include "app/devtools/ToolsPanel.h"
+#endif
 #include "app/MenuScenes.h"
 #include "app/PopupScenes.h"
 #include "app/SortedDeck.h"
@@ -17,6 +23,7 @@
 #include "cinematics/BoardCinematics.h"
 #include "cinematics/CinematicManager.h"
 #include "core/GameController.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
 #include "model/GameModel.h"
@@ -24,6 +31,8 @@
 #include "persistence/PreferencesStore.h"
 #include "solver/ClassicDeals.h"
 #include "solver/LosingMove.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/HouseAdNetwork.h"
 
 namespace freecell::app {
 
@@ -97,6 +106,27 @@ void PlayToALoss(engine::HeadlessHarness& h, board::BoardGame& board) {
   h.Advance(kTapSeconds);
 }
 
+bool IsLoadingScene(const std::string& scene) { return scene == "loading" || scene == "loading-fade"; }
+
+// The loading screen's steps for its pictures: the screen's shape is the saved
+// orientation, and "loading" holds the board back so the bar is caught half way.
+class ShotBootSteps final : public GameBootSteps {
+ public:
+  ShotBootSteps(GameApp& game, engine::Engine& engine, bool holdBoard)
+      : GameBootSteps(game, engine), game_(game), engine_(engine), hold_(holdBoard) {}
+  Orientation CheckRotationWithProfile() override {
+    const bool landscape = engine_.GetScene().Screen().PixelWidth() > engine_.GetScene().Screen().PixelHeight();
+    game_.Model().GetSettingData().ChangeOrientation(landscape ? Orientation::LANDSCAPE : Orientation::POTRAIT);
+    return GameBootSteps::CheckRotationWithProfile();
+  }
+  float BoardLoadProgress() override { return hold_ ? 0.5f : GameBootSteps::BoardLoadProgress(); }
+
+ private:
+  GameApp& game_;
+  engine::Engine& engine_;
+  bool hold_;
+};
+
 // The game on a headless harness with a fresh profile, started; `scene`
 // plays it and says whether it went well. The profile is thrown away.
 bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolder,
@@ -122,8 +152,16 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
   appOptions.PrivateFolder = folder;
   appOptions.RandomSeed = request.Seed;
   appOptions.CinematicIndex = request.Cinematic;
+  appOptions.Ads = true;  // the pictures show what a player sees, the house banner included
   bool ok = false;
-  {
+  if (IsLoadingScene(request.Scene)) {
+    // The loading screen made first, the game built behind it, as the binary starts.
+    BootGame boot(h.GetEngine());
+    GameApp game(h.GetEngine(), appOptions);
+    ShotBootSteps steps(game, h.GetEngine(), request.Scene == "loading");
+    boot.Begin(steps);
+    ok = scene(h, game);
+  } else {
     GameApp game(h.GetEngine(), appOptions);
     game.Start();
     ok = scene(h, game);
@@ -134,6 +172,24 @@ bool WithGame(const ShotRequest& request, const std::filesystem::path& dataFolde
 
 // Brings the started game to the request's scene.
 bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& request) {
+  // The bar half way with its dots; or the screen fading over the dealt board.
+  if (request.Scene == "loading") {
+    h.Advance(2.0f);
+    return true;
+  }
+#ifdef FREECELL_DEVELOPER
+  if (request.Scene == "tools") {
+    h.Advance(request.Seconds);
+    if (game.Tools() == nullptr) return false;
+    game.Tools()->Show();
+    h.Advance(0.1f);
+    return true;
+  }
+#endif
+  if (request.Scene == "loading-fade") {
+    h.Advance(BootGame::kSlideSeconds + 0.5f);
+    return true;
+  }
   if (IsCinematicScene(request.Scene)) {
     h.Advance(request.Seconds);
     if (!PlayToCinematic(h, game, request.Seconds)) return false;
@@ -154,6 +210,8 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
     PlayGoalThemeScene(request.Scene, h, game);
   } else if (IsMenuScene(request.Scene)) {
     PlayMenuScene(request.Scene, h, game);
+  } else if (IsDailyScene(request.Scene)) {
+    PlayDailyScene(request.Scene, h, game);
   } else if (request.Scene == "drag") {
     if (board::CardView* card = MovableCard(game.Board())) {
       h.Press(card->Face());
@@ -162,6 +220,10 @@ bool PlayScene(engine::HeadlessHarness& h, GameApp& game, const ShotRequest& req
       h.GetEngine().GetInput().PushPointerMove(to);
       h.Advance(kDragSeconds);
     }
+  } else if (request.Scene == "interstitial" || request.Scene == "interstitial-close") {
+    // The house interstitial between deals, counting down, then with its close button.
+    if (services::AdsManager* ads = game.Ads()) ads->RequestShowIntersitialAds([] {});
+    h.Advance(request.Scene == "interstitial" ? 0.5f : services::HouseAdNetwork::kCloseCountdownSeconds + 0.3f);
   } else if (request.Scene == "hint") {
     game.Board().Screen().ClickHintGame();
     h.Advance(kHintSeconds);
@@ -286,6 +348,10 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
   scenes({kShapes[0], kShapes[4]}, {"result", "banner", "rankup"});
   // The goal and theme popups: portrait, landscape and the two short portraits.
   scenes({kShapes[0], kShapes[4], kShapes[2], kShapes[3]}, {"goals", "themes", "backgrounds"});
+  // The house interstitial, counting down and ready to close.
+  scenes({kShapes[0], kShapes[4]}, {"interstitial", "interstitial-close"});
+  // The loading screen in both orientations: half way, and fading over the board.
+  scenes({kShapes[0], kShapes[4]}, {"loading", "loading-fade"});
   // The solver's lost-game notice (a setting; the scene turns it on).
   scenes({kShapes[0], kShapes[4]}, {"lost"});
   // The menus and small popups on the phone and tablet shapes, both ways up.
@@ -298,6 +364,20 @@ bool RenderAllScreenshots(const std::filesystem::path& folder, const std::filesy
       r.Height = shape.height;
       r.Scene = menus[i];
       r.Path = (folder / (std::string(shape.name) + "-" + menus[i] + ".png")).string();
+      ok = RenderScreenshot(r, dataFolder) && ok;
+    }
+  }
+  // The daily challenge, statistics and leaderboard screens on the phone
+  // and tablet shapes, both ways up.
+  int dailyCount = 0;
+  const char* const* daily = DailyScenes(dailyCount);
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[2], kShapes[4], kShapes[5], kShapes[6]}) {
+    for (int i = 0; i < dailyCount; ++i) {
+      ShotRequest r;
+      r.Width = shape.width;
+      r.Height = shape.height;
+      r.Scene = daily[i];
+      r.Path = (folder / (std::string(shape.name) + "-" + daily[i] + ".png")).string();
       ok = RenderScreenshot(r, dataFolder) && ok;
     }
   }

@@ -25,7 +25,8 @@ struct ShotRequest {
   int Height = 1920;
   float Seconds = 4.0f;    // play time before the picture (the deal takes about 1.7 s)
   // board, drag, hint, autocomplete, win, turn, freecells-left, result, banner, rankup,
-  // cinematic-mid, cinematic-peak, and the menus' scenes (MenuScenes.h)
+  // cinematic-mid, cinematic-peak, interstitial, interstitial-close, loading (the loading screen half
+  // way), loading-fade (it fades over the dealt board), and the menus' scenes (MenuScenes.h)
   std::string Scene = "board";
   std::uint32_t Seed = 7;
   std::optional<int> Cinematic;  // the win cinematic to play (the cinematic scenes: 0 when unset)

@@ -9,16 +9,25 @@
 //                                    headless: the won deal's cinematic as an animated PNG
 //   freecell --server URL            the online services at URL (else the build's settings)
 //   freecell --offline               no online services
+//   freecell --no-ads                no banner or interstitial (a build with FREECELL_ADS=OFF has none)
 //   freecell --version               the version, and exit
+//   freecell --startup-time          prints the times to the first frame and to the playable
+//                                    board, then quits (launch-time measurements)
 //   freecell --icon PATH --size N    the application icon, N pixels square, as PNG (installing)
 // The data: FREECELL_DATA_DIR, else the installed folder beside the binary
 // (<prefix>/share/freecell/data), else the source tree's.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/boot/BootGame.h"
+#include "app/boot/CoverUI.h"
+#include "app/boot/GameManager.h"
+#include "app/boot/GameBootSteps.h"
+#include "app/boot/StartupClock.h"
 #include "app/QuitSignals.h"
 #include "app/Screenshots.h"
 #include "base/Log.h"
@@ -49,13 +58,17 @@ std::filesystem::path DataFolder() {
   return FREECELL_DATA_DIR;
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 constexpr long kLastCinematic = freecell::cinematics::CinematicManager::kCinematicCount - 1;
 
 int Usage() {
   std::fprintf(stderr,
                "usage: freecell [--cinematic N] [--screenshot PATH [--size WxH] [--seconds S] [--scene NAME] "
                "[--seed N]] [--screenshots DIR] [--record PATH [--size WxH] [--length S] [--fps F]] "
-               "[--server URL | --offline] [--version] [--icon PATH --size NxN]\n");
+               "[--server URL | --offline] [--no-ads] [--version] [--startup-time] [--icon PATH --size NxN]\n");
   return 2;
 }
 
@@ -63,10 +76,17 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace freecell;
+  const auto launched = std::chrono::steady_clock::now();
+  bool timeStartup = false;
   app::ShotRequest shot;
   std::string shotsFolder;
   std::string recording;
   std::string iconPath;
+#ifdef FREECELL_NO_ADS
+  bool ads = false;
+#else
+  bool ads = true;
+#endif
   std::optional<services::OnlineSettings> online = services::OnlineSettings::FromBuild();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -90,8 +110,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--version") {
       std::printf("freecell %s\n", engine::DeviceInfo::AppVersion().c_str());
       return 0;
+    } else if (arg == "--startup-time") {
+      timeStartup = true;
     } else if (arg == "--offline") {
       online.reset();
+    } else if (arg == "--no-ads") {
+      ads = false;
     } else if (arg == "--seed") {
       shot.Seed = static_cast<std::uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
     } else if (arg == "--cinematic") {
@@ -133,8 +157,19 @@ int main(int argc, char** argv) {
   options.CinematicIndex = shot.Cinematic;
   if (options.PrivateFolder.empty()) options.PrivateFolder = std::filesystem::temp_directory_path() / "freecell";
   options.Online = online;
+  options.Ads = ads;
+  // The loading screen is the first frame (under its black overlay); the
+  // board is built behind it and shown once its first deal is ready.
+  app::BootGame boot(engine);
+  engine.RunFrame();
+  const double firstFrame = Seconds(launched);
   app::GameApp game(engine, options);
-  game.Start();
+  app::GameBootSteps steps(game, engine);
+  app::GameManager manager(game.Board().Controller().OnOrientationChange,
+                           [&game] { game.Board().Orientations().RecheckRotation(0.0f); });
+  app::CoverUI cover(engine);
+  boot.Begin(steps);
+  app::StartupClock startup(engine, game, boot, launched, firstFrame, timeStartup);
   const int code = engine.Run();
   if (!game.Save()) {
     std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");

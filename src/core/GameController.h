@@ -69,6 +69,8 @@ class GameController : public ControllerEvents {
   const MapData* GetMapWithTierPlayer(int level);
   std::optional<DeckData> LoadMapData(const std::string& fileName);
   std::optional<DeckData> LoadMapData(int idMap);
+  // A deal file by its whole resource path ("Data/DailyChallenge/...").
+  std::optional<DeckData> LoadDealFile(const std::string& path);
   // Makes the row numbered `level` current and deals its file, falling back
   // to another deal of its tier when the row or its file is unusable.
   DeckData LoadMapDataWithLevel(int level);
@@ -78,6 +80,10 @@ class GameController : public ControllerEvents {
   void RequestLoadNewDeal(bool isWin);
   void RequestReplay(bool isWin);
   bool RequestLoadGamePlayWithLevel(int level, bool isWin);
+  // Leaves the current game (won or not) for the deal file at `dealPath`,
+  // which belongs to no table row (the daily challenges); false, with nothing
+  // left, when the file cannot be played.
+  bool RequestLoadGamePlayWithFile(const std::string& dealPath, bool isWin);
   void RequestShowIntersitialAds(Action callback);
   void LoadMapWithTools(int idMapNormal);
 

@@ -57,7 +57,10 @@ const MapData* GameController::GetMapWithTierPlayer(int level) {
 }
 
 std::optional<DeckData> GameController::LoadMapData(const std::string& fileName) {
-  const std::string path = kDealFolder + fileName;
+  return LoadDealFile(kDealFolder + fileName);
+}
+
+std::optional<DeckData> GameController::LoadDealFile(const std::string& path) {
   std::optional<std::string> text = ports_.Texts->ReadText(path);
   if (!text) {
     Log::Error("Deal file " + path + " is missing or unreadable; check the data folder");
@@ -227,6 +230,31 @@ bool GameController::RequestLoadGamePlayWithLevel(int level, bool isWin) {
     board_.IsCompletedGame = false;
     ports_.Screen->SetGameStarted(false);
     LoadGamePlay(deck);
+  });
+  return true;
+}
+
+bool GameController::RequestLoadGamePlayWithFile(const std::string& dealPath, bool isWin) {
+  // Read first: a deal that cannot be played leaves the current game as it is.
+  std::optional<DeckData> deck = LoadDealFile(dealPath);
+  if (!deck) return false;
+  RequestHideAllHighlightNextCard();
+  ports_.Pool->StopFxWinning();
+  IsCanPause = false;
+  IsCanHint = false;
+  IsCanRedo = false;
+  ports_.Screen->DisableInput(true);
+  RequestEndCinematic();
+  LeaveCurrentGame(isWin);
+  const std::string name = dealPath.substr(dealPath.find_last_of('/') + 1);
+  RequestShowIntersitialAds([this, dealt = std::move(*deck), name] {
+    tools_.ListStepData().clear();
+    // No table row: the deal belongs to no tier and moves no tier score.
+    board_.CurrentMapData = MapData();
+    board_.CurrentMapData.MapId = name;
+    board_.IsCompletedGame = false;
+    ports_.Screen->SetGameStarted(false);
+    LoadGamePlay(dealt);
   });
   return true;
 }

@@ -110,6 +110,19 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   void SaveDeal();
   // Experience a won game of the current kind is worth.
   std::int32_t ExpForCurrentGameKind() const;
+  // Rank points a won game of the current kind is worth: a daily challenge
+  // POINT_DAILY_CHALLENGE parts of an ordinary deal's POINT_RANDOM_DEAL (it
+  // pays a trophy besides).
+  std::int32_t RankPointsForCurrentGameKind() const;
+  static constexpr std::int32_t kRankPointsPerWin = 100;
+  // The rank points of the last win, fixed when it was recorded (the next
+  // deal may already be dealt when the banner grants them).
+  std::int32_t RankPointsOfWin = kRankPointsPerWin;
+  // A won game: counted as played (at once, so a win that is never left
+  // still counts) and into the statistics.
+  void RecordWonGame(std::int32_t finalScore, const ResultData& result);
+  // The name sent with scores, kept in the profile.
+  void SetUserName(const std::string& name);
 
   // ---- Experience, levels, tiers and rank -------------------------------
   std::int32_t LevelUser = 1;
@@ -179,8 +192,13 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   std::vector<DataChallengeMonth> ListDataChallengeMonth;  // previous month, current month
   Date DateTimeSelected{};
 
-  // The window from the profile service's year record; nothing for a new player.
+  // The window from the profile service's year record.
   void LoadDataDailyChallenge();
+  // The stored calendar again, as it must be today (a new month or year
+  // since it was loaded moves the window), then the window.
+  void RefreshDailyChallenge();
+  // The day's cell in the window; none when the window lacks the day.
+  const DataChallenge* FindChallengeDay(const Date& day) const;
   void SaveDataDailyChallenge();
   // The deal file of a day: "Data/DailyChallenge/" + the calendar's deal for
   // it; none when the calendar has no such day.

@@ -3,13 +3,34 @@
 
 #include "config/ConfigManager.h"
 #include "model/GameModel.h"
+#include "model/DailyChallengeStore.h"
 #include "model/ProfileService.h"
 
 namespace freecell {
 
+// A new player gets the window too: the calendar is there from the first run.
 void GameModel::LoadDataDailyChallenge() {
-  if (IsNewUser || !profileService_) return;
+  if (!profileService_) return;
   ListDataChallengeMonth = ChallengeWindow(profileService_->DailyChallengeYear(), Dates().Today());
+}
+
+void GameModel::RefreshDailyChallenge() {
+  if (!profileService_) return;
+  DataChallengeYear& year = profileService_->DailyChallengeYear();
+  DataChallengeYear rolled = RollOverChallengeYear(year, Dates().Today());
+  const bool newYear = rolled.Year != year.Year;
+  year = std::move(rolled);
+  if (newYear) SaveDataDailyChallenge();
+  LoadDataDailyChallenge();
+}
+
+const DataChallenge* GameModel::FindChallengeDay(const Date& day) const {
+  for (const DataChallengeMonth& month : ListDataChallengeMonth) {
+    for (const DataChallenge& cell : month.ListDayChallengeData) {
+      if (cell.CurrentDateTime == day) return &cell;
+    }
+  }
+  return nullptr;
 }
 
 std::optional<std::string> GameModel::GetDailyChallengeDealPath(const Date& day) const {

@@ -81,9 +81,9 @@ bool GameModel::LoadProfileData() {
   IdCardFaceSelected = profile.IdCardFaceSelected;
   IdCardBackSelected = profile.IdCardBackSelected;
   IsNewUser = isNew;
-  // The calendar is kept for this run only: a year of locked days, of which
-  // the window of the previous and the current month is worked on.
-  profileService_->CreateDataChallenge(today.Year);
+  // The stored calendar (created for this year when absent), of which the
+  // window of the previous and the current month is worked on.
+  profileService_->LoadDailyChallenge(today);
   LoadDataDailyChallenge();
 
   // Parsed at once so the cache never holds defaults that a save would write
@@ -98,6 +98,7 @@ void GameModel::ParseProfileDataToModel() {
   LevelUser = profile.Level;
   ExpUser = profile.Exp;
   HighestResult = profile.HighestResult;
+  if (!profile.UserName.empty()) UserName = profile.UserName;
   if (profile.ListIdsBg.size() >= ListBackGroundPref.size()) ListBackGroundPref = profile.ListIdsBg;
   if (profile.ListIdsCardFace.size() >= ListCardFacePref.size()) ListCardFacePref = profile.ListIdsCardFace;
   Log::Info(" COmpare data id bg: " + std::to_string(profile.IdBgSelected));

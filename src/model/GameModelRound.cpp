@@ -57,17 +57,41 @@ void GameModel::ApplyTierRow(const MapData& map, const std::vector<TierData>& ro
   CaculatePlayerTier();
 }
 
+// A won game was counted at its win (RecordWonGame). A daily challenge
+// belongs to no tier: leaving it moves no tier score. Leaving ends the game's
+// kind; a daily challenge's start sets it again after the leave.
 void GameModel::AddGainTierCurrentMap(const MapData& currentMap) {
-  ApplyTierRow(currentMap, currentMap.ListTierGain);
-  SetTotalDealPlayed(SaturatingAdd(TotalDealPlayed(), 1));
+  if (!IsDailyChallenge) ApplyTierRow(currentMap, currentMap.ListTierGain);
+  IsDailyChallenge = false;
+  IsReplayGame = false;
   SaveProfileAfterGame();
 }
 
 void GameModel::AddLossTierCurrentMap(const MapData& currentMap) {
-  ApplyTierRow(currentMap, currentMap.ListTierLoss);
+  if (!IsDailyChallenge) ApplyTierRow(currentMap, currentMap.ListTierLoss);
   LosingGame();
   SetTotalDealPlayed(SaturatingAdd(TotalDealPlayed(), 1));
+  if (Board.MyResult.Moves > 0) Profile().Statistics.RecordLoss(IsDailyChallenge ? 0 : currentMap.LevelTier);
+  IsDailyChallenge = false;
+  IsReplayGame = false;
   SaveProfileAfterGame();
+}
+
+void GameModel::RecordWonGame(std::int32_t finalScore, const ResultData& result) {
+  SetTotalDealPlayed(SaturatingAdd(TotalDealPlayed(), 1));
+  Profile().Statistics.RecordWin(IsDailyChallenge ? 0 : Board.CurrentMapData.LevelTier, result.Time, result.Moves,
+                                 finalScore);
+  RankPointsOfWin = RankPointsForCurrentGameKind();
+}
+
+std::int32_t GameModel::RankPointsForCurrentGameKind() const {
+  if (!IsDailyChallenge) return kRankPointsPerWin;
+  return kRankPointsPerWin * FeatureGame::POINT_DAILY_CHALLENGE / FeatureGame::POINT_RANDOM_DEAL;
+}
+
+void GameModel::SetUserName(const std::string& name) {
+  UserName = name;
+  Profile().UserName = name;
 }
 
 void GameModel::UpdateHighestResult(std::int32_t finalScore, const ResultData& result) {

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/TierData.h"
 #include "model/Date.h"
 #include "model/GoalPickup.h"
 #include "model/MineRankData.h"
+#include "model/PlayStatistics.h"
 #include "core/ResultData.h"
 #include "core/SettingData.h"
 #include "model/ThemeProfileData.h"
@@ -41,6 +43,9 @@ struct ProfileData {
   std::optional<MineRankData> MineRank;
   std::int32_t IndexHighestTier = 0;
   std::optional<std::vector<TierData>> ListTierData;
+  // Added later: files written before them read the initial values.
+  std::string UserName;  // the name sent with scores; empty: not chosen yet
+  PlayStatistics Statistics;
 
   // Id of the entry at IndexHighestTier; 1 when there is no such entry.
   std::int32_t GetTierPlayer() const;

@@ -23,9 +23,13 @@ FREECELL_JSON_RECORD(ResultData, PlayScore, Time, Moves)
 FREECELL_JSON_RECORD(ThemeProfileData, Id, IsNew)
 FREECELL_JSON_RECORD(GoalPickup, Id, Status, Data)
 FREECELL_JSON_RECORD(MineRankData, Rank, CurrentProgress)
+FREECELL_JSON_RECORD(StatisticsLine, GamesPlayed, GamesWon, CurrentWinStreak, BestWinStreak, BestTime, TotalWinTime,
+                     FewestMoves, TotalWinMoves, BestScore)
+FREECELL_JSON_RECORD(PlayStatistics, Overall, ListTier)
 FREECELL_JSON_RECORD(ProfileData, TimePlayedGame, TotalTrophy, WinStreak, ScoreLeaderboard, Level, Exp, Year, Month,
                      Day, IdBgSelected, IdCardFaceSelected, IdCardBackSelected, SettingData, HighestResult, ListIdsBg,
-                     ListIdsCardFace, ListIdsCardBack, ListGoalPickup, MineRank, IndexHighestTier, ListTierData)
+                     ListIdsCardFace, ListIdsCardBack, ListGoalPickup, MineRank, IndexHighestTier, ListTierData,
+                     UserName, Statistics)
 FREECELL_JSON_RECORD(ProfileSync, TimePlayedGame, TotalTrophy, ScoreLeaderboard, Level, WinStreak, Exp, ListTierData,
                      ListGoalId, MineRank)
 

@@ -12,7 +12,8 @@ ProfileService::ProfileService(const std::filesystem::path& dataFolder, Preferen
     : preferences_(preferences),
       delaySaver_([this] { ForceSave(); }),
       localPersistentService_(FilePaths::In(dataFolder, FilePaths::Profile), true,
-                              FilePaths::In(dataFolder, FilePaths::Profile_backup)) {
+                              FilePaths::In(dataFolder, FilePaths::Profile_backup)),
+      dailyChallengeStore_(dataFolder) {
   try {
     localPersistentService_.Load();
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/DailyChallenge.h"
+#include "model/DailyChallengeStore.h"
 #include "model/ProfileJson.h"
 #include "persistence/DelaySaver.h"
 #include "persistence/LocalPersistentService.h"
@@ -39,15 +40,19 @@ class ProfileService {
   void KeepCopy();
   // Asks for a deferred save.
   void Save() { delaySaver_.DelaySave(); }
-  // The calendar is not stored; this only drops a pending deferred save.
-  void ForceSaveDailyChallenge() { delaySaver_.CancelCurrentDelaySaveIfAny(); }
+  // Writes the daily-challenge calendar now (the profile keeps its own
+  // pending save: dropping it would lose what it was to write).
+  bool ForceSaveDailyChallenge() { return dailyChallengeStore_.Save(_dailyChallengeYear); }
 
   ProfileData& profile() { return localPersistentService_.Get(); }
   const ProfileData& profile() const { return localPersistentService_.Get(); }
 
   DataChallengeYear& DailyChallengeYear() { return _dailyChallengeYear; }
-  // Fills the year record with the twelve months of `currentYear`.
+  // Fills the year record with the twelve months of `currentYear` (not written).
   void CreateDataChallenge(std::int32_t currentYear) { _dailyChallengeYear = CreateChallengeYear(currentYear); }
+  // The stored calendar as it must be on `today` (created, or rolled over
+  // at a new year, and then written).
+  void LoadDailyChallenge(const Date& today) { _dailyChallengeYear = dailyChallengeStore_.Load(today); }
 
   DelaySaver& delaySaver() { return delaySaver_; }
   const DelaySaver& delaySaver() const { return delaySaver_; }
@@ -56,6 +61,7 @@ class ProfileService {
   PreferencesStore& preferences_;
   DelaySaver delaySaver_;
   LocalPersistentService<ProfileData> localPersistentService_;
+  DailyChallengeStore dailyChallengeStore_;
   DataChallengeYear _dailyChallengeYear;
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "config/ConfigManager.h"
 #include "model/ProfileJson.h"
 #include "persistence/PreferenceKeys.h"
@@ -16,6 +17,24 @@ namespace {
 std::chrono::year_month_day ToCalendar(const Date& d) {
   return std::chrono::year{d.Year} / std::chrono::month{static_cast<unsigned>(d.Month)} /
          std::chrono::day{static_cast<unsigned>(d.Day)};
+}
+
+// Trimmed; none when it is no plain one-line name.
+std::optional<std::string> CleanUserName(const std::string& name, std::size_t maxCharacters) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  const std::string trimmed = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (!IsValidUtf8(trimmed)) return std::nullopt;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(trimmed[i]);
+    if (byte < 0x20 || byte == 0x7F) return std::nullopt;
+    // C1 controls (U+0080..U+009F) are 0xC2 0x80..0x9F.
+    if (byte == 0xC2 && i + 1 < trimmed.size() && static_cast<unsigned char>(trimmed[i + 1]) < 0xA0) return std::nullopt;
+    if ((byte & 0xC0) != 0x80) ++characters;
+  }
+  if (characters > maxCharacters) return std::nullopt;
+  return trimmed;
 }
 
 }  // namespace
@@ -46,6 +65,12 @@ void ProgressionController::RequestCheckRankUp() {
 // ---- The result popup ----------------------------------------------------------
 
 void ProgressionController::RequestRecordWin(std::int32_t finalScore, const ResultData& result) {
+  model_.RecordWonGame(finalScore, result);
+  if (model_.IsDailyChallenge) {
+    // A day may have turned since the deal began: the window follows it first.
+    model_.RefreshDailyChallenge();
+    RequestUnlockDataDailyChallenge(model_.DateTimeSelected);
+  }
   model_.WinNewGame();
   model_.UpdateHighestResult(finalScore, result);
   model_.RaiseScoreLeaderboard(finalScore);
@@ -55,7 +80,7 @@ void ProgressionController::RequestRecordWin(std::int32_t finalScore, const Resu
 }
 
 std::optional<RankData> ProgressionController::RequestCloseResult() {
-  auto gained = model_.AddPointRank(kRankPointsPerWin);
+  auto gained = model_.AddPointRank(model_.RankPointsOfWin);
   if (gained) ports_.Popups.ShowRatingPopup();
   RequestReloadNewRank();
   return gained;
@@ -149,8 +174,48 @@ void ProgressionController::RequestUnlockDataDailyChallenge(const Date& date) {
   RequestUnlockBackgroundWithTrophy();
   events_.OnUnlockDailyChallenge.Raise(ToCalendar(date));
   if (!month.IsCompleted && month.TotalUnlocked >= FeatureGame::MAX_DAILY_CHALLENGE) month.CompleteDailyChallenge();
+  if (month.IsCompleted && !month.IsRewarded) {
+    month.RewardItem();
+    model_.AddTrophy(kMonthRewardTrophies);
+    RequestUnlockBackgroundWithTrophy();
+  }
   model_.StoreChallengeMonth(month);
+  model_.SaveDataDailyChallenge();
   model_.SaveProfileLater();
+}
+
+bool ProgressionController::RequestPlayDailyChallenge(GameController& controller, const Date& day, bool isWin) {
+  const DataChallenge* cell = model_.FindChallengeDay(day);
+  if (cell == nullptr || DateToTicks(day) > DateToTicks(model_.Dates().Today())) {
+    Log::Warning("The daily challenge of " + DayKey(day) + " cannot be played today");
+    return false;
+  }
+  const std::optional<std::string> path = model_.GetDailyChallengeDealPath(day);
+  if (!path) {
+    Log::Error("The daily-challenge calendar has no deal for " + DayKey(day) + "; check DailyChallengeConfig");
+    return false;
+  }
+  const bool replay = cell->IsUnlocked;
+  if (!controller.RequestLoadGamePlayWithFile(*path, isWin)) return false;
+  // After the leave, which ended the left game's kind.
+  model_.IsDailyChallenge = true;
+  model_.IsReplayGame = replay;
+  model_.DateTimeSelected = day;
+  return true;
+}
+
+// ---- The leaderboard name -----------------------------------------------------
+
+bool ProgressionController::RequestChangeUserName(const std::string& name) {
+  const std::optional<std::string> clean = CleanUserName(name, kMaxUserNameCharacters);
+  if (!clean) {
+    Log::Warning("A name must be 1 to " + std::to_string(kMaxUserNameCharacters) +
+                 " characters of plain text; the name is kept");
+    return false;
+  }
+  model_.SetUserName(*clean);
+  model_.SaveProfileAfterGame();
+  return true;
 }
 
 // ---- Profile and start-up -------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ControllerEvents.h"
+#include "core/GameController.h"
 #include "model/GameModel.h"
 
 namespace freecell {
@@ -43,7 +44,7 @@ class ProgressionController {
   // The result popup closed: the win's rank points (the experience banner).
   // Opens the rating popup on a rank-up, then publishes the rank.
   std::optional<RankData> RequestCloseResult();
-  static constexpr std::int32_t kRankPointsPerWin = 100;
+  static constexpr std::int32_t kRankPointsPerWin = GameModel::kRankPointsPerWin;
 
   // ---- Goals
   std::vector<GoalPickup>& GetListGoalPickup() { return model_.ListGoalPickup(); }
@@ -63,6 +64,21 @@ class ProgressionController {
 
   // ---- Daily challenges
   void RequestUnlockDataDailyChallenge(const Date& date);
+  // A completed month (20 days) rewards this many trophies more, once.
+  static constexpr std::int32_t kMonthRewardTrophies = 5;
+  // Starts the deal of `day` (today or an earlier day of the window; an
+  // unlocked day is played again as a replay) as a daily-challenge game,
+  // leaving the current game (won or not). False, with nothing changed, for
+  // a day outside the window or ahead of today, or a deal that cannot be read.
+  bool RequestPlayDailyChallenge(GameController& controller, const Date& day, bool isWin);
+
+  // ---- The leaderboard name
+  static constexpr std::size_t kMaxUserNameCharacters = 16;
+  // Keeps `name` (spaces around it trimmed) as the name sent with scores and
+  // saves it; false, with the name unchanged, for an empty name, one longer
+  // than kMaxUserNameCharacters, or one holding control characters or
+  // broken UTF-8.
+  bool RequestChangeUserName(const std::string& name);
 
   // ---- Profile and start-up
   // Start-up step 1 and 2: the player's id, then the local load.

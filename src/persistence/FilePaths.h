@@ -10,7 +10,7 @@ namespace freecell {
 struct FilePaths {
   static constexpr std::string_view Profile = "/1f0e92198362183612836123873126";
   static constexpr std::string_view Profile_backup = "/1f0e92198362183612836123873126_bk";
-  // Reserved for the daily-challenge record; nothing writes it yet.
+  // The daily-challenge calendar of the year, encrypted like the profile.
   static constexpr std::string_view DailyChallenge = "/1f0e92198362183612836123873126_123456";
   static constexpr std::string_view DailyChallenge_backup = DailyChallenge;
   // The preferences store (integers under text keys), plain JSON.

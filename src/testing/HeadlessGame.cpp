@@ -15,7 +15,7 @@ HeadlessGame::HeadlessGame(const DealTable* deals, const TextSource* texts, std:
         ports.Pool = &view_;
         ports.Sound = &view_;
         ports.Popups = model.Popups != nullptr ? model.Popups : &services_;
-        ports.Ads = &services_;
+        ports.Ads = model.Ads != nullptr ? model.Ads : &services_;
         ports.Analytics = &services_;
         ports.Preferences = &services_;
         ports.IdleClock = &services_;

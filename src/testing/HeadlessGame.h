@@ -26,6 +26,7 @@ struct HeadlessModel {
   ProgressionPort* Progression = nullptr;
   GoalCounterPort* Goals = nullptr;
   PopupPort* Popups = nullptr;
+  AdsPort* Ads = nullptr;
 };
 
 class HeadlessGame {

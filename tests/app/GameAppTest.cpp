@@ -23,6 +23,7 @@
 #include "model/ProfileService.h"
 #include "persistence/PreferencesStore.h"
 #include "popups/exit/PopupExitGame.h"
+#include "popups/framework/PopupController.h"
 #include "popups/framework/PopupManager.h"
 #include "popups/setting/PopupSetting.h"
 #include "support/TempFolder.h"
@@ -142,6 +143,34 @@ TEST(GameAppTest, DesktopKeysUndoHintAndDealAgain) {
   world.h.PressKey(engine::Key::NewDeal);
   world.h.Advance(3.0f);
   EXPECT_NE(board.Controller().Board().CurrentMapData.MapId, deal) << "N deals another";
+}
+
+// Under an open popup the board's keys do nothing: N does not deal under the
+// play menu, H shows no hint behind it, Ctrl+Z undoes nothing.
+TEST(GameAppTest, DesktopKeysDoNothingUnderAnOpenPopup) {
+  testing::TempFolder folder;
+  AppWorld world(folder.Path());
+  board::BoardGame& board = world.app->Board();
+  PutTheRulesAway(world);
+  for (board::CardView* card : board.Pool().ListCardViewUsing()) {
+    if (!board.Controller().IsCanDragCard(card->Id) || card->StackedCard() != nullptr) continue;
+    board.Gestures().Tap(card->Id);
+    world.h.Advance(0.6f);
+    if (!board.Controller().Tools().ListStepData().empty()) break;
+  }
+  ASSERT_EQ(board.Controller().Tools().ListStepData().size(), 1u);
+  world.app->PopupRequests().RequestShowPopupPlay();
+  world.h.Advance(kShown);
+  ASSERT_EQ(world.app->Popups().TotalPopupOnStack(), 1);
+  const std::string deal = board.Controller().Board().CurrentMapData.MapId;
+  for (engine::Key key : {engine::Key::NewDeal, engine::Key::Hint, engine::Key::Undo}) {
+    world.h.PressKey(key);
+    world.h.Advance(0.6f);
+  }
+  EXPECT_EQ(board.Controller().Board().CurrentMapData.MapId, deal);
+  EXPECT_FALSE(board.Hints().IsShowingHint());
+  EXPECT_EQ(board.Controller().Tools().ListStepData().size(), 1u);
+  EXPECT_EQ(world.app->Popups().TotalPopupOnStack(), 1) << "the menu is still open";
 }
 
 namespace fs = std::filesystem;

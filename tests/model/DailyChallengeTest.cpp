@@ -103,18 +103,21 @@ TEST_F(DailyChallengeUnlockTest, TheTwentiethDayCompletesTheMonth) {
   EXPECT_FALSE(world.M().ListDataChallengeMonth[1].IsCompleted);
   world.P().RequestUnlockDataDailyChallenge({2024, 3, 20});
   EXPECT_TRUE(world.M().ListDataChallengeMonth[1].IsCompleted);
+  EXPECT_TRUE(world.M().ListDataChallengeMonth[1].IsRewarded);
+  EXPECT_EQ(world.M().TotalTrophy(), 20 + ProgressionController::kMonthRewardTrophies) << "the month's reward";
   world.P().RequestUnlockDataDailyChallenge({2024, 3, 21});
   EXPECT_TRUE(world.M().ListDataChallengeMonth[1].IsCompleted);
   EXPECT_EQ(world.M().ListDataChallengeMonth[1].TotalUnlocked, 21);
-  EXPECT_EQ(world.M().TotalTrophy(), 21);
+  EXPECT_EQ(world.M().TotalTrophy(), 21 + ProgressionController::kMonthRewardTrophies) << "rewarded once";
 }
 
-TEST_F(DailyChallengeUnlockTest, ANewPlayerHasNoWindowAndUnlocksNothing) {
+TEST_F(DailyChallengeUnlockTest, ANewPlayerHasTheWindowFromTheFirstRun) {
   testing::ModelWorld fresh;
   fresh.P().GetProfileSynceLocal();
-  EXPECT_TRUE(fresh.M().ListDataChallengeMonth.empty());
+  ASSERT_TRUE(fresh.M().IsNewUser);
+  ASSERT_EQ(fresh.M().ListDataChallengeMonth.size(), 2u);
   fresh.P().RequestUnlockDataDailyChallenge({2024, 3, 2});
-  EXPECT_EQ(fresh.M().TotalTrophy(), 0);
+  EXPECT_EQ(fresh.M().TotalTrophy(), 1);
 }
 
 TEST_F(DailyChallengeUnlockTest, ADayMapsToItsDealFile) {

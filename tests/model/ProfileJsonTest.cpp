@@ -43,6 +43,8 @@ ProfileData SampleProfile() {
   p.MineRank = MineRankData{RankData{2, "Card Player", 1000}, 120};
   p.IndexHighestTier = 1;
   p.ListTierData = std::vector<TierData>{{1, 0.5f}, {2, 2.25f}, {3, 0.1f}, {4, 0.0f}, {5, -1.0f}};
+  p.UserName = "Ann";
+  p.Statistics.RecordWin(0, 95.5, 88, 1234);
   return p;
 }
 
@@ -53,7 +55,7 @@ TEST(ProfileJsonTest, ProfileMembersAreTheFieldsInOrder) {
                                       "Year", "Month", "Day", "IdBgSelected", "IdCardFaceSelected",
                                       "IdCardBackSelected", "SettingData", "HighestResult", "ListIdsBg",
                                       "ListIdsCardFace", "ListIdsCardBack", "ListGoalPickup", "MineRank",
-                                      "IndexHighestTier", "ListTierData"}));
+                                      "IndexHighestTier", "ListTierData", "UserName", "Statistics"}));
   EXPECT_EQ(MemberNames(j["SettingData"]),
             (std::vector<std::string>{"IsSoundEffOn", "IsCardHightLightOn", "IsEmptyTableauOn",
                                       "IsHighlightNextCardOn", "IsAutoHintOn", "IsAutoCollectGoals", "Orientation",
@@ -81,7 +83,9 @@ TEST(ProfileJsonTest, ProfileValuesAreWrittenAsStored) {
             R"("Progress":{"ProgressRequire":3.0},"BonusGoal":40}},{"Id":99,"Status":2,"Data":null}],)"
             R"("MineRank":{"Rank":{"Id":2,"Title":"Card Player","ScoreRequire":1000},"CurrentProgress":120},)"
             R"("IndexHighestTier":1,"ListTierData":[{"Id":1,"Score":0.5},{"Id":2,"Score":2.25},)"
-            R"({"Id":3,"Score":0.1},{"Id":4,"Score":0.0},{"Id":5,"Score":-1.0}]})");
+            R"({"Id":3,"Score":0.1},{"Id":4,"Score":0.0},{"Id":5,"Score":-1.0}],"UserName":"Ann",)"
+            R"("Statistics":{"Overall":{"GamesPlayed":1,"GamesWon":1,"CurrentWinStreak":1,"BestWinStreak":1,)"
+            R"("BestTime":95.5,"TotalWinTime":95.5,"FewestMoves":88,"TotalWinMoves":88,"BestScore":1234},"ListTier":[]}})");
 }
 
 TEST(ProfileJsonTest, AnEmptyRecordWritesNullForWhatItLacks) {

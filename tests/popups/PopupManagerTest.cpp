@@ -30,12 +30,13 @@ TEST(PopupTableTest, TypesKeepTheirFixedValuesAndNames) {
                {PopupType::Popup_Notifcation, -32760, "Popup_Notifcation"},
                {PopupType::Popup_Setting_Landsape, -32752, "Popup_Setting_Landsape"},
                {PopupType::Popup_Autocomplete, -32749, "Popup_Autocomplete"},
-               {PopupType::Popup_Exit, -32745, "Popup_Exit"}};
+               {PopupType::Popup_Exit, -32745, "Popup_Exit"},
+               {PopupType::Popup_Statistics, -32744, "Popup_Statistics"}};
   for (const auto& c : cases) {
     EXPECT_EQ(static_cast<int>(c.type), c.value) << c.name;
     EXPECT_STREQ(NameOf(c.type), c.name);
   }
-  EXPECT_STREQ(NameOf(static_cast<PopupType>(-32744)), "?");
+  EXPECT_STREQ(NameOf(static_cast<PopupType>(-32743)), "?");
   static_assert(sizeof(PopupType) == 2);
 }
 
@@ -46,10 +47,12 @@ TEST(PopupTableTest, TheGameMakesThePopupsItHasAndFadesThemOut) {
     EXPECT_EQ(item.AnimDissapear, TypeAnim::FadeOut) << NameOf(item.popupType);
     EXPECT_TRUE(item.Make) << NameOf(item.popupType);
   }
-  EXPECT_EQ(made, (std::vector<PopupType>{PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Setting,
-                                          PopupType::Popup_Theme, PopupType::Popup_Rating, PopupType::Popup_HowToPlay,
-                                          PopupType::Popup_Autocomplete, PopupType::Popup_Play,
-                                          PopupType::Popup_SelectLevel, PopupType::Popup_Goal, PopupType::Popup_Exit}));
+  EXPECT_EQ(made, (std::vector<PopupType>{
+                      PopupType::MessageBox, PopupType::Popup_Result, PopupType::Popup_Setting, PopupType::Popup_Theme,
+                      PopupType::Popup_DailyChallenge, PopupType::Popup_Rating, PopupType::Popup_Leaderboard,
+                      PopupType::Popup_EditName, PopupType::Popup_HowToPlay, PopupType::Popup_Autocomplete,
+                      PopupType::Popup_Play, PopupType::Popup_SelectLevel, PopupType::Popup_Goal,
+                      PopupType::Popup_Exit, PopupType::Popup_Statistics}));
 }
 
 class PopupManagerTest : public ::testing::Test {

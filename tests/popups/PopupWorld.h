@@ -114,6 +114,7 @@ class PopupWorld {
     PopupContext context = PopupContext::ForBoard(*game, *model, *progression, *requests, sprites.get());
     context.Banner = &banner;
     context.Review = &review;
+    context.Privacy = &privacy;
     context.Quit = [this] { ++quits; };
     manager->Build(context, std::move(items));
     manager->AttachBlockPannel(game->Controller().OnBlockPannel);
@@ -204,6 +205,16 @@ class PopupWorld {
   RecordingOnlinePort online;
   ScriptedBanner banner;
   RecordingReview review;
+  // The player's analytics choice, as the app keeps it.
+  struct Privacy final : PrivacyPort {
+    bool on = true;
+    int changes = 0;
+    bool IsAnalyticsOn() const override { return on; }
+    void SetAnalyticsOn(bool value) override {
+      on = value;
+      ++changes;
+    }
+  } privacy;
   int quits = 0;  // the exit popup's EXIT
   PopupManager* manager = nullptr;
   std::unique_ptr<PopupController> requests;

@@ -77,6 +77,26 @@ TEST_P(SettingsShapeTest, EverySwitchTappedTwiceQuicklyEndsAsTheLastEventLeftIt)
   }
 }
 
+TEST_P(SettingsShapeTest, TheAnalyticsSwitchShowsAndChangesThePlayersChoice) {
+  w.privacy.on = false;
+  PopupSetting& s = OpenSettings(w);
+  ui::Toggle& shown = *s.Shown().List.Analytics;
+  // Its row, below the game's switches, scrolled into view.
+  s.Shown().List.Scroll->SetOffset(5 * 150.0f);
+  w.h.Frame();
+  EXPECT_FALSE(shown.IsOn()) << "the mark starts from the player's choice";
+  EXPECT_FALSE(s.Potrait().List.Analytics->IsOn());
+  EXPECT_FALSE(s.Landscape().List.Analytics->IsOn());
+  w.h.Tap(&shown.GetNode());
+  EXPECT_TRUE(w.privacy.on);
+  EXPECT_TRUE(s.Potrait().List.Analytics->IsOn());
+  EXPECT_TRUE(s.Landscape().List.Analytics->IsOn());
+  w.h.Tap(&shown.GetNode());
+  EXPECT_FALSE(w.privacy.on);
+  EXPECT_FALSE(shown.IsOn());
+  EXPECT_EQ(w.privacy.changes, 2);
+}
+
 TEST_P(SettingsShapeTest, TheMarksFollowTheControllersEventsNotTheTaps) {
   PopupSetting& s = OpenSettings(w);
   for (std::size_t i = 0; i < kSettingToggles.size(); ++i) {

@@ -4,6 +4,11 @@
 
 namespace freecell::app {
 
+void OfflineAds::RequestAds() {
+  ++adRequests_;
+  Log::Info("Ads requested: this build has no ad network, nothing loads");
+}
+
 void OfflineAds::RequestShowIntersitialAds(std::function<void()> onClosed) {
   Log::Info("Interstitial ad: this build has no ad network, none loads; the game goes on");
   if (onClosed) onClosed();

@@ -9,6 +9,9 @@ namespace freecell::app {
 
 class OfflineAds final : public AdsPort, public popups::BannerAdsPort {
  public:
+  // Start-up asks for the first interstitial and the banner: none loads.
+  void RequestAds();
+  int AdRequests() const { return adRequests_; }
   void RequestShowIntersitialAds(std::function<void()> onClosed) override;
 
   void RequestShowBanner(std::function<void()> onShown, std::function<void()> onFailed) override;
@@ -19,6 +22,7 @@ class OfflineAds final : public AdsPort, public popups::BannerAdsPort {
  private:
   Event<> onBannerLoadCompleted_;  // never raised
   bool bannerLogged_ = false;
+  int adRequests_ = 0;
 };
 
 }  // namespace freecell::app

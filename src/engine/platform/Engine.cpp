@@ -44,6 +44,8 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
     case SDLK_h: return Key::Hint;
     case SDLK_n: return Key::NewDeal;
     case SDLK_F11: return Key::Fullscreen;
+    case SDLK_F3: return Key::FrameTime;
+    case SDLK_F12: return Key::DeveloperPanel;
     case SDLK_RETURN: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
     case SDLK_LEFT: return Key::Left;

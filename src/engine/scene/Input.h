@@ -36,7 +36,9 @@ class Scene;
 
 // Rotate is F2 or Ctrl+R; the desktop shortcuts: Undo Ctrl+Z, Hint H,
 // NewDeal N, Fullscreen F11; Digit0 the 0 key (a developer shortcut).
-enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Undo, Hint, NewDeal, Fullscreen, Digit0, Other };
+enum class Key { Back, Rotate, Enter, Space, Left, Right, Up, Down, Backspace, Undo, Hint, NewDeal, Fullscreen, Digit0,
+                 FrameTime, DeveloperPanel,  // F3, F12: the developer overlay and panel
+                 Other };
 enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
 
 struct PointerEvent {

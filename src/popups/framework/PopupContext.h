@@ -28,7 +28,9 @@ namespace freecell::popups {
 class PopupManager;
 class PopupController;
 class BannerAdsPort;
+class LeaderboardPort;
 class ReviewPort;
+class PrivacyPort;
 
 struct PopupContext {
   PopupManager* Manager = nullptr;
@@ -45,6 +47,9 @@ struct PopupContext {
   // The app's services (null or empty where a test does without them).
   BannerAdsPort* Banner = nullptr;
   ReviewPort* Review = nullptr;
+  // The online best scores; none: the game is offline.
+  LeaderboardPort* Leaderboard = nullptr;
+  PrivacyPort* Privacy = nullptr;  // the analytics switch; none: the row is greyed
   // Leaves the game; the app saves the profile on the way out.
   std::function<void()> Quit;
   // The banner ad's height in layout units once it shows (none: 0).

@@ -158,6 +158,49 @@ void PopupController::RequestHidePopupExit() {
   Hide();
 }
 
+// ---- daily challenges, statistics and the leaderboard ----------------------------------
+
+// The window is brought up to today first: the calendar may be opened on a
+// later day (or year) than the one the game started on.
+void PopupController::RequestShowPopupDailyChallenge() {
+  GameModel* model = manager_.Context().Model;
+  if (model == nullptr) {
+    ShowPaused(PopupType::Popup_DailyChallenge);
+    return;
+  }
+  model->RefreshDailyChallenge();
+  ShowPaused(PopupType::Popup_DailyChallenge, {model->ListDataChallengeMonth, model->Dates().Today()});
+}
+
+void PopupController::RequestHidePopupDailyChallenge() {
+  Hide();
+  SetPaused(false);
+}
+
+void PopupController::RequestShowPopupStatistics() {
+  GameModel* model = manager_.Context().Model;
+  ShowPaused(PopupType::Popup_Statistics, model ? PopupData{model->Profile().Statistics} : PopupData{});
+}
+
+void PopupController::RequestHidePopupStatistics() {
+  Hide();
+  SetPaused(false);
+}
+
+void PopupController::RequestShowPopupLeaderboard() { ShowPaused(PopupType::Popup_Leaderboard); }
+
+void PopupController::RequestHidePopupLeaderboard() {
+  Hide();
+  SetPaused(false);
+}
+
+void PopupController::RequestShowPopupEditName() {
+  const GameModel* model = manager_.Context().Model;
+  Show(PopupType::Popup_EditName, model ? PopupData{model->UserName} : PopupData{});
+}
+
+void PopupController::RequestHidePopupEditName() { Hide(); }
+
 // ---- the untyped and the model's ------------------------------------------------------
 
 void PopupController::ShowHint(int stepMove, const std::string& info) {

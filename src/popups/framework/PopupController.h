@@ -47,6 +47,16 @@ class PopupController final : public PopupPort, public ProgressionPopupPort, pub
   void RequestHidePopupRating();
   void RequestShowPopupExit();
   void RequestHidePopupExit();
+  // From the play menu (which leaves the board paused); closing unpauses.
+  void RequestShowPopupDailyChallenge();
+  void RequestHidePopupDailyChallenge();
+  void RequestShowPopupStatistics();
+  void RequestHidePopupStatistics();
+  void RequestShowPopupLeaderboard();
+  void RequestHidePopupLeaderboard();
+  // Over the leaderboard, which stays open (and the board paused).
+  void RequestShowPopupEditName();
+  void RequestHidePopupEditName();
 
   // ---- PopupPort (the rules; they send the "how_to_play" event themselves)
   void ShowHowToPlay() override { ShowPaused(PopupType::Popup_HowToPlay); }

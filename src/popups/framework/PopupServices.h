@@ -1,6 +1,6 @@
 #pragma once
 // The services popups call besides the rules: the banner ad shown under the
-// settings, the platform's review flow and leaving the game. The app gives
+// settings, the platform's review flow, the analytics switch and leaving the game. The app gives
 // its own (a build without an ad network never has a banner); tests script
 // them.
 
@@ -27,6 +27,15 @@ class ReviewPort {
   virtual ~ReviewPort() = default;
   // The platform's rating flow (the store page on desktop).
   virtual void CallReviewGame() = 0;
+};
+
+// The player's choice on analytics (the settings' switch). Off: the game
+// keeps and sends no analytics at all.
+class PrivacyPort {
+ public:
+  virtual ~PrivacyPort() = default;
+  virtual bool IsAnalyticsOn() const = 0;
+  virtual void SetAnalyticsOn(bool on) = 0;
 };
 
 }  // namespace freecell::popups

@@ -14,13 +14,13 @@
   X(Popup_Menu,               -32764, NoTemplate,        0, FadeOut)     \
   X(Popup_Theme,              -32763, PopupTheme,        0, FadeOut)     \
   X(Popup_LevelUp,            -32762, NoTemplate,        0, FadeOut)     \
-  X(Popup_DailyChallenge,     -32761, NoTemplate,        0, FadeOut)     \
+  X(Popup_DailyChallenge,     -32761, PopupDailyChallenge, 0, FadeOut)     \
   X(Popup_Notifcation,        -32760, NoTemplate,        0, FadeOut)     \
   X(Popup_Rating,             -32759, PopupRating,       0, FadeOut)     \
   X(Popup_QuitGame,           -32758, NoTemplate,        0, FadeOut)     \
   X(Popup_Reward,             -32757, NoTemplate,        0, FadeOut)     \
-  X(Popup_Leaderboard,        -32756, NoTemplate,        0, FadeOut)     \
-  X(Popup_EditName,           -32755, NoTemplate,        0, FadeOut)     \
+  X(Popup_Leaderboard,        -32756, PopupLeaderboard,  0, FadeOut)     \
+  X(Popup_EditName,           -32755, PopupEditName,     0, FadeOut)     \
   X(Popup_HowToPlay,          -32754, PopupHowToPlay,    0, FadeOut)     \
   X(Popup_Loading_Potrait,    -32753, NoTemplate,        0, FadeOut)     \
   X(Popup_Setting_Landsape,   -32752, NoTemplate,        0, FadeOut)     \
@@ -30,4 +30,5 @@
   X(Popup_Play,               -32748, PopupPlay,         0, FadeOut)     \
   X(Popup_SelectLevel,        -32747, PopupSelectLevel,  0, FadeOut)     \
   X(Popup_Goal,               -32746, PopupGoal,         0, FadeOut)     \
-  X(Popup_Exit,               -32745, PopupExitGame,     0, FadeOut)
+  X(Popup_Exit,               -32745, PopupExitGame,     0, FadeOut)     \
+  X(Popup_Statistics,         -32744, PopupStatistics,   0, FadeOut)

@@ -4,15 +4,19 @@
 
 #include "engine/scene/Node.h"
 #include "popups/autocomplete/PopupAutoComplete.h"
+#include "popups/daily/PopupDailyChallenge.h"
+#include "popups/editname/PopupEditName.h"
 #include "popups/exit/PopupExitGame.h"
 #include "popups/framework/PopupMessageBox.h"
 #include "popups/goal/PopupGoal.h"
 #include "popups/howto/PopupHowToPlay.h"
+#include "popups/leaderboard/PopupLeaderboard.h"
 #include "popups/play/PopupPlay.h"
 #include "popups/rating/PopupRating.h"
 #include "popups/result/PopupResult.h"
 #include "popups/select/PopupSelectLevel.h"
 #include "popups/setting/PopupSetting.h"
+#include "popups/stats/PopupStatistics.h"
 #include "popups/theme/PopupTheme.h"
 
 namespace freecell::popups {

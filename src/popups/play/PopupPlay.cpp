@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "core/GameController.h"
 #include "engine/scene/TextView.h"
+#include "model/GameModel.h"
+#include "model/ProgressionController.h"
 #include "popups/framework/PopupController.h"
 #include "popups/framework/RankProgress.h"
 #include "ui/Button.h"
@@ -15,20 +17,35 @@ namespace freecell::popups {
 namespace {
 
 // The designed layouts, in layout units from the panel's centre: the
-// choices in a column in portrait, two by two in landscape.
+// choices in a column in portrait, three by three in landscape.
 struct Design {
   Vec2 panel;
   Vec2 titleAt, barAt, progressAt;
   Vec2 bar;
   Vec2 choice;
-  std::array<Vec2, 4> choices;  // new deal, replay, game number, how to play
+  // new deal, replay, game number, daily challenge, leaderboard, statistics, how to play
+  std::array<Vec2, 7> choices;
   Vec2 close, closeAt;
 };
 
-constexpr Design kPotrait{{920, 1320}, {0, 430}, {0, 330}, {0, 265}, {640, 44}, {700, 130},
-                          {{{0, 120}, {0, -40}, {0, -200}, {0, -360}}}, {320, 110}, {0, -540}};
-constexpr Design kLandscape{{1460, 880}, {0, 250}, {0, 165}, {0, 105}, {700, 44}, {600, 130},
-                            {{{-330, -20}, {330, -20}, {-330, -180}, {330, -180}}}, {320, 110}, {0, -340}};
+constexpr Design kPotrait{{920, 1700},
+                          {0, 620},
+                          {0, 520},
+                          {0, 455},
+                          {640, 44},
+                          {700, 118},
+                          {{{0, 320}, {0, 182}, {0, 44}, {0, -94}, {0, -232}, {0, -370}, {0, -508}}},
+                          {320, 110},
+                          {0, -690}};
+constexpr Design kLandscape{{1640, 960},
+                            {0, 300},
+                            {0, 215},
+                            {0, 155},
+                            {700, 44},
+                            {490, 120},
+                            {{{-515, 20}, {0, 20}, {515, 20}, {-515, -135}, {0, -135}, {515, -135}, {-257, -290}}},
+                            {490, 120},
+                            {257, -290}};
 constexpr float kTitleFont = 56.0f;
 constexpr float kProgressFont = 40.0f;
 constexpr float kTextWidth = 700.0f;
@@ -58,7 +75,13 @@ void PopupPlay::Build(Layout& layout, bool portrait) {
   layout.Replay = &AddButton(panel, "BtnReplay", kind, "REPLAY", d.choice, d.choices[1], [this] { ClickReplay(); });
   layout.SelectLevel = &AddButton(panel, "BtnSelectLevel", kind, "GAME NUMBER", d.choice, d.choices[2],
                                   [this] { ClickSelectLevel(); });
-  layout.HowToPlay = &AddButton(panel, "BtnHowToPlay", kind, "HOW TO PLAY", d.choice, d.choices[3],
+  layout.DailyChallenge = &AddButton(panel, "BtnDailyChallenge", kind, "DAILY CHALLENGE", d.choice, d.choices[3],
+                                     [this] { ClickDailyChallenge(); });
+  layout.Leaderboard = &AddButton(panel, "BtnLeaderboard", kind, "LEADERBOARD", d.choice, d.choices[4],
+                                  [this] { ClickLeaderboard(); });
+  layout.Statistics = &AddButton(panel, "BtnStatistics", kind, "STATISTICS", d.choice, d.choices[5],
+                                 [this] { ClickStatistics(); });
+  layout.HowToPlay = &AddButton(panel, "BtnHowToPlay", kind, "HOW TO PLAY", d.choice, d.choices[6],
                                 [this] { ClickHowToPlay(); });
   layout.Close = &AddButton(panel, "BtnClose", kind, "CLOSE", d.close, d.closeAt, [this] { ClickClose(); });
 }
@@ -102,8 +125,16 @@ bool PopupPlay::ClickNewDeal() {
   return Choose(false, [this] { Context().Controller->RequestLoadNewDeal(_isWinGame); });
 }
 
+// A daily challenge is replayed from its own deal, as the same day's game.
 bool PopupPlay::ClickReplay() {
-  return Choose(false, [this] { Context().Controller->RequestReplay(_isWinGame); });
+  return Choose(false, [this] {
+    const PopupContext& c = Context();
+    if (c.Model != nullptr && c.Model->IsDailyChallenge && c.Progression != nullptr &&
+        c.Progression->RequestPlayDailyChallenge(*c.Controller, c.Model->DateTimeSelected, _isWinGame)) {
+      return;
+    }
+    c.Controller->RequestReplay(_isWinGame);
+  });
 }
 
 bool PopupPlay::ClickSelectLevel() {
@@ -112,6 +143,18 @@ bool PopupPlay::ClickSelectLevel() {
 
 bool PopupPlay::ClickHowToPlay() {
   return Choose(true, [this] { Context().Controller->RequestShowPopupHowToPlay(); });
+}
+
+bool PopupPlay::ClickDailyChallenge() {
+  return Choose(true, [this] { Context().Requests->RequestShowPopupDailyChallenge(); });
+}
+
+bool PopupPlay::ClickLeaderboard() {
+  return Choose(true, [this] { Context().Requests->RequestShowPopupLeaderboard(); });
+}
+
+bool PopupPlay::ClickStatistics() {
+  return Choose(true, [this] { Context().Requests->RequestShowPopupStatistics(); });
 }
 
 bool PopupPlay::ClickClose() { return Choose(false, [] {}); }

@@ -1,7 +1,7 @@
 #pragma once
 // The play menu, from the board's Play button: the player's rank with its
-// progress, and NEW DEAL, REPLAY, GAME NUMBER (the deal-number popup), HOW
-// TO PLAY and CLOSE. A choice's follow-up runs once the menu has finished
+// progress, and NEW DEAL, REPLAY, GAME NUMBER (the deal-number popup), DAILY
+// CHALLENGE, LEADERBOARD, STATISTICS, HOW TO PLAY and CLOSE. A choice's follow-up runs once the menu has finished
 // closing; the board stays paused when another popup follows.
 //
 // Opened with [the profile's MineRankData].
@@ -34,6 +34,9 @@ class PopupPlay final : public PopupBase {
     ui::Button* NewDeal = nullptr;
     ui::Button* Replay = nullptr;
     ui::Button* SelectLevel = nullptr;
+    ui::Button* DailyChallenge = nullptr;
+    ui::Button* Leaderboard = nullptr;
+    ui::Button* Statistics = nullptr;
     ui::Button* HowToPlay = nullptr;
     ui::Button* Close = nullptr;
   };
@@ -47,6 +50,9 @@ class PopupPlay final : public PopupBase {
   bool ClickNewDeal();
   bool ClickReplay();
   bool ClickSelectLevel();
+  bool ClickDailyChallenge();
+  bool ClickLeaderboard();
+  bool ClickStatistics();
   bool ClickHowToPlay();
   bool ClickClose();
 

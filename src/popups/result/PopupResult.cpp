@@ -140,7 +140,7 @@ bool PopupResult::ClickNewDeal() {
 void PopupResult::OnCustomHide() {
   DetachOrientation();
   const PopupContext& c = Context();
-  if (c.Model != nullptr) c.Manager->PopupExp().ShowExpPopup(c.Model->MineRank(), kRankPoints, {0, 0});
+  if (c.Model != nullptr) c.Manager->PopupExp().ShowExpPopup(c.Model->MineRank(), c.Model->RankPointsOfWin, {0, 0});
   GetNode().SetActive(false);
 }
 

@@ -27,7 +27,6 @@ class PopupResult final : public PopupBase {
  public:
   static constexpr float kCountUpSeconds = 0.5f;
   static constexpr int kBonusDividend = ScoreGame::TIME_ADD_WHEN_FINISH;
-  static constexpr int kRankPoints = 100;  // handed to the experience banner
 
   // The numbers shown once counted up.
   static int BonusScore(double seconds);

@@ -46,6 +46,7 @@ void PopupSetting::OnCustomAwake() {
       OnClick(*l.List.FreeCells[i], [this, i] { ClickFreeCell(kFreeCells[i]); });
     }
     OnClick(*l.List.Customize, [this] { ClickCustomize(); });
+    OnClick(*l.List.Analytics, [this] { ClickAnalytics(); });
   }
 }
 
@@ -105,6 +106,7 @@ void PopupSetting::OnCustomShow(const PopupData& data) {
   if (record == nullptr) Log::Error("Popup_Setting expects [setting data]");
   _data = record ? *record : SettingData{};
   for (std::size_t i = 0; i < kSettingToggles.size(); ++i) SetToggle(i, _data.*kSettingToggles[i].Value);
+  ShowAnalytics();
   SelectFreeCell(_data.FreecellLocation);
   SelectOrientation(_data.Orientation);
   for (Layout& l : layouts_) l.List.Scroll->SetOffset(0);
@@ -154,6 +156,14 @@ void PopupSetting::SetToggle(std::size_t index, bool isOn) {
   for (Layout& l : layouts_) l.List.Toggles[index]->SetIsOn(isOn);
 }
 
+void PopupSetting::ShowAnalytics() {
+  const PrivacyPort* privacy = Context().Privacy;
+  for (Layout& l : layouts_) {
+    l.List.Analytics->SetIsOn(privacy != nullptr && privacy->IsAnalyticsOn());
+    l.List.Analytics->SetInteractable(privacy != nullptr);
+  }
+}
+
 void PopupSetting::SelectOrientation(Orientation orientation) {
   for (Layout& l : layouts_) {
     for (std::size_t i = 0; i < std::size(kOrientations); ++i) {
@@ -173,6 +183,15 @@ void PopupSetting::SelectFreeCell(FreeCellLocation location) {
 bool PopupSetting::ClickToggle(std::size_t index) {
   if (index >= kSettingToggles.size()) return false;
   return RunGuarded([this, index] { (Context().Controller->*kSettingToggles[index].Request)(); });
+}
+
+bool PopupSetting::ClickAnalytics() {
+  PrivacyPort* privacy = Context().Privacy;
+  if (privacy == nullptr) return false;
+  return RunGuarded([this, privacy] {
+    privacy->SetAnalyticsOn(!privacy->IsAnalyticsOn());
+    ShowAnalytics();
+  });
 }
 
 bool PopupSetting::ClickOrientation(Orientation orientation) {

@@ -44,6 +44,7 @@ class PopupSetting final : public PopupBase {
   // False when the guard refused (not on top, or not yet shown).
   bool ClickBack();
   bool ClickToggle(std::size_t index);
+  bool ClickAnalytics();
   bool ClickOrientation(Orientation orientation);
   bool ClickFreeCell(FreeCellLocation location);
   bool ClickCustomize();
@@ -62,6 +63,7 @@ class PopupSetting final : public PopupBase {
   void ShortenLists(float bannerHeight);
   void FollowSettings();
   void SetToggle(std::size_t index, bool isOn);
+  void ShowAnalytics();
   void SelectOrientation(Orientation orientation);
   void SelectFreeCell(FreeCellLocation location);
 

@@ -84,20 +84,24 @@ SettingList SettingList::Create(engine::Node* parent, const ui::Skin& skin) {
   const ui::LabelStyle caption{kCaptionFont, skin.Ink, true, engine::TextAlign::Left};
   const ui::LabelStyle detail{kDetailFont, skin.Ink.WithAlpha(kDetailAlpha), false, engine::TextAlign::Left};
   float top = kEdge;
-  for (std::size_t i = 0; i < kSettingToggles.size(); ++i) {
-    const SettingToggle& t = kSettingToggles[i];
-    engine::Node* row = Row(content, t.Name, top, kToggleRow);
+  auto toggleRow = [&](const char* name, const char* captionText, const char* detailText) {
+    engine::Node* row = Row(content, name, top, kToggleRow);
     const float room = kToggle.x + kEdge;
-    LeftText(row, "Caption", t.Caption, caption, kToggleRow * 0.16f, room);
-    LeftText(row, "Detail", t.Detail, detail, -kToggleRow * 0.2f, room);
+    LeftText(row, "Caption", captionText, caption, kToggleRow * 0.16f, room);
+    LeftText(row, "Detail", detailText, detail, -kToggleRow * 0.2f, room);
     ui::Toggle& toggle = ui::Toggle::Create(row, "Toggle", skin, kToggle);
     toggle.GetNode().SetAnchor({1, 0.5f});
     toggle.GetNode().SetPivot({1, 0.5f});
     toggle.SetFlipsOnClick(false);  // the mark shows the setting, set from its change event
-    list.Toggles[i] = &toggle;
     Rule(row, skin);
     top += kToggleRow;
+    return &toggle;
+  };
+  for (std::size_t i = 0; i < kSettingToggles.size(); ++i) {
+    const SettingToggle& t = kSettingToggles[i];
+    list.Toggles[i] = toggleRow(t.Name, t.Caption, t.Detail);
   }
+  list.Analytics = toggleRow("BtnAnalytics", "SHARE USAGE DATA", "Anonymous game events help us improve the game");
   LeftText(Row(content, "ScreenHeading", top, kHeadingRow), "Caption", "SCREEN", caption, 0, 0);
   top += kHeadingRow;
   Choices<3>(Row(content, "Screen", top, kChoiceRow), skin, {"PORTRAIT", "LANDSCAPE", "AUTO"}, list.Orientations);

@@ -84,6 +84,16 @@ void DatabaseHelper::WaitUntil(std::function<bool()> condition, std::function<vo
   setup_.Scheduler->NextFrame(guard_.Wrap([this, condition, then] { WaitUntil(condition, then); }));
 }
 
+void DatabaseHelper::FreshIdToken(AnonymousAuth::TokenUse use) {
+  WaitUntil([this] { return IsDoneAuth; }, [this, use = std::move(use)] {
+    if (!IsAuthSuccess) {
+      use("");
+      return;
+    }
+    auth_.FreshToken(use);
+  });
+}
+
 LeaderboardView::Player DatabaseHelper::Player() const {
   return {model_.IdUser, PlainName(model_.UserName), model_.ScoreLeaderboard};
 }

@@ -70,6 +70,12 @@ class DatabaseHelper final : public OnlineProfilePort {
   std::vector<LeaderboardData> GetViewLeaderboardData();
   void RequestReloadDataLeaderBoard();
 
+  // ---- The account, for the player's other services (analytics)
+  // A fresh ID token once the sign-in is done; an empty one when it failed.
+  void FreshIdToken(AnonymousAuth::TokenUse use);
+  // The database refused `use`'s token as expired: a new one.
+  void RefreshIdToken(AnonymousAuth::TokenUse use) { auth_.RefreshNow(std::move(use)); }
+
   // ---- The model's port
   bool IsNetworkReachable() const override;
 

@@ -37,13 +37,15 @@ OnlineSettings OnlineSettings::FromBuild() {
   settings.AuthBase = WithoutTrailingSlash(FromEnvironment("FREECELL_ONLINE_AUTH_BASE", FREECELL_ONLINE_BASE_DEFAULT));
   settings.TokenBase = WithoutTrailingSlash(FromEnvironment("FREECELL_ONLINE_TOKEN_BASE", FREECELL_ONLINE_BASE_DEFAULT));
   settings.DbBase = WithoutTrailingSlash(FromEnvironment("FREECELL_ONLINE_DB_BASE", FREECELL_ONLINE_BASE_DEFAULT));
+  settings.EventsBase =
+      WithoutTrailingSlash(FromEnvironment("FREECELL_ONLINE_EVENTS_BASE", FREECELL_ONLINE_BASE_DEFAULT));
   settings.ApiKey = FromEnvironment("FREECELL_API_KEY", FREECELL_API_KEY_DEFAULT);
   return settings;
 }
 
 OnlineSettings OnlineSettings::WithServer(const std::string& base) const {
   OnlineSettings settings = *this;
-  settings.AuthBase = settings.TokenBase = settings.DbBase = WithoutTrailingSlash(base);
+  settings.AuthBase = settings.TokenBase = settings.DbBase = settings.EventsBase = WithoutTrailingSlash(base);
   return settings;
 }
 

@@ -116,6 +116,7 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
   };
 
   while (static_cast<int>(deals_.size()) < total) {
+    if (settings_.Cancel != nullptr && settings_.Cancel->load()) break;
     std::optional<CandidateResult> result;
     {
       std::unique_lock lock(mutex);

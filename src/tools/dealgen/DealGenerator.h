@@ -3,6 +3,7 @@
 // random stream); candidate shuffle c always uses the stream (seed, c) and accepted deals are
 // numbered in candidate order, so a seed gives the same deals whatever the number of workers.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ struct GeneratorSettings {
   int Workers = 0;           // 0: every core
   bool WriteFiles = true;    // solution files and the statistics table
   bool RequireWinnable = false;  // the exact judge (DealSolver::RequireWinnable)
+  // Set from another thread, it ends the run early with the deals made so far.
+  const std::atomic<bool>* Cancel = nullptr;
 };
 
 struct GeneratorProgress {

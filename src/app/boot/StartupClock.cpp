@@ -1,0 +1,45 @@
+#include "app/boot/StartupClock.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/boot/BootGame.h"
+#include "base/Log.h"
+#include "core/GameController.h"
+#include "engine/platform/Engine.h"
+
+namespace freecell::app {
+
+namespace {
+double Since(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+}  // namespace
+
+StartupClock::StartupClock(engine::Engine& engine, GameApp& game, const BootGame& boot,
+                           std::chrono::steady_clock::time_point launched, double firstFrameSeconds,
+                           bool quitWhenPlayable)
+    : engine_(engine), game_(game), boot_(boot), launched_(launched), firstFrame_(firstFrameSeconds),
+      built_(Since(launched)), quit_(quitWhenPlayable) {
+  onUpdate_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float) { Check(); });
+}
+
+void StartupClock::Check() {
+  if (boot_.GetState() != BootGame::State::Deactivated || !game_.Board().Controller().Board().IsMenuLoadCompleted) {
+    return;
+  }
+  const double playable = Since(launched_);
+  char line[200];
+  std::snprintf(line, sizeof line, "Start-up: first frame %.3f s, board built %.3f s, board playable %.3f s",
+                firstFrame_, built_, playable);
+  Log::Info(line);
+  if (quit_) {
+    std::printf("first_frame_s=%.3f board_built_s=%.3f playable_s=%.3f\n", firstFrame_, built_, playable);
+    std::fflush(stdout);
+    engine_.Quit();
+  }
+  onUpdate_.Reset();
+}
+
+}  // namespace freecell::app

@@ -1,0 +1,122 @@
+// The game on its platform services: the house interstitial over
+// everything, swallowing taps until it is closed; the banner under the
+// settings; the game's own events reaching our server with the account's
+// token; and a build with ads off never showing one.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "TestServer.h"
+#include "app/GameApp.h"
+#include "engine/platform/Headless.h"
+#include "popups/framework/PopupController.h"
+#include "popups/framework/PopupManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/HouseAdNetwork.h"
+#include "services/ads/HouseAdView.h"
+#include "services/analytics/TrackingLog.h"
+#include "support/TempFolder.h"
+#include "ui/Button.h"
+
+namespace freecell::app {
+namespace {
+
+using server::testing::Engine;
+using server::testing::TestServer;
+
+GameAppOptions Options(const std::filesystem::path& folder, bool ads) {
+  GameAppOptions options;
+  options.DataFolder = "data";
+  options.PrivateFolder = folder;
+  options.RandomSeed = 3;
+  options.Ads = ads;
+  return options;
+}
+
+TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+  testing::TempFolder folder;
+  engine::HeadlessHarness h;
+  GameApp game(h.GetEngine(), Options(folder.Path(), true));
+  game.Start();
+  h.Advance(2.0f);
+  services::AdsManager* ads = game.Ads();
+  ASSERT_NE(ads, nullptr);
+  auto* view = dynamic_cast<services::HouseAdView*>(ads->InterstitialView());
+  ASSERT_TRUE(view != nullptr && view->IsLoaded()) << "the house interstitial loads from the shipped table";
+
+  int completed = 0;
+  ads->RequestShowIntersitialAds([&completed] { ++completed; });
+  h.Advance(0.5f);
+  const int popups = game.Popups().TotalPopupOnStack();
+  h.Tap(Vec2{0, -700});  // the board's bottom bar, under the veil
+  h.Tap(&view->CloseButton()->GetNode());
+  h.Advance(0.5f);
+  EXPECT_EQ(game.Popups().TotalPopupOnStack(), popups) << "the veil swallows taps meant for the board";
+  EXPECT_EQ(completed, 0) << "the close button waits for its countdown";
+  h.Advance(static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds));
+  h.Tap(&view->CloseButton()->GetNode());
+  h.Advance(0.5f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(view->Root() != nullptr && view->Root()->ActiveInTree());
+}
+
+TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
+  testing::TempFolder folder;
+  engine::HeadlessHarness h;
+  GameApp game(h.GetEngine(), Options(folder.Path(), true));
+  game.Start();
+  h.Advance(2.0f);
+  game.PopupRequests().RequestShowPoupSetting();
+  h.Advance(1.0f);
+  services::AdView* banner = game.Ads()->BannerView(services::BannerOrientation::Portrait);
+  ASSERT_NE(banner, nullptr);
+  auto* house = dynamic_cast<services::HouseAdView*>(banner);
+  ASSERT_TRUE(house && house->Root());
+  EXPECT_TRUE(house->Root()->ActiveInTree());
+  EXPECT_FLOAT_EQ(game.Ads()->GetHeightBanner(), services::HouseAdNetwork::kBannerHeight);
+  game.PopupRequests().RequestHidePopupSetting();
+  game.Ads()->RequestHideBanner();
+  h.Advance(1.0f);
+  EXPECT_FALSE(house->Root()->ActiveInTree());
+}
+
+TEST(ServicesWiringTest, WithAdsOffTheGameHasNoAdAtAll) {
+  testing::TempFolder folder;
+  engine::HeadlessHarness h;
+  GameApp game(h.GetEngine(), Options(folder.Path(), false));
+  game.Start();
+  h.Advance(2.0f);
+  EXPECT_EQ(game.Ads(), nullptr);
+  EXPECT_EQ(game.HouseAds(), nullptr);
+}
+
+TEST(ServicesWiringTest, TheGamesEventsReachTheServerUnderThePlayersAccount) {
+  TestServer server(Engine::Sqlite);
+  testing::TempFolder folder;
+  engine::HeadlessHarness h;
+  GameAppOptions options = Options(folder.Path(), false);
+  services::OnlineSettings online = services::OnlineSettings{}.WithServer(server.Base());
+  online.ApiKey = TestServer::kApiKey;
+  online.ConnectTimeoutMs = 500;
+  online.TotalTimeoutMs = 1500;
+  options.Online = online;
+  GameApp game(h.GetEngine(), options);
+  game.Start();
+  auto stored = [&] {
+    const auto rows = server.Inspect()->Query("SELECT COUNT(*) FROM events WHERE name = 'how_to_play'");
+    return rows[0][0].value_or("0") != "0";
+  };
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!stored() && std::chrono::steady_clock::now() < giveUp) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(stored()) << "the rules shown over a new player's first deal are an event";
+  const auto owners = server.Inspect()->Query("SELECT COUNT(DISTINCT uid) FROM events");
+  EXPECT_EQ(owners[0][0], "1");
+  EXPECT_TRUE(std::filesystem::exists(game.Tracking().Attribution().Path()));
+}
+
+}  // namespace
+}  // namespace freecell::app
