@@ -1,7 +1,8 @@
 // The loop's idle frames: with nothing live no frame runs and nothing is
 // presented; a tween, a frame-by-frame routine, a timed wait, a delayed call,
 // input, a post from another thread and RequestFrameAfter each bring frames
-// back when they are due, and time asleep is counted in full. A frame that
+// back when they are due (a live frame is followed by one more), and time
+// asleep is counted in full. A frame that
 // would draw what is on screen already presents nothing.
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(IdleFrameTest, ATweenRunsEveryFrameUntilItEnds) {
 TEST_F(IdleFrameTest, TimedWaitsWakeTheLoopWhenDueAndCountTheTimeAsleep) {
   bool called = false;
   h_.GetEngine().Delays().DelayAction(0.5f, [&] { called = true; });
-  h_.Frame();  // the call's one frame
+  h_.Frames(2);  // the call's one frame, and the one after any live frame
   const double start = h_.Time();
   EXPECT_EQ(During(0.45f).first, 0u);
   EXPECT_FALSE(called);
@@ -82,10 +83,10 @@ TEST_F(IdleFrameTest, RequestsInputAndPostsWakeIt) {
   EXPECT_EQ(During(0.1f).first, 1u);
 
   h_.GetEngine().GetInput().PushKey(Key::Other);
-  EXPECT_EQ(During(0.02f).first, 1u) << "queued input";
+  EXPECT_EQ(During(0.04f).first, 2u) << "queued input, and one frame more to see what it changed";
 
   std::thread([this] { h_.GetEngine().Delays().Post([] {}); }).join();
-  EXPECT_EQ(During(0.02f).first, 1u) << "a call posted by a thread";
+  EXPECT_EQ(During(0.04f).first, 2u) << "a call posted by a thread, and one more";
   EXPECT_EQ(During(1.0f).first, 0u);
 }
 

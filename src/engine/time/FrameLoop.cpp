@@ -75,8 +75,11 @@ void FrameLoop::RunFrame() {
     if (timed != kNever) slept = std::max(0.0, timed - clock_.FrameSourceTime());
   }
   skippedSinceFrame_ = false;
-  clock_.BeginFrame(slept);
+  // A frame where something was live is followed by one more: what a tween's
+  // end or a call changed is seen by the per-frame checks that run before them.
   frameRequested_ = false;
+  const bool live = NextWake().now;
+  clock_.BeginFrame(slept);
   // This frame answers every timed request already due; later ones stand.
   if (requestedAt_ <= clock_.SourceNow() + 1e-9) requestedAt_ = kNever;
 
@@ -118,6 +121,8 @@ void FrameLoop::RunFrame() {
 
   // 10. deletion
   scene_->FlushDestroyed();
+
+  if (live) frameRequested_ = true;
 
 }
 
