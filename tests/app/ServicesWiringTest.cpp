@@ -56,7 +56,8 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
   EXPECT_EQ(completed, 0) << "the close button waits for its countdown";
   h.Advance(static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds));
   h.Tap(&view->CloseButton()->GetNode());
-  h.Advance(0.5f);
+  // Past the completion, before the next interstitial replaces this view.
+  h.Advance((services::AdsManager::kCompleteAfterCloseSeconds + services::AdsManager::kReloadAfterCloseSeconds) / 2);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(view->Root() != nullptr && view->Root()->ActiveInTree());
 }
