@@ -1,6 +1,6 @@
 #pragma once
-// Frame CPU times summed up the same way by every benchmark: mean, the 95th
-// percentile and the worst frame, in milliseconds of process CPU time.
+// Frame CPU times summed up the same way by every benchmark: mean, median,
+// the 95th percentile and the worst frame, in milliseconds of process CPU time.
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
@@ -12,7 +12,7 @@ namespace freecell::bench {
 inline double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 struct FrameFigures {
-  double mean = 0, p95 = 0, max = 0;
+  double mean = 0, median = 0, p95 = 0, max = 0;
   std::size_t frames = 0;
 };
 
@@ -22,6 +22,7 @@ inline FrameFigures Summarise(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   f.frames = ms.size();
   f.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+  f.median = ms[ms.size() / 2];
   f.p95 = ms[static_cast<std::size_t>(0.95 * static_cast<double>(ms.size() - 1))];
   f.max = ms.back();
   return f;

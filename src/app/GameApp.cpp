@@ -8,6 +8,7 @@
 
 #include "app/AppLife.h"
 #include "app/boot/BootGame.h"
+#include "app/boot/LoadingMenuGate.h"
 #ifdef FREECELL_DEVELOPER
 #include "app/devtools/FPSDisplay.h"
 #include "app/devtools/ToolsPanel.h"
@@ -222,7 +223,13 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   popups_ = &popupNode->Add<popups::PopupManager>();
   popupRequests_ = std::make_unique<popups::PopupController>(*popups_, *analytics);
   setup.Popups = popupRequests_.get();
-  setup.Menus = popupRequests_.get();
+  auto loading = [] {
+    const BootGame* boot = BootGame::Instance();
+    return boot != nullptr && boot->IsShown();
+  };
+  menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
+  popups_->SetBackKeyHeld(loading);
+  setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
   GameModel* model = model_.get();
@@ -291,6 +298,7 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     std::optional<SavedGame> game = savedGame_->Read();
     if (!game) return false;
     resumer_->Begin(*game);
+    if (game->DailyChallengeDay) progression_->RequestResumeDailyChallenge(*game->DailyChallengeDay);
     return true;
   };
   board_->Screen().OnBoardReady = [this] {
@@ -373,8 +381,9 @@ GameApp::~GameApp() {
   fps_.reset();
   engineEvents_.clear();
   life_.reset();
-  // The ads' views live on their canvas: they go first.
-  adsManager_.reset();
+  // The ads' views live on their canvas: they go first. The manager itself
+  // stays until the board (whose rules hold it as their ads port) has gone.
+  if (adsManager_) adsManager_->Detach();
   houseAds_.reset();
   if (adsCanvas_ != nullptr) adsCanvas_->Destroy();
   services::LocalNotification::SetScheduler(nullptr);
@@ -463,6 +472,7 @@ void GameApp::RequestAds() {
 
 bool GameApp::IsBoardBare() const {
   if (popups_->TotalPopupOnStack() > 0 || resumer_->IsResuming()) return false;
+  if (adsManager_ && adsManager_->IsInterstitialShowing()) return false;
 #ifdef FREECELL_DEVELOPER
   if (tools_ && (tools_->IsShown() || tools_->IsPlayingSolution())) return false;
 #endif
@@ -495,6 +505,7 @@ void GameApp::SaveGameInProgress() {
   GameController& controller = board_->Controller();
   savedSteps_ = controller.Tools().ListStepData();
   if (std::optional<SavedGame> game = SavedGame::Capture(controller.Board(), savedSteps_)) {
+    if (model_->IsDailyChallenge) game->DailyChallengeDay = model_->DateTimeSelected;
     savedGame_->Write(*game);
   } else {
     savedGame_->Remove();

@@ -60,6 +60,7 @@ namespace freecell::app {
 
 class AppLife;
 class FPSDisplay;
+class LoadingMenuGate;
 class ToolsPanel;
 class GameResumer;
 class OfflineAds;
@@ -120,7 +121,7 @@ class GameApp {
   // The first interstitial and the banner (after the sign-in's answer).
   void RequestAds();
   // True while nothing sits over the bare board: no popup, no playback of a
-  // kept game or of the developer panel's solution, no loading screen.
+  // kept game or of the developer panel's solution, no interstitial ad, no loading screen.
   bool IsBoardBare() const;
   // Developer builds: the panel (F12) and the frame-time overlay (F3); null otherwise.
   ToolsPanel* Tools() const { return tools_.get(); }
@@ -187,6 +188,7 @@ class GameApp {
   popups::PopupManager* popups_ = nullptr;
   engine::Node* popupCanvas_ = nullptr;
   std::unique_ptr<popups::PopupController> popupRequests_;
+  std::unique_ptr<LoadingMenuGate> menuGate_;  // the board's menus, held while loading
   std::unique_ptr<board::BoardGame> board_;
   std::unique_ptr<cinematics::BoardCinematics> cinematics_;
   std::unique_ptr<OfflineProfileStore> offline_;

@@ -217,6 +217,7 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   freecell::ProfileSync& GetProfileSyncLocal();
   // False only when the write failed (logged); while "ForceDeleteProfile" is
   // set, or before any load, nothing is written and that is no failure.
+  // With isSaveDataChallenge the calendar is written too.
   bool SaveProfileUser(bool isSaveDataChallenge);
   // A game ended (won, or left): its progress is written at once, so a crash
   // or a kill later loses none of it. Nothing before a profile is loaded.

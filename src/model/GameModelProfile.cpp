@@ -148,13 +148,14 @@ freecell::ProfileSync& GameModel::GetProfileSyncLocal() {
   return *ProfileSync;
 }
 
-bool GameModel::SaveProfileUser(bool /*isSaveDataChallenge*/) {
+bool GameModel::SaveProfileUser(bool isSaveDataChallenge) {
   Log::Info("Save profile now");
   if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) return true;
   if (!profileService_) {
     Log::Warning("Save profile skipped: no profile has been loaded");
     return true;
   }
+  if (isSaveDataChallenge) SaveDataDailyChallenge();
   StoreCacheInProfile();
   return profileService_->ForceSaveProfile();
 }

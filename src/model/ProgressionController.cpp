@@ -204,6 +204,13 @@ bool ProgressionController::RequestPlayDailyChallenge(GameController& controller
   return true;
 }
 
+void ProgressionController::RequestResumeDailyChallenge(const Date& day) {
+  const DataChallenge* cell = model_.FindChallengeDay(day);
+  model_.IsDailyChallenge = true;
+  model_.IsReplayGame = cell != nullptr && cell->IsUnlocked;
+  model_.DateTimeSelected = day;
+}
+
 // ---- The leaderboard name -----------------------------------------------------
 
 bool ProgressionController::RequestChangeUserName(const std::string& name) {

@@ -71,6 +71,10 @@ class ProgressionController {
   // leaving the current game (won or not). False, with nothing changed, for
   // a day outside the window or ahead of today, or a deal that cannot be read.
   bool RequestPlayDailyChallenge(GameController& controller, const Date& day, bool isWin);
+  // A daily challenge kept from the last run is on the board again: it is
+  // that day's game once more (its win unlocks the day while the day is in
+  // the window).
+  void RequestResumeDailyChallenge(const Date& day);
 
   // ---- The leaderboard name
   static constexpr std::size_t kMaxUserNameCharacters = 16;

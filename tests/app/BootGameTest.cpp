@@ -25,6 +25,7 @@
 #include "model/GameModel.h"
 #include "model/ProfileJson.h"
 #include "persistence/PreferenceKeys.h"
+#include "popups/framework/PopupManager.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
 
@@ -416,8 +417,11 @@ TEST(BootGameAppTest, TheLoadingScreenCoversTheBoardAndItsKeysUntilItHasGone) {
   // The loading screen draws last, over the board's canvases made after it.
   engine::Node* canvas = game.boot.Root()->Parent();
   EXPECT_EQ(canvas->SiblingIndex(), static_cast<int>(canvas->Parent()->ChildCount()) - 1);
+  // Back would ask to leave under the loading screen: it waits for the board.
+  game.h.PressKey(engine::Key::Back);
   game.h.Advance(kToPlayable);
   EXPECT_FALSE(game.boot.IsShown());
+  EXPECT_EQ(game.app->Popups().TotalPopupOnStack(), 1) << "the rules of a first game, and no exit question";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "board/views/CardView.h"
 #include "core/CardGestures.h"
 #include "core/GameController.h"
+#include "model/GameModel.h"
+#include "model/ProgressionController.h"
 #include "engine/platform/Headless.h"
 #include "persistence/PreferencesStore.h"
 #include "support/TempFolder.h"
@@ -127,6 +129,34 @@ struct DamagedCase {
 };
 
 class DamagedSavedGameTest : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST(ResumeGameTest, ADailyChallengeLeftMidGameComesBackAsThatDaysChallenge) {
+  testing::TempFolder folder;
+  Date today;
+  std::string deal;
+  std::vector<std::vector<int>> before;
+  {
+    GameRun run(folder.Path(), 5);
+    GameModel& model = run.app->Model();
+    today = model.Dates().Today();
+    ASSERT_TRUE(run.app->Progression().RequestPlayDailyChallenge(run.Controller(), today, false));
+    run.h.Advance(3.0f);
+    deal = model.Board.CurrentMapData.MapId;
+    ASSERT_EQ(deal.rfind("DailyChallenge_", 0), 0u) << deal;
+    run.Play(3);
+    ASSERT_GE(run.Controller().Tools().ListStepData().size(), 3u);
+    before = Layout(model.Board.DeckData);
+    run.app->Save();
+  }
+  GameRun again(folder.Path(), 6);
+  again.h.Advance(3.0f);  // the kept moves are played again
+  GameModel& model = again.app->Model();
+  EXPECT_EQ(model.Board.CurrentMapData.MapId, deal);
+  EXPECT_TRUE(model.IsDailyChallenge);
+  EXPECT_FALSE(model.IsReplayGame);
+  EXPECT_EQ(model.DateTimeSelected, today);
+  EXPECT_EQ(Layout(model.Board.DeckData), before);
+}
 
 TEST_P(DamagedSavedGameTest, IsKeptAsideAndANewDealStarts) {
   testing::TempFolder folder;

@@ -56,10 +56,14 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
   EXPECT_EQ(completed, 0) << "the close button waits for its countdown";
   h.Advance(static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds));
   h.Tap(&view->CloseButton()->GetNode());
-  // Past the completion, before the next interstitial replaces this view.
-  h.Advance((services::AdsManager::kCompleteAfterCloseSeconds + services::AdsManager::kReloadAfterCloseSeconds) / 2);
+  h.Advance(0.2f);  // the deal goes on 0.1 s after the close; the next ad loads later
   EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(ads->IsInterstitialShowing());
   EXPECT_FALSE(view->Root() != nullptr && view->Root()->ActiveInTree());
+  h.Advance(1.0f);  // the closed one is replaced: the view above is gone now
+  auto* next = dynamic_cast<services::HouseAdView*>(ads->InterstitialView());
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->Root() != nullptr && next->Root()->ActiveInTree());
 }
 
 TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/platform/Headless.h"
@@ -94,6 +95,53 @@ TEST_F(RenderTest, SlicedPictureKeepsItsCornersAndFilledPictureShowsAFraction) {
   frame = h_.Capture();
   EXPECT_FALSE(Near(frame.At(190, 480), Color{16, 80, 48, 255}));  // inside the first quarter
   EXPECT_TRUE(Near(frame.At(300, 480), Color{16, 80, 48, 255}));   // background beyond it
+}
+
+// The software renderer draws a scaled picture through a scratch copy the
+// first frame, keeps a copy (the tint baked in) from the second, modulates
+// the kept copy while it fades and copies an opaque picture unblended: every
+// way must give the same pixels, turned or not.
+TEST_F(RenderTest, ScaledTintedFadedAndTurnedPicturesLookTheSameEveryFrame) {
+  Image opaque(40, 40, Color::White());
+  Image ring(40, 40, Color::Clear());
+  for (int y = 0; y < 40; ++y)
+    for (int x = 10; x < 30; ++x) ring.Set(x, y, Color{255, 255, 255, 200});
+  Node* back = canvas_->CreateChild("Back");
+  back->SetSize({1080, 1920});
+  back->Add<ImageView>(Sprite::FromImage(opaque, "opaque"), Color{40, 80, 120, 255});
+  Node* band = canvas_->CreateChild("Band");
+  band->SetSize({400, 400});  // 200 x 200 pixels from 40 x 40: scaled
+  auto& image = band->Add<ImageView>(Sprite::FromImage(ring, "band"), Color{255, 200, 100, 150});
+  // Behind the band's middle: the background; through it: the tinted band over it.
+  const Color behind{40, 80, 120, 255};
+  const float a = 200.0f / 255.0f * 150.0f / 255.0f;
+  const auto over = [&](float r, float g, float b, float alpha) {
+    return Color{static_cast<std::uint8_t>(std::lround(r * alpha + behind.r * (1 - alpha))),
+                 static_cast<std::uint8_t>(std::lround(g * alpha + behind.g * (1 - alpha))),
+                 static_cast<std::uint8_t>(std::lround(b * alpha + behind.b * (1 - alpha))), 255};
+  };
+  const Color expected = over(255, 200, 100, a);
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const Image shot = h_.Capture();
+    EXPECT_TRUE(Near(shot.At(10, 10), behind));
+    EXPECT_TRUE(Near(shot.At(270, 480), expected, 4));
+    EXPECT_TRUE(Near(shot.At(190, 480), behind));  // left of the band: clear
+  }
+  // A fade: a new alpha each frame over the kept copy.
+  for (const std::uint8_t alpha : {120, 90, 60}) {
+    SCOPED_TRACE(alpha);
+    image.SetColor(Color{255, 200, 100, alpha});
+    const Image shot = h_.Capture();
+    EXPECT_TRUE(Near(shot.At(270, 480), over(255, 200, 100, 200.0f / 255.0f * alpha / 255.0f), 4));
+  }
+  // Turned a quarter: the band now runs across.
+  band->SetRotation(90.0f);
+  for (int frame = 0; frame < 2; ++frame) {
+    const Image shot = h_.Capture();
+    EXPECT_TRUE(Near(shot.At(270, 480), over(255, 200, 100, 200.0f / 255.0f * 60 / 255.0f), 4));
+    EXPECT_TRUE(Near(shot.At(270, 400), behind));  // above the band: clear
+  }
 }
 
 TEST_F(RenderTest, TextDrawsInsideItsRectangle) {

@@ -60,6 +60,47 @@ TEST_F(HintAndOfferTest, TheNoticeTakesTheLayoutOfTheBoardsOrientationWhileItSho
   EXPECT_FALSE(notice.Potrait().Root->ActiveSelf());
 }
 
+// A long column can reach the notice's place: it moves up out of the way of
+// the hinted card, in either orientation, and comes back when nothing is in
+// the way.
+TEST_F(HintAndOfferTest, TheNoticeKeepsClearOfTheHintedCard) {
+  PopupHintNotify& notice = w.manager->PopupNotifyHint();
+  const Rect screen = notice.GetNode().WorldBounds();
+  // A card-sized area centred at a share of the screen's height from the bottom.
+  const auto cardAt = [&](float height) {
+    return Rect::FromCenter({screen.Center().x, screen.y + height * screen.height},
+                            {screen.width * 0.06f, screen.height * 0.1f});
+  };
+  const auto landscape = [&] {
+    w.game->Orientations().SetCurrentOrientation(board::OrientationDetectManager::kScreenLandscape);
+    w.C().NotifyOnOrientationChange(Orientation::LANDSCAPE);
+  };
+  struct Case {
+    const char* name;
+    bool portrait;
+    std::vector<float> cards;  // the hinted card where it lies and where it goes
+    float expected;
+  };
+  const Case cases[] = {
+      {"portrait, nothing in the way", true, {0.8f}, 0.3f},
+      {"portrait, the card under the notice", true, {0.3f, 0.9f}, 0.5f},
+      {"portrait, the card and its place below the middle", true, {0.3f, 0.5f}, 0.7f},
+      {"landscape, nothing in the way", false, {0.6f}, 0.19f},
+      {"landscape, the card under the notice", false, {0.2f, 0.9f}, 0.45f},
+      {"landscape, everywhere: stays put", false, {0.19f, 0.45f, 0.7f}, 0.19f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.portrait) landscape();
+    std::vector<Rect> areas;
+    for (const float h : c.cards) areas.push_back(cardAt(h));
+    w.requests->ShowHint(1, "MOVE 1 OF 2", areas);
+    const auto& layout = c.portrait ? notice.Potrait() : notice.Landscape();
+    EXPECT_TRUE(layout.Root->ActiveSelf());
+    EXPECT_FLOAT_EQ(notice.Height(layout), c.expected);
+  }
+}
+
 TEST_F(HintAndOfferTest, TheOfferIgnoresButtonsUntilShownThenCancelsOrCompletes) {
   w.C().RequestShowPopupAutoComplete();
   auto& offer = *static_cast<PopupAutoComplete*>(w.manager->GetPopupOnTopStack());

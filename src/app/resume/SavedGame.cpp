@@ -66,7 +66,7 @@ DeckData SavedGame::DealtDeck() const {
 std::string SavedGame::ToJson() const {
   Json steps = Json::array();
   for (const StepData& s : Steps) steps.push_back(StepToJson(s));
-  return Json{{"version", kVersion},
+  Json game{{"version", kVersion},
               {"piles", DealtPiles},
               {"steps", steps},
               {"level", Map.Level},
@@ -75,8 +75,9 @@ std::string SavedGame::ToJson() const {
               {"realScore", RealScore},
               {"score", PlayScore},
               {"moves", Moves},
-              {"seconds", Seconds}}
-      .dump();
+              {"seconds", Seconds}};
+  if (DailyChallengeDay) game["daily"] = {DailyChallengeDay->Year, DailyChallengeDay->Month, DailyChallengeDay->Day};
+  return game.dump();
 }
 
 std::optional<SavedGame> SavedGame::FromJson(const std::string& text, std::string* whyNot) {
@@ -103,6 +104,12 @@ std::optional<SavedGame> SavedGame::FromJson(const std::string& text, std::strin
     game.PlayScore = j.at("score").get<int>();
     game.Moves = j.at("moves").get<int>();
     game.Seconds = j.at("seconds").get<float>();
+    // Absent in files of ordinary deals (and in those written before daily challenges).
+    if (const auto daily = j.find("daily"); daily != j.end()) {
+      const auto day = daily->get<std::vector<int>>();
+      if (day.size() != 3 || !IsValidDate(Date{day[0], day[1], day[2]})) throw std::runtime_error("not a day");
+      game.DailyChallengeDay = Date{day[0], day[1], day[2]};
+    }
     return game;
   } catch (const std::exception& error) {
     if (whyNot) *whyNot = error.what();

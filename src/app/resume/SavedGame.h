@@ -9,6 +9,7 @@
 
 #include "config/MapData.h"
 #include "core/StepData.h"
+#include "model/Date.h"
 
 namespace freecell {
 class BoardState;
@@ -26,6 +27,8 @@ struct SavedGame {
   int PlayScore = 0;
   int Moves = 0;
   float Seconds = 0.0f;
+  // The day of the daily challenge being played; none for another deal.
+  std::optional<Date> DailyChallengeDay;
 
   // Nothing when there is nothing worth keeping (no move yet, or the game is won).
   static std::optional<SavedGame> Capture(const BoardState& board, const std::vector<StepData>& history);

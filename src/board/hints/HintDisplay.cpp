@@ -154,7 +154,13 @@ engine::Routine HintDisplay::HintRoutine(std::vector<HintData> hints, std::funct
                           tweenFadeHintObj_ = Tweens().Fade(frameImage, 0.0f, kFadeSeconds).SetEase(engine::Ease::OutCirc);
                         });
     if (PopupPort* popups = Popups()) {
-      popups->ShowHint(i + 1, "MOVE " + std::to_string(i + 1) + " OF " + std::to_string(total));
+      // The notice keeps clear of the card (and its run) where it lies and where it goes.
+      const Rect frame = objHintFx_->WorldBounds();
+      const Vec2 inset = objHintFx_->WorldScale() * glow;  // the card itself, not its glow
+      const Rect from{frame.x + inset.x, frame.y + inset.y, frame.width - 2 * inset.x, frame.height - 2 * inset.y};
+      const Vec2 travel = point - cardHintFakeView_->GetNode().WorldPosition();
+      const Rect to{from.x + travel.x, from.y + travel.y, from.width, from.height};
+      popups->ShowHint(i + 1, "MOVE " + std::to_string(i + 1) + " OF " + std::to_string(total), {from, to});
     }
     co_await engine::Until{[this] { return hintStepCompleted_; }};
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "core/ResultData.h"
 
 namespace freecell {
@@ -19,6 +20,12 @@ class PopupPort {
   virtual void ShowResult(int finalScore, const ResultData& result) = 0;  // Popup_Result
   // The banner (PopupHintNotify.ShowHint).
   virtual void ShowHint(int stepMove, const std::string& info) = 0;
+  // The same, placed clear of the given areas (world units: the hinted card
+  // where it lies and where it goes) when its layout leaves room.
+  virtual void ShowHint(int stepMove, const std::string& info, const std::vector<Rect>& keepClear) {
+    (void)keepClear;
+    ShowHint(stepMove, info);
+  }
 };
 
 class AdsPort {

@@ -30,11 +30,9 @@ struct Display::Impl {
   // Clears the back buffer and draws the recorded frame into it.
   void Paint() {
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
-    painter->BeginFrame();
+    painter->BeginFrame(clear);
     frame.Replay(*painter);
-    painter->Flush();
+    painter->FinishFrame();
     SDL_RenderSetClipRect(renderer, nullptr);
   }
 
@@ -212,7 +210,6 @@ bool Display::RenderIfChanged(Scene& scene) {
   if (impl_->haveLastPicture && picture == impl_->lastPicture) return false;
   impl_->lastPicture = picture;
   impl_->haveLastPicture = true;
-  impl_->painter->BeginFrame();
   if (impl_->layer) {
     impl_->layer->Draw(impl_->frame, impl_->clear);
   } else {

@@ -207,6 +207,10 @@ void PopupController::ShowHint(int stepMove, const std::string& info) {
   manager_.PopupNotifyHint().ShowHint(stepMove, info);
 }
 
+void PopupController::ShowHint(int stepMove, const std::string& info, const std::vector<Rect>& keepClear) {
+  manager_.PopupNotifyHint().ShowHint(stepMove, info, keepClear);
+}
+
 // A press while a popup is still fading out belongs to that popup's close:
 // pressing back twice to leave a popup does not also ask to leave the game.
 void PopupController::OnBoardBackKey() {

@@ -63,6 +63,7 @@ class PopupController final : public PopupPort, public ProgressionPopupPort, pub
   void ShowAutoComplete() override { RequestShowPopupAutoComplete(); }
   void ShowResult(int finalScore, const ResultData& result) override { RequestShowPopupResult(finalScore, result); }
   void ShowHint(int stepMove, const std::string& info) override;
+  void ShowHint(int stepMove, const std::string& info, const std::vector<Rect>& keepClear) override;
 
   // ---- ProgressionPopupPort (the player model)
   void ShowRatingPopup() override { RequestShowPopupRating(); }

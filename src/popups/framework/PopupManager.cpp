@@ -201,6 +201,7 @@ bool PopupManager::IsBlocking() const { return _blockPannel->ActiveSelf(); }
 // ---- the back key --------------------------------------------------------------------
 
 PopupBase* PopupManager::BackKeyTarget() {
+  if (backKeyHeld_ && backKeyHeld_()) return nullptr;
   const std::uint64_t frame = GetClock().Frame();
   if (frame != backFrame_) {
     backFrame_ = frame;

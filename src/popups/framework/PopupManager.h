@@ -77,6 +77,9 @@ class PopupManager final : public engine::Behaviour {
   // it was when first asked this frame (null: none, the board answers).
   // So one press closes one popup whatever order the popups update in.
   PopupBase* BackKeyTarget();
+  // While this says so (the loading screen still shows) no popup takes the
+  // back key: it would close a popup the player has not seen yet.
+  void SetBackKeyHeld(std::function<bool()> held) { backKeyHeld_ = std::move(held); }
 
  protected:
   // Leaving the scene lets go of the controller (it may go first).
@@ -105,6 +108,7 @@ class PopupManager final : public engine::Behaviour {
   std::uint64_t backFrame_ = 0;
   PopupBase* backTarget_ = nullptr;
   ScopedSubscription blockPannel_;
+  std::function<bool()> backKeyHeld_;
 };
 
 }  // namespace freecell::popups

@@ -1,5 +1,7 @@
 #include "popups/hint/PopupHintNotify.h"
 
+#include <utility>
+
 #include "board/orientation/OrientationDetectManager.h"
 #include "content/SpriteManager.h"
 #include "core/GameController.h"
@@ -18,6 +20,9 @@ constexpr Vec2 kSize{960, 168};
 // The board's centre, as a share of the screen's height from its bottom.
 constexpr float kHeightPotrait = 0.3f;
 constexpr float kHeightLandscape = 0.19f;
+// Where it goes instead when the hinted card is in its way, tried in turn.
+constexpr std::array<float, 2> kOtherHeightsPotrait{0.5f, 0.7f};
+constexpr std::array<float, 2> kOtherHeightsLandscape{0.45f, 0.7f};
 constexpr float kTextInset = 110.0f;  // clear of the board's rounded, decorated ends
 constexpr float kFont = 46.0f;
 }  // namespace
@@ -58,10 +63,40 @@ void PopupHintNotify::ApplyOrientation() {
   }
   layouts_[0].Root->SetActive(portrait);
   layouts_[1].Root->SetActive(!portrait);
+  PlaceClear(layouts_[portrait ? 0 : 1], portrait);
 }
 
-void PopupHintNotify::ShowHint(int stepMove, const std::string& info) {
+float PopupHintNotify::Height(const Layout& layout) const { return layout.Root->AnchorMin().y; }
+
+void PopupHintNotify::PlaceClear(Layout& layout, bool portrait) {
+  const float first = portrait ? kHeightPotrait : kHeightLandscape;
+  const auto& others = portrait ? kOtherHeightsPotrait : kOtherHeightsLandscape;
+  // The notice's box at a height, from the screen's box it is laid over.
+  const Rect screen = GetNode().WorldBounds();
+  const Vec2 scale = GetNode().WorldScale();
+  const Vec2 size{kSize.x * scale.x, kSize.y * scale.y};
+  const auto clearAt = [&](float height) {
+    const Rect box = Rect::FromCenter({screen.Center().x, screen.y + height * screen.height}, size);
+    for (const Rect& area : keepClear_) {
+      if (box.Overlaps(area)) return false;
+    }
+    return true;
+  };
+  float height = first;
+  if (!clearAt(first)) {
+    for (const float other : others) {
+      if (clearAt(other)) {
+        height = other;
+        break;
+      }
+    }
+  }
+  layout.Root->SetAnchors({0, height}, {1, height});
+}
+
+void PopupHintNotify::ShowHint(int stepMove, const std::string& info, std::vector<Rect> keepClear) {
   info_ = info;
+  keepClear_ = std::move(keepClear);
   isEmptySlot_ = (stepMove > 0 && info == kEmptySlotText) || stepMove == 0;
   group_->SetOpacity(0.0f);
   GetNode().SetActive(true);

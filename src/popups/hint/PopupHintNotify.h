@@ -3,10 +3,15 @@
 // restarts it with the new text. It lives on screen outside the popup
 // stack and lets the pointer through to the board. Each orientation has
 // its own layout, over the open table: below the middle in portrait, near
-// the bottom bar in landscape, where the columns leave the table open.
+// the bottom bar in landscape, where the columns leave the table open. A
+// long column may still reach there: given the hinted card's areas, the
+// notice moves up to the first height that leaves them clear.
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/Geometry.h"
 
 #include "base/Event.h"
 #include "engine/scene/Behaviour.h"
@@ -36,7 +41,9 @@ class PopupHintNotify final : public engine::Behaviour {
   };
 
   void Build(PopupContext& context);
-  void ShowHint(int stepMove, const std::string& info);
+  void ShowHint(int stepMove, const std::string& info, std::vector<Rect> keepClear = {});
+  // The layout's height now, as a share of the screen's from its bottom.
+  float Height(const Layout& layout) const;
   const std::string& Info() const { return info_; }
   bool IsEmptySlot() const { return isEmptySlot_; }
   bool IsShowing() const;
@@ -50,6 +57,7 @@ class PopupHintNotify final : public engine::Behaviour {
  private:
   void BuildLayout(Layout& layout, bool portrait);
   void ApplyOrientation();
+  void PlaceClear(Layout& layout, bool portrait);
 
   PopupContext* context_ = nullptr;
   engine::OpacityGroup* group_ = nullptr;
@@ -57,6 +65,7 @@ class PopupHintNotify final : public engine::Behaviour {
   engine::TweenHandle fadeIn_, fadeOut_;
   ScopedSubscription orientation_;
   std::string info_;
+  std::vector<Rect> keepClear_;
   bool isEmptySlot_ = false;
 };
 

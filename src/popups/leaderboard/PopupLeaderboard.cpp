@@ -142,8 +142,11 @@ void PopupLeaderboard::ShowRows() {
       row.Name->SetText(data.IsMine ? shownName_ : data.Name);
       row.Score->SetText(std::to_string(data.Score));
     }
+    // Offline the player's own best still shows, being this device's.
     std::string player = shownName_.empty() ? "" : "You play as " + shownName_;
-    if (model != nullptr && state_ != State::Shown) player += "   Best score " + std::to_string(model->ScoreLeaderboard);
+    if (model != nullptr && state_ != State::Shown) {
+      player += (player.empty() ? "" : "   ") + std::string("Your best score ") + std::to_string(model->ScoreLeaderboard);
+    }
     l.Player->SetText(player);
   }
 }

@@ -30,6 +30,7 @@ struct Design {
 constexpr Design kPotrait{{940, 1460}, {136, 96}, 520, 370, 86, 10, 0, 0, 800, {320, 110}, -610, 32};
 constexpr Design kLandscape{{1640, 960}, {170, 96}, 255, 130, 86, 5, -390, 780, 700, {320, 110}, -370, 36};
 constexpr float kFont = 42.0f;
+constexpr float kCaptionInset = 10.0f;  // the caption clear of its stripe's edge
 constexpr int kRowCount = 10;
 
 const std::vector<std::string> kTabCaptions{"ALL", "TIER 1", "TIER 2", "TIER 3", "TIER 4", "TIER 5"};
@@ -61,10 +62,10 @@ void PopupStatistics::Build(Layout& layout, bool portrait) {
     const float half = d.rowWidth / 2 - 20;
     layout.Captions.push_back(&ui::AddLabel(line, "Caption", "",
                                             ui::LabelStyle{kFont, skin.Ink, false, engine::TextAlign::Left},
-                                            {-half / 2 - 20, 0}, {half + 40, kFont * 1.5f}));
+                                            {-half / 2 + kCaptionInset, 0}, {half, kFont * 1.5f}));
     layout.Values.push_back(&ui::AddLabel(line, "Value", "",
                                           ui::LabelStyle{kFont, skin.Ink, true, engine::TextAlign::Right},
-                                          {half / 2 + 20, 0}, {half - 40, kFont * 1.5f}));
+                                          {half / 2, 0}, {half, kFont * 1.5f}));
   }
   layout.Close = &AddButton(panel, "BtnClose", ui::ButtonKind::Secondary, "CLOSE", d.close, {0, d.closeY},
                             [this] { ClickClose(); });

@@ -50,10 +50,10 @@ engine::Node* Block(engine::Node* parent, const char* name, Vec2 size, Color col
 }  // namespace
 
 HouseAdView::HouseAdView(HouseAdNetwork& network, bool interstitial, AdListener listener)
-    : network_(network), interstitial_(interstitial), listener_(std::move(listener)) {}
+    : network_(network), networkAlive_(network.Alive()), interstitial_(interstitial), listener_(std::move(listener)) {}
 
 HouseAdView::~HouseAdView() {
-  if (root_ != nullptr && !network_.Alive().expired()) root_->Destroy();
+  if (root_ != nullptr && !networkAlive_.expired()) root_->Destroy();
 }
 
 void HouseAdView::Load() {

@@ -51,6 +51,7 @@ class HouseAdView final : public AdView {
   void ShowCountdown();
 
   HouseAdNetwork& network_;
+  std::weak_ptr<bool> networkAlive_;  // its canvas (and so our nodes) lives while it does
   bool interstitial_;
   AdListener listener_;
   std::unique_ptr<HouseAd> ad_;

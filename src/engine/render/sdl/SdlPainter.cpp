@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
 namespace {
@@ -19,18 +20,35 @@ struct GpuTexture final : Texture::RendererData {
   const void* owner = nullptr;
   std::uint64_t version = 0;
   std::weak_ptr<char> ownerLife;
-  // The software renderer's scaled copies (see SdlPainter::ScaledCopy), made
+  // The software renderer's scaled copies (see SdlPainter::CopyScaled), made
   // from the uploaded pixels, which are kept for them.
   std::vector<std::uint8_t> pixels;
-  std::map<std::array<int, 6>, SDL_Texture*> scaled;  // source x, y, w, h; size w, h
-  // and the angle in kTurnSteps; null: seen once, not turned yet
-  std::map<std::pair<std::array<int, 6>, int>, SDL_Texture*> turned;
+  // Source x, y, w, h; size w, h; the tint baked in (RGBA). No copy yet:
+  // seen, but not on two frames running.
+  struct Kept {
+    SDL_Texture* copy = nullptr;
+    std::uint64_t lastSeen = 0;  // the painter's frame
+    int run = 1;                 // frames running it was seen on
+    std::vector<std::uint32_t> pixels;  // the copy's, for fades and other sizes (w x h)
+    int w = 0, h = 0;
+  };
+  std::map<std::array<std::uint32_t, 7>, Kept> scaled;
+  bool opaque = false;  // every pixel at full alpha (a background)
+  // and the angle in kTurnSteps; no copy yet: not seen long enough at it
+  struct Turned {
+    SDL_Texture* copy = nullptr;
+    std::uint64_t lastSeen = 0;
+    int run = 1;
+  };
+  std::map<std::pair<std::array<int, 6>, int>, Turned> turned;
   std::size_t scaledBytes = 0;  // of both
   void DropScaled() {
     if (!ownerLife.expired()) {
-      for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy);
-      for (auto& [key, copy] : turned) {
-        if (copy) SDL_DestroyTexture(copy);
+      for (auto& [key, kept] : scaled) {
+        if (kept.copy) SDL_DestroyTexture(kept.copy);
+      }
+      for (auto& [key, kept] : turned) {
+        if (kept.copy) SDL_DestroyTexture(kept.copy);
       }
     }
     scaled.clear();
@@ -48,6 +66,11 @@ struct GpuTexture final : Texture::RendererData {
 constexpr std::size_t kScaledBytesPerTexture = 32u << 20;
 // Larger draws are scaled on each copy, as SDL does.
 constexpr int kLargestScaledCopy = 2048 * 2048;
+// A picture kept at one size is kept at another after this many frames
+// there; a turned one at its angle and size too.
+constexpr int kStillFrames = 15;
+// Sizes and tints a picture was seen at, kept or not, before all are dropped.
+constexpr std::size_t kScalesRemembered = 4096;
 // Angles closer than 1/100 of a degree share a turned copy.
 constexpr double kTurnSteps = 100.0;
 // Angles a picture was seen at, turned or not yet, before all are dropped.
@@ -92,6 +115,37 @@ std::vector<std::uint8_t> BleedTransparentEdges(const Image& image) {
 constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ABGR8888;  // the bytes of an Image
 
+constexpr std::uint32_t kNoTint = 0xFFFFFFFFu;
+
+std::uint32_t Packed(Color c) {
+  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+         static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+// Multiplies ARGB pixels by a tint as SDL's colour and alpha modulation
+// does, so that the copy blends through SDL's fast path.
+void BakeTint(std::uint32_t* pixels, std::size_t count, Color tint) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t p = pixels[i];
+    const std::uint32_t a = (p >> 24) * tint.a / 255, r = (p >> 16 & 0xFF) * tint.r / 255;
+    const std::uint32_t g = (p >> 8 & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+    pixels[i] = a << 24 | r << 16 | g << 8 | b;
+  }
+}
+
+bool AllOpaque(const Image& image) {
+  const auto& bytes = image.Bytes();
+  for (std::size_t i = 3; i < bytes.size(); i += 4) {
+    if (bytes[i] != 255) return false;
+  }
+  return !bytes.empty();
+}
+
+bool InsidePicture(const Texture& texture, const SDL_Rect& source) {
+  return source.w > 0 && source.h > 0 && source.x >= 0 && source.y >= 0 && source.x + source.w <= texture.Width() &&
+         source.y + source.h <= texture.Height();
+}
+
 std::vector<std::uint8_t> SwapRedAndBlue(std::vector<std::uint8_t> rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
   return rgba;
@@ -104,6 +158,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool software) : renderer_(render
 SdlPainter::~SdlPainter() {
   life_.reset();
   if (white_) SDL_DestroyTexture(white_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 // Flat colour that turns is a white picture tinted; it is large so that a
@@ -121,7 +176,28 @@ SDL_Texture* SdlPainter::White() {
   return white_;
 }
 
+void SdlPainter::BeginFrame(Color clear) {
+  drawCalls_ = 0;
+  ++frame_;
+  clear_ = clear;
+  clearPending_ = true;
+  if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
+}
+
+void SdlPainter::ClearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::FinishFrame() {
+  ClearIfPending();
+  Flush();
+}
+
 void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
+  if (!software_ || !texture) ClearIfPending();
   if (!software_) {
     Painter::DrawQuad(texture, corners);
     return;
@@ -168,13 +244,20 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
   // without; the fallback renderer turns pictures unfiltered.
   const bool smooth = texture ? texture->Smooth() : false;
   SDL_SetTextureScaleMode(sdlTexture, smooth && !turned ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (turned || mirrored) ClearIfPending();
   if (!turned && !mirrored) {
-    if (SDL_Texture* copy = smooth ? ScaledCopy(*texture, source, target) : nullptr) {
-      SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(copy, c.a);
-      const SDL_FRect at{target.x, target.y, std::round(target.w), std::round(target.h)};
-      SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-    } else {
+    // A picture with no transparency at all is copied, not blended.
+    const auto* gpu = texture ? dynamic_cast<const GpuTexture*>(texture->GetRendererData()) : nullptr;
+    const SDL_BlendMode mode = gpu && gpu->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // The first picture of the frame, opaque over the whole screen, makes the clear needless.
+    if (clearPending_ && mode == SDL_BLENDMODE_NONE && clips_.empty() && c.r == 255 && c.g == 255 && c.b == 255 &&
+        target.x <= 0.5f && target.y <= 0.5f && target.x + target.w >= outputW_ - 0.5f &&
+        target.y + target.h >= outputH_ - 0.5f) {
+      clearPending_ = false;
+    }
+    ClearIfPending();
+    if (!smooth || !CopyScaled(*texture, source, target, c, mode)) {
+      SDL_SetTextureBlendMode(sdlTexture, mode);
       SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
     }
   } else if (SDL_Texture* copy = texture && !mirrored ? TurnedCopy(*texture, source, target, angle) : nullptr) {
@@ -185,7 +268,8 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
     const SDL_FRect at{std::round(center.x - static_cast<float>(w) / 2), std::round(center.y - static_cast<float>(h) / 2),
                        static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-  } else {
+  } else if (!texture || mirrored || !TurnNow(*texture, source, target, angle, c)) {
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
@@ -209,6 +293,7 @@ SDL_Texture* SdlPainter::Upload(const Texture& texture) {
                " texture '" + texture.Name() + "': " + SDL_GetError());
     return nullptr;
   }
+  fresh->opaque = AllOpaque(texture.Pixels());
   fresh->pixels = BleedTransparentEdges(texture.Pixels());
   if (software_) {
     fresh->pixels = SwapRedAndBlue(std::move(fresh->pixels));
@@ -224,32 +309,220 @@ SDL_Texture* SdlPainter::Upload(const Texture& texture) {
 
 // SDL's software renderer scales a blended picture by stretching it into a
 // fresh surface on every copy, then blending that: ten times the cost of
-// blending a picture of the right size. A picture drawn at the same size
-// frame after frame (a card, the background) is stretched once and kept.
-SDL_Texture* SdlPainter::ScaledCopy(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+// blending a picture of the right size; modulating it by a colour costs
+// several times more again. A picture drawn at the same size (and tint) two
+// frames running (a card, the background, a coloured ring) is stretched
+// once, its tint baked in, and kept; one that changes every frame (a logo
+// springing up) is stretched into the scratch texture instead, so that the
+// store does not fill with sizes shown once. A tint that changes every frame
+// (a fade) modulates the kept untinted copy.
+bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, Color tint,
+                            SDL_BlendMode mode) {
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
   const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
-  if (!gpu || gpu->pixels.empty() || w <= 0 || h <= 0 || w * h > kLargestScaledCopy) return nullptr;
-  if (w == source.w && h == source.h) return nullptr;
-  const std::array<int, 6> key{source.x, source.y, source.w, source.h, w, h};
-  if (auto found = gpu->scaled.find(key); found != gpu->scaled.end()) return found->second;
+  if (!gpu || gpu->pixels.empty() || w <= 0 || h <= 0 || w * h > kLargestScaledCopy) return false;
+  if (!InsidePicture(texture, source)) return false;
+  const bool tinted = Packed(tint) != kNoTint, sameSize = w == source.w && h == source.h;
+  if (!tinted && sameSize) return false;  // SDL copies it as it is, fast
+  SDL_Texture* copy = tinted ? KeptCopy(texture, source, w, h, tint) : nullptr;
+  Color mod = Color::White();
+  if (!copy && !sameSize) {
+    copy = KeptCopy(texture, source, w, h, Color::White());
+    mod = tint;
+  }
+  const SDL_FRect at{target.x, target.y, static_cast<float>(w), static_cast<float>(h)};
+  if (!copy && CopyFromOtherSize(texture, source, w, h, tint, mode, at)) return true;
+  if (!copy) return CopyThroughScratch(texture, source, w, h, tint, mode, at);
+  if (Packed(mod) != kNoTint) {
+    // A fade: the kept pixels tinted into the scratch blend far faster
+    // than the copy modulated.
+    const auto* kept = KeptPixels(texture, source, w, h);
+    if (kept && CopyThroughScratch(*kept, w, h, mod, mode, at)) return true;
+  }
+  SDL_SetTextureColorMod(copy, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(copy, mod.a);
+  SDL_SetTextureBlendMode(copy, mode);
+  SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+  return true;
+}
 
-  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
+bool SdlPainter::StretchInto(const Texture& texture, const SDL_Rect& source, SDL_Surface* sized, Color tint) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const bool tinted = Packed(tint) != kNoTint;
+  if (sized->w == source.w && sized->h == source.h) {
+    const auto* page = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data());
+    for (int y = 0; y < source.h; ++y) {
+      const std::uint32_t* from =
+          page + static_cast<std::size_t>(source.y + y) * static_cast<std::size_t>(texture.Width()) + source.x;
+      auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
+      std::copy(from, from + source.w, to);
+      if (tinted) BakeTint(to, static_cast<std::size_t>(source.w), tint);
+    }
+    return true;
+  }
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(gpu->pixels.data(), texture.Width(), texture.Height(), 32,
                                                           texture.Width() * 4, kSoftwareFormat);
+  const bool made = whole && SDL_SoftStretchLinear(whole, &source, sized, nullptr) == 0;
+  if (whole) SDL_FreeSurface(whole);
+  if (made && tinted) {
+    for (int y = 0; y < sized->h; ++y) {
+      BakeTint(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch),
+               static_cast<std::size_t>(sized->w), tint);
+    }
+  }
+  return made;
+}
+
+// Whether the part is kept with the key's tint (or none) at another size.
+static bool HasOtherSize(const GpuTexture& gpu, const std::array<std::uint32_t, 7>& key) {
+  for (auto it = gpu.scaled.lower_bound({key[0], key[1], key[2], key[3], 0, 0, 0}); it != gpu.scaled.end(); ++it) {
+    if (!std::equal(key.begin(), key.begin() + 4, it->first.begin())) break;
+    if (!it->second.pixels.empty() && (it->first[6] == key[6] || it->first[6] == kNoTint)) return true;
+  }
+  return false;
+}
+
+SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const std::array<std::uint32_t, 7> key{u(source.x), u(source.y), u(source.w), u(source.h), u(w), u(h), Packed(tint)};
+  auto found = gpu->scaled.find(key);
+  if (found == gpu->scaled.end()) {
+    if (gpu->scaled.size() >= kScalesRemembered) gpu->DropScaled();
+    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h});
+    return nullptr;
+  }
+  GpuTexture::Kept& kept = found->second;
+  if (kept.copy) return kept.copy;
+  if (kept.lastSeen == frame_) return nullptr;  // twice in one frame is not steady
+  kept.run = kept.lastSeen + 1 == frame_ ? kept.run + 1 : 1;
+  kept.lastSeen = frame_;
+  // Two frames running make it steady; a picture already kept at another
+  // size waits longer, as an animation lingers a frame or two at its turns.
+  if (kept.run < 2 || (kept.run < kStillFrames && HasOtherSize(*gpu, key))) return nullptr;
+
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (gpu->scaledBytes + 2 * bytes > kScaledBytesPerTexture) {
+    gpu->DropScaled();
+    return nullptr;
+  }
   SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSoftwareFormat);
-  SDL_Texture* copy = nullptr;
-  if (whole && sized && SDL_SoftStretchLinear(whole, &source, sized, nullptr) == 0) {
-    copy = SDL_CreateTextureFromSurface(renderer_, sized);
+  SDL_Texture* copy = sized && StretchInto(texture, source, sized, tint) ? SDL_CreateTextureFromSurface(renderer_, sized)
+                                                                          : nullptr;
+  if (copy) {
+    kept.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
+      std::copy(row, row + w, kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    }
   }
   if (sized) SDL_FreeSurface(sized);
-  if (whole) SDL_FreeSurface(whole);
-  if (!copy) return nullptr;  // SDL scales it on the copy, as before
+  if (!copy) return nullptr;
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  gpu->scaled.emplace(key, copy);
-  gpu->scaledBytes += bytes;
+  kept.copy = copy;
+  gpu->scaledBytes += 2 * bytes;
   return copy;
+}
+
+const std::vector<std::uint32_t>* SdlPainter::KeptPixels(const Texture& texture, const SDL_Rect& source, int w, int h) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const auto found = gpu->scaled.find({u(source.x), u(source.y), u(source.w), u(source.h), u(w), u(h), kNoTint});
+  return found != gpu->scaled.end() && !found->second.pixels.empty() ? &found->second.pixels : nullptr;
+}
+
+// A size or tint seen once: stretched and tinted into the scratch texture.
+bool SdlPainter::CopyThroughScratch(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint,
+                                    SDL_BlendMode mode, const SDL_FRect& at) {
+  if (!GrowScratch(w, h)) return false;
+  const SDL_Rect area{0, 0, w, h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, kSoftwareFormat);
+  const bool made = sized && StretchInto(texture, source, sized, tint);
+  if (sized) SDL_FreeSurface(sized);
+  SDL_UnlockTexture(scratch_);
+  if (!made) return false;
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureBlendMode(scratch_, mode);
+  SDL_RenderCopyF(renderer_, scratch_, &area, &at);
+  return true;
+}
+
+bool SdlPainter::CopyThroughScratch(const std::vector<std::uint32_t>& pixels, int w, int h, Color tint,
+                                    SDL_BlendMode mode, const SDL_FRect& at) {
+  if (!GrowScratch(w, h)) return false;
+  const SDL_Rect area{0, 0, w, h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) + y * pitch);
+    const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(y) * w;
+    std::copy(from, from + w, row);
+    BakeTint(row, static_cast<std::size_t>(w), tint);
+  }
+  SDL_UnlockTexture(scratch_);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureBlendMode(scratch_, mode);
+  SDL_RenderCopyF(renderer_, scratch_, &area, &at);
+  return true;
+}
+
+// A picture growing or shrinking (a ring springing up) changes size every
+// frame: stretching it afresh each time costs several times its blending.
+// Once a copy of it is kept at some size, the other sizes are taken from that
+// copy, nearest pixel, into the scratch; in motion that is not told apart.
+bool SdlPainter::CopyFromOtherSize(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint,
+                                   SDL_BlendMode mode, const SDL_FRect& at) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const std::array<std::uint32_t, 4> part{u(source.x), u(source.y), u(source.w), u(source.h)};
+  const GpuTexture::Kept* best = nullptr;
+  bool tinted = false;
+  for (auto it = gpu->scaled.lower_bound({part[0], part[1], part[2], part[3], 0, 0, 0}); it != gpu->scaled.end(); ++it) {
+    if (!std::equal(part.begin(), part.end(), it->first.begin())) break;
+    const GpuTexture::Kept& kept = it->second;
+    const bool sameTint = it->first[6] == Packed(tint);
+    if (kept.pixels.empty() || (!sameTint && it->first[6] != kNoTint)) continue;
+    // The same tint first, then the largest.
+    if (!best || (sameTint && !tinted) || (sameTint == tinted && kept.w * kept.h > best->w * best->h)) {
+      best = &kept;
+      tinted = sameTint;
+    }
+  }
+  if (!best || !GrowScratch(w, h)) return false;
+  const SDL_Rect area{0, 0, w, h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
+  columns_.resize(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) columns_[static_cast<std::size_t>(x)] = std::min(best->w - 1, (2 * x + 1) * best->w / (2 * w));
+  for (int y = 0; y < h; ++y) {
+    const int from = std::min(best->h - 1, (2 * y + 1) * best->h / (2 * h));
+    const std::uint32_t* in = best->pixels.data() + static_cast<std::size_t>(from) * static_cast<std::size_t>(best->w);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) + y * pitch);
+    for (int x = 0; x < w; ++x) row[x] = in[columns_[static_cast<std::size_t>(x)]];
+    if (!tinted && Packed(tint) != kNoTint) BakeTint(row, static_cast<std::size_t>(w), tint);
+  }
+  SDL_UnlockTexture(scratch_);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureBlendMode(scratch_, mode);
+  SDL_RenderCopyF(renderer_, scratch_, &area, &at);
+  return true;
+}
+
+bool SdlPainter::GrowScratch(int w, int h) {
+  if (scratch_ && scratchW_ >= w && scratchH_ >= h) return true;
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratchW_ = std::max(scratchW_, w);
+  scratchH_ = std::max(scratchH_, h);
+  scratch_ = SDL_CreateTexture(renderer_, kSoftwareFormat, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+  return scratch_ != nullptr;
 }
 
 // Turning is dearer still (SDL scales, turns and blends a fresh surface on
@@ -259,54 +532,104 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
                                     double angle) {
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
   if (!gpu || gpu->pixels.empty() || target.w < 1 || target.h < 1) return nullptr;
-  const double radians = angle * 3.14159265358979 / 180.0;
-  const double cs = std::cos(radians), sn = std::sin(radians);
-  const int boxW = static_cast<int>(std::ceil(std::abs(target.w * cs) + std::abs(target.h * sn)));
-  const int boxH = static_cast<int>(std::ceil(std::abs(target.w * sn) + std::abs(target.h * cs)));
-  if (boxW * boxH > kLargestScaledCopy) return nullptr;
+  const TurnBox turnedBox = BoxAround(target.w, target.h, angle);
+  const int boxW = turnedBox.w, boxH = turnedBox.h;
+  if (boxW * boxH > kLargestScaledCopy || !InsidePicture(texture, source)) return nullptr;
   const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
   const std::array<int, 6> key{source.x, source.y, source.w, source.h, w, h};
   const int turn = static_cast<int>(std::lround(angle * kTurnSteps));
   const auto id = std::make_pair(key, turn);
-  // Only a picture seen at this angle before is worth turning: a spinning
-  // one is left to SDL.
+  // Only a picture that stays at this angle and size is worth keeping: a
+  // spinning or growing one is turned afresh each frame (TurnNow).
   auto found = gpu->turned.find(id);
   if (found == gpu->turned.end()) {
     if (gpu->turned.size() >= kTurnsRemembered) gpu->DropScaled();
-    gpu->turned.emplace(id, nullptr);
+    gpu->turned.emplace(id, GpuTexture::Turned{nullptr, frame_, 1});
     return nullptr;
   }
-  if (found->second) return found->second;
+  GpuTexture::Turned& seen = found->second;
+  if (seen.copy) return seen.copy;
+  if (seen.lastSeen == frame_) return nullptr;
+  seen.run = seen.lastSeen + 1 == frame_ ? seen.run + 1 : 1;
+  seen.lastSeen = frame_;
+  if (seen.run < kStillFrames) return nullptr;
 
   const std::size_t bytes = static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH) * 4;
   if (gpu->scaledBytes + bytes > kScaledBytesPerTexture) gpu->DropScaled();
   std::vector<std::uint32_t> box(static_cast<std::size_t>(boxW) * static_cast<std::size_t>(boxH), 0u);
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data());
-  const double sx = source.w / target.w, sy = source.h / target.h;
-  for (int y = 0; y < boxH; ++y) {
-    const double dy = y + 0.5 - boxH / 2.0;
-    for (int x = 0; x < boxW; ++x) {
-      const double dx = x + 0.5 - boxW / 2.0;
-      // Back into the upright picture (y down, the angle clockwise).
-      const double ux = dx * cs + dy * sn + target.w / 2.0, uy = -dx * sn + dy * cs + target.h / 2.0;
-      if (ux < 0 || uy < 0 || ux >= target.w || uy >= target.h) continue;
-      const int u = std::min(source.x + static_cast<int>(ux * sx), source.x + source.w - 1);
-      const int v = std::min(source.y + static_cast<int>(uy * sy), source.y + source.h - 1);
-      box[static_cast<std::size_t>(y) * boxW + x] = pixels[static_cast<std::size_t>(v) * texture.Width() + u];
-    }
-  }
+  const TurnBox part = CutForTurning(texture, source, w, h);
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, box.data(), boxW, turnedBox);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, kSoftwareFormat, SDL_TEXTUREACCESS_STATIC, boxW, boxH);
   if (!copy) return nullptr;
   SDL_UpdateTexture(copy, nullptr, box.data(), boxW * 4);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  gpu->turned[id] = copy;
+  gpu->turned[id].copy = copy;
   gpu->scaledBytes += bytes;
   return copy;
+}
+
+// The part to turn, cut out into part_ (its size returned): from the kept
+// upright copy at the size it is drawn at when there is one, so that a
+// scaled card turns as smoothly filtered as it lies, else from its page.
+TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const bool nearSize = std::abs(w - source.w) <= 1 && std::abs(h - source.h) <= 1;
+  if (!nearSize && w > 0 && h > 0 && w * h <= kLargestScaledCopy) {
+    if (KeptCopy(texture, source, w, h, Color::White())) {
+      if (const auto* kept = KeptPixels(texture, source, w, h)) {
+        CutPadded(kept->data(), w, 0, 0, w, h, part_);
+        return {w, h};
+      }
+    }
+    // Not kept (yet): stretched, filtered, for this once.
+    stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, kSoftwareFormat);
+    const bool made = sized && StretchInto(texture, source, sized, Color::White());
+    if (sized) SDL_FreeSurface(sized);
+    if (made) {
+      CutPadded(stretched_.data(), w, 0, 0, w, h, part_);
+      return {w, h};
+    }
+  }
+  CutPadded(reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()), texture.Width(), source.x, source.y, source.w,
+            source.h, part_);
+  return {source.w, source.h};
+}
+
+// A picture at an angle it has not kept (a card turning every frame) is
+// turned into the scratch texture and copied from there.
+bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                         Color color) {
+  auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
+  if (!gpu || gpu->pixels.empty() || target.w < 1 || target.h < 1 || !InsidePicture(texture, source)) return false;
+  const TurnBox box = BoxAround(target.w, target.h, angle);
+  if (box.w <= 0 || box.h <= 0 || box.w * box.h > kLargestScaledCopy) return false;
+  if (!GrowScratch(box.w, box.h)) return false;
+  // Cut out first: reading the part where it lies in a large page, at an
+  // angle, misses the cache at nearly every texel.
+  const TurnBox part = CutForTurning(texture, source, static_cast<int>(std::lround(target.w)),
+                                     static_cast<int>(std::lround(target.h)));
+  // Locking waits for the copies already queued from it.
+  const SDL_Rect area{0, 0, box.w, box.h};
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box);
+  SDL_UnlockTexture(scratch_);
+  SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(scratch_, color.a);
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  const float cx = target.x + target.w / 2, cy = target.y + target.h / 2;
+  const SDL_FRect at{std::round(cx - static_cast<float>(box.w) / 2), std::round(cy - static_cast<float>(box.h) / 2),
+                     static_cast<float>(box.w), static_cast<float>(box.h)};
+  SDL_RenderCopyF(renderer_, scratch_, &area, &at);
+  return true;
 }
 
 void SdlPainter::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) {
   if (clippedOut_ || vertexCount <= 0 || indexCount <= 0) return;
+  ClearIfPending();
   SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
   if (texture && !sdlTexture) return;
   if (sdlTexture != batchTexture_) {
@@ -332,6 +655,7 @@ void SdlPainter::Flush() {
 }
 
 void SdlPainter::PushClip(const Rect& pixels) {
+  ClearIfPending();
   Flush();
   SDL_Rect r{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
              static_cast<int>(std::ceil(pixels.x + pixels.width) - std::floor(pixels.x)),

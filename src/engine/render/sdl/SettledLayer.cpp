@@ -27,12 +27,6 @@ void SettledLayer::Drop() {
   layerCalls_ = 0;
 }
 
-void SettledLayer::Clear(Color clear) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
-}
-
 std::size_t SettledLayer::SharedWithLastFrame(const RecordedFrame& frame) const {
   // Prefix fingerprints are cumulative: shared up to some length, then not.
   std::size_t lo = 0, hi = std::min(frame.CallCount(), lastPrefixes_.size());
@@ -73,9 +67,10 @@ bool SettledLayer::Remake(const RecordedFrame& frame, std::size_t calls, Color c
     Drop();
     return false;
   }
-  Clear(clear);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_.BeginFrame(clear);
   frame.Replay(painter_, 0, calls);
-  painter_.Flush();
+  painter_.FinishFrame();
   SDL_SetRenderTarget(renderer_, nullptr);
   layerCalls_ = calls;
   layerPrint_ = frame.PrefixFingerprint(calls);
@@ -97,14 +92,14 @@ void SettledLayer::Draw(const RecordedFrame& frame, Color clear) {
   lastPrefixes_.resize(calls);
   for (std::size_t i = 0; i < calls; ++i) lastPrefixes_[i] = frame.PrefixFingerprint(i + 1);
 
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_.BeginFrame(clear);
   if (used_ > 0) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-  } else {
-    Clear(clear);
+    painter_.SkipClear();  // the layer covers the whole screen
   }
   frame.Replay(painter_, used_, calls);
-  painter_.Flush();
+  painter_.FinishFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

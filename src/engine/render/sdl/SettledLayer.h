@@ -43,7 +43,6 @@ class SettledLayer {
   // any clip.
   std::size_t SharedWithLastFrame(const RecordedFrame& frame) const;
   bool Remake(const RecordedFrame& frame, std::size_t calls, Color clear, int width, int height);
-  void Clear(Color clear);
 
   SDL_Renderer* renderer_;
   SdlPainter& painter_;
