@@ -4,10 +4,12 @@
 // 1080 x 1920 window. Run with the software renderer and, where one exists,
 // the accelerated renderer; "update only" is the same scene without drawing.
 //
-// Figures are printed; nothing fails on time.
+// Figures are printed (pct_60Hz: the frame as a share of a 60 Hz frame);
+// nothing fails on time. Under xvfb-run the accelerated row runs too.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ AtlasPtr CardFaces() {
 
 struct BusyScene {
   BusyScene(DisplayOptions::RendererChoice renderer, bool draw, bool turning) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineOptions options;
     options.headless = true;
@@ -99,7 +101,10 @@ void RunFrames(benchmark::State& state, DisplayOptions::RendererChoice renderer,
     return;
   }
   for (int i = 0; i < 10; ++i) scene.Frame();  // textures uploaded, text rasterised
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) scene.Frame();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["pct_60Hz"] = state.iterations() > 0 ? 100.0 * ms / static_cast<double>(state.iterations()) / (1000.0 / 60.0) : 0.0;
   state.SetLabel(draw ? display->RendererName() : "no drawing");
   state.counters["draw_calls"] = draw ? display->DrawCallsLastFrame() : 0;
   state.counters["fps_equiv"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

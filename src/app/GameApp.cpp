@@ -354,22 +354,35 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
                                                                             : Orientation::LANDSCAPE;
     board_->Orientations().RequestSwitchOrientation(next, [&settings](Orientation o) { settings.ChangeOrientation(o); });
   });
-  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this](float gameSeconds) {
-    // The deferred saver waits in game time, which stands still while paused.
-    model_->UpdateSaveClock(gameSeconds);
-    resumer_->Tick(gameSeconds);
+  // Cheap checks that draw nothing: every frame, and while the board is idle
+  // (no frames) each time the loop wakes.
+  auto lookAround = [this] {
     if (desktopReminders_) {
       desktopReminders_->Update(std::chrono::duration_cast<std::chrono::seconds>(
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count());
     }
-    // After each move has been made (a tap counts its move before it runs).
-    if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
     if (const int signal = QuitSignals::Take()) {
       Log::Info("Signal " + std::to_string(signal) + " asks the game to quit; the profile is saved first");
       engine_.Quit();
     }
+  };
+  frameTick_ = ScopedSubscription(engine_.Loop().OnUpdate, [this, lookAround](float gameSeconds) {
+    engine::FrameLoop& loop = engine_.Loop();
+    // The deferred saver waits in game time, which stands still while paused.
+    model_->UpdateSaveClock(gameSeconds);
+    if (const std::optional<double> left = model_->SaveClockRemaining()) {
+      loop.RequestFrameAfter(static_cast<float>(*left));
+    }
+    // Each kept move goes when the one before has landed: every frame until done.
+    resumer_->Tick(gameSeconds);
+    if (resumer_->IsResuming()) loop.RequestFrame();
+    // After each move has been made (a tap counts its move before it runs).
+    if (!resumer_->IsResuming() && board_->Controller().Tools().ListStepData() != savedSteps_) SaveGameInProgress();
+    lookAround();
   });
+  // An idle board runs no frames; the signals and reminders are still looked at.
+  engineEvents_.emplace_back(engine_.OnIdleWake, lookAround);
 }
 
 GameApp::~GameApp() {

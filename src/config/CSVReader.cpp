@@ -1,6 +1,7 @@
 #include "config/CSVReader.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "config/InvariantNumber.h"
 
@@ -92,6 +93,11 @@ std::vector<CsvRow> CSVReader::Read(std::string_view text) {
 
   std::vector<std::string> header;
   for (std::string_view name : SplitCommas(lines[0])) header.emplace_back(name);
+  // Cells go into each row's map in name order, so every insert lands at its
+  // end (no search); a repeated name keeps its later column, as in column order.
+  std::vector<std::size_t> byName(header.size());
+  std::iota(byName.begin(), byName.end(), std::size_t{0});
+  std::stable_sort(byName.begin(), byName.end(), [&header](std::size_t a, std::size_t b) { return header[a] < header[b]; });
 
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::vector<std::string_view> pieces = SplitCommas(lines[n]);
@@ -101,8 +107,8 @@ std::vector<CsvRow> CSVReader::Read(std::string_view text) {
     row.CellCount = pieces.size();
     row.SplitQuoteColumn = SplitQuoteColumn(pieces);
     const std::size_t count = std::min(header.size(), pieces.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      row.Cells.insert_or_assign(header[i], TypeCell(pieces[i]));
+    for (const std::size_t i : byName) {
+      if (i < count) row.Cells.insert_or_assign(row.Cells.end(), header[i], TypeCell(pieces[i]));
     }
     rows.push_back(std::move(row));
   }

@@ -227,6 +227,8 @@ class GameModel final : public ProgressionPort, public GoalCounterPort {
   void SaveProfileLater();
   // Game time for the deferred saver's wait (the frame loop's step).
   void UpdateSaveClock(float gameSeconds);
+  // Game seconds left before the deferred save, when one waits.
+  std::optional<double> SaveClockRemaining() const;
   // Writes the cached values (level, experience, leaderboard score, date,
   // selections, best result, unlocked themes) into the record.
   void StoreCacheInProfile();

@@ -172,6 +172,11 @@ void GameModel::UpdateSaveClock(float gameSeconds) {
   if (profileService_) profileService_->delaySaver().Tick(gameSeconds);
 }
 
+std::optional<double> GameModel::SaveClockRemaining() const {
+  if (!profileService_) return std::nullopt;
+  return profileService_->delaySaver().Remaining();
+}
+
 void GameModel::StoreCacheInProfile() {
   ProfileData& profile = Profile();
   profile.ScoreLeaderboard = ScoreLeaderboard;

@@ -55,6 +55,7 @@ class ProfileService {
   void LoadDailyChallenge(const Date& today) { _dailyChallengeYear = dailyChallengeStore_.Load(today); }
 
   DelaySaver& delaySaver() { return delaySaver_; }
+  const DelaySaver& delaySaver() const { return delaySaver_; }
 
  private:
   PreferencesStore& preferences_;

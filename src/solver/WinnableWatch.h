@@ -43,6 +43,8 @@ class WinnableWatch {
   // The solver's next move from the current position, when that is proven winnable.
   std::optional<StepData> NextMove() const;
 
+  // An answer of the background solver is awaited (Update should keep looking).
+  bool Waiting() const { return asking_ != 0; }
   // Waits until the background solve in progress is done and takes its answer (tests).
   void Settle();
 

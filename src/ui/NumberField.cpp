@@ -7,6 +7,7 @@
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextView.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/Label.h"
 
 namespace freecell::ui {
@@ -122,8 +123,10 @@ bool NumberField::CaretShown() const { return caret_->ActiveSelf(); }
 void NumberField::Update(float deltaTime) {
   if (!focused_) return;
   blink_ += deltaTime;
-  const bool on = std::fmod(blink_, 2 * kBlinkSeconds) < kBlinkSeconds;
+  const float phase = std::fmod(blink_, 2 * kBlinkSeconds);
+  const bool on = phase < kBlinkSeconds;
   caret_->SetActive(on);
+  if (engine::FrameLoop* loop = Loop()) loop->RequestFrameAfter(kBlinkSeconds - std::fmod(phase, kBlinkSeconds));
   if (on) {
     const float width = text_.empty() ? 0.0f : view_->PreferredSize().x;
     caret_->SetPosition({width / 2 + kCaretGap + kCaretWidth / 2, 0});

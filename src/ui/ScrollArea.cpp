@@ -5,6 +5,7 @@
 
 #include "engine/scene/ClipMask.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::ui {
 
@@ -137,6 +138,9 @@ void ScrollArea::Coast(float deltaTime) {
   SetOffset(offset_ + velocity_ * deltaTime);
   velocity_ *= std::pow(kDecelerationRate, deltaTime);
   if (offset_ == before) velocity_ = 0.0f;  // against an end
+  if (velocity_ != 0.0f) {
+    if (engine::FrameLoop* loop = Loop()) loop->RequestFrame();
+  }
 }
 
 }  // namespace freecell::ui

@@ -49,6 +49,8 @@ std::string FPSDisplay::Format(float seconds) {
 void FPSDisplay::Update(float unscaledSeconds) {
   deltaTime_ += (unscaledSeconds - deltaTime_) * kSmoothing;
   if (!IsShown()) return;
+  // Shown, it measures frames: they keep coming (an idle board would run none).
+  engine_.Loop().RequestFrame();
   // A fiftieth of the screen's height, in whole units, for the line and its font.
   const Vec2 size = canvas_->Size();
   const float line = static_cast<float>(static_cast<int>(size.y) * 2 / 100);

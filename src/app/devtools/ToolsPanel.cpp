@@ -177,6 +177,8 @@ void ToolsPanel::Update() {
     Log::Info("------------------------- Generate Done -------------------------------");
     OnDoneGenerate.Raise();
   }
+  // The generator's end comes from its thread: an idle board looks again soon.
+  if (generator_.IsRunning()) setup_.Engine->Loop().RequestFrameAfter(kGeneratorLookSeconds);
   if (!IsShown()) return;
   canvas_->SetAsLastSibling();
   // The panel is taller than a landscape screen: it shrinks to fit.

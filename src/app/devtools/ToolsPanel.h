@@ -99,6 +99,8 @@ class ToolsPanel {
   PanelGenerator& Generator() { return generator_; }
 
  private:
+  // How often an idle board looks whether the generator has finished.
+  static constexpr float kGeneratorLookSeconds = 0.25f;
   void Build();
   void ShowDeal();
   void Update();

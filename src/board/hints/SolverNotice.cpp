@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/Button.h"
 #include "ui/GameSkin.h"
 #include "ui/Label.h"
@@ -84,6 +85,10 @@ void SolverNotice::Update(float) {
   watch_->Position(c.Board().DeckData, static_cast<int>(c.Tools().ListStepData().size()));
   watch_->Update();
   if (checkWinnable_) Show(watch_->Current() == solver::WinnableWatch::Status::Lost);
+  // The answer comes from another thread: an idle board looks again soon.
+  if (watch_->Waiting()) {
+    if (engine::FrameLoop* loop = Loop()) loop->RequestFrameAfter(kAnswerLookSeconds);
+  }
 }
 
 void SolverNotice::UndoToWinnable() {

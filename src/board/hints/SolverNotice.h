@@ -43,6 +43,8 @@ class SolverNotice final : public engine::Behaviour {
   void UndoToWinnable();
 
  private:
+  // How often an idle board looks for the background solver's answer.
+  static constexpr float kAnswerLookSeconds = 0.1f;
   engine::Routine UndoRoutine(int target);
   void Show(bool shown);
 

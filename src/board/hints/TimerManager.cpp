@@ -7,7 +7,7 @@
 namespace freecell::board {
 
 TimerManager::TimerManager(engine::FrameLoop& loop, float timeWaitNextHint)
-    : clock_(loop.GetClock()), timeWaitNextHint_(timeWaitNextHint) {
+    : loop_(loop), clock_(loop.GetClock()), timeWaitNextHint_(timeWaitNextHint) {
   tick_ = ScopedSubscription(loop.OnUpdate, [this](float dt) { Tick(dt); });
 }
 
@@ -26,6 +26,8 @@ void TimerManager::Tick(float deltaTime) {
     currentTimeWait_ = 0.0f;
     controller_->RequestHint(false);
   }
+  // An idle board sleeps: wake it when the hint is due.
+  loop_.RequestFrameAfter((timeWaitNextHint_ - currentTimeWait_) / static_cast<float>(timeScale_));
 }
 
 }  // namespace freecell::board

@@ -46,6 +46,7 @@ class TimerManager final : public IdleHintClockPort {
   void Tick(float deltaTime);
 
  private:
+  engine::FrameLoop& loop_;
   const engine::Clock& clock_;
   GameController* controller_ = nullptr;
   const GamePlayUI* screen_ = nullptr;

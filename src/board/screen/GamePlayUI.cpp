@@ -1,6 +1,7 @@
 #include "board/screen/GamePlayUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/Log.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/XButton.h"
 #include "engine/time/DelayCall.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::board {
 
@@ -397,10 +399,16 @@ void GamePlayUI::Update(float deltaTime) {
     timePlaying_ = context_.Controller->RequestUpdateTime();
     const std::string text = FormatClock(timePlaying_);
     ForEachLayout([&](RectGamePlay& r) { r.Top.SetTime(text); });
+    // The clock shows whole seconds: an idle board wakes for the next one.
+    if (engine::FrameLoop* loop = Loop()) loop->RequestFrameAfter(1.0f - std::fmod(timePlaying_, 1.0f));
   }
   if (IsPortraitShown() && isShowingBottomBar_) {
     showBottomBarDuration_ -= deltaTime;
-    if (showBottomBarDuration_ <= 0.0f) ShowBottomBar(false);
+    if (showBottomBarDuration_ <= 0.0f) {
+      ShowBottomBar(false);
+    } else if (engine::FrameLoop* loop = Loop()) {
+      loop->RequestFrameAfter(showBottomBarDuration_);
+    }
   }
 }
 

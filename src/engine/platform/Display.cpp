@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "engine/render/RecordedFrame.h"
 #include "engine/render/sdl/SdlPainter.h"
+#include "engine/render/sdl/SettledLayer.h"
 #include "engine/scene/Scene.h"
 
 namespace freecell::engine {
@@ -15,12 +17,38 @@ struct Display::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<sdl::SdlPainter> painter;
+  std::unique_ptr<sdl::SettledLayer> layer;  // for presented frames
   std::string rendererName;
   bool software = false;
   bool vsync = false;
   Color clear;
+  RecordedFrame frame;
+  std::uint64_t lastPicture = 0;
+  bool haveLastPicture = false;
+  std::uint64_t presents = 0;
+
+  // Clears the back buffer and draws the recorded frame into it.
+  void Paint() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    painter->BeginFrame(clear);
+    frame.Replay(*painter);
+    painter->FinishFrame();
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+
+  // Walks the scene into `frame`; returns the picture's fingerprint.
+  std::uint64_t Record(Scene& scene, int width, int height) {
+    frame.Clear();
+    scene.Draw(frame);
+    std::uint64_t picture = frame.Fingerprint();
+    const std::uint64_t shape[3] = {static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                                    static_cast<std::uint64_t>(clear.r) << 24 | clear.g << 16 | clear.b << 8 | clear.a};
+    for (std::uint64_t v : shape) picture = (picture ^ v) * 1099511628211ull;
+    return picture;
+  }
 
   ~Impl() {
+    layer.reset();
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -110,6 +138,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
   impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !impl->software;
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer, impl->software);
+  impl->layer = std::make_unique<sdl::SettledLayer>(impl->renderer, *impl->painter, SDL_GetWindowPixelFormat(impl->window));
   Log::Info("Display: " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
             impl->rendererName + (impl->vsync ? " with vsync" : ""));
   return std::unique_ptr<Display>(new Display(std::move(impl)));
@@ -172,12 +201,34 @@ float Display::Dpi() const {
 }
 
 void Display::Render(Scene& scene) {
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
-  impl_->painter->BeginFrame(impl_->clear);
-  scene.Draw(*impl_->painter);
-  impl_->painter->FinishFrame();
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->Record(scene, PixelWidth(), PixelHeight());
+  impl_->Paint();
 }
+
+bool Display::RenderIfChanged(Scene& scene) {
+  const std::uint64_t picture = impl_->Record(scene, PixelWidth(), PixelHeight());
+  if (impl_->haveLastPicture && picture == impl_->lastPicture) return false;
+  impl_->lastPicture = picture;
+  impl_->haveLastPicture = true;
+  if (impl_->layer) {
+    impl_->layer->Draw(impl_->frame, impl_->clear);
+  } else {
+    impl_->Paint();
+  }
+  return true;
+}
+
+void Display::ForgetLastPicture() { impl_->haveLastPicture = false; }
+
+void Display::SetSettledLayer(bool on) {
+  if (!on) {
+    impl_->layer.reset();
+  } else if (!impl_->layer) {
+    impl_->layer = std::make_unique<sdl::SettledLayer>(impl_->renderer, *impl_->painter, SDL_GetWindowPixelFormat(impl_->window));
+  }
+}
+
+std::size_t Display::CallsFromLayerLastFrame() const { return impl_->layer ? impl_->layer->CallsFromLayer() : 0; }
 
 Image Display::ReadPixels() const {
   const int w = PixelWidth(), h = PixelHeight();
@@ -189,7 +240,12 @@ Image Display::ReadPixels() const {
   return image;
 }
 
-void Display::Present() { SDL_RenderPresent(impl_->renderer); }
+void Display::Present() {
+  SDL_RenderPresent(impl_->renderer);
+  ++impl_->presents;
+}
+
+std::uint64_t Display::PresentCount() const { return impl_->presents; }
 
 int Display::DrawCallsLastFrame() const { return impl_->painter->DrawCallsThisFrame(); }
 

@@ -5,6 +5,7 @@
 // SDL_RENDER_DRIVER=software). Offscreen video (SDL_VIDEODRIVER=offscreen)
 // gives the same pixels with no screen at all.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,10 +61,23 @@ class Display {
 
   // Clears and draws the scene into the back buffer.
   void Render(Scene& scene);
+  // The same, unless the scene would draw exactly the picture this drew
+  // last: then nothing is drawn and it returns false (nothing new to
+  // present). For the frames that are presented.
+  bool RenderIfChanged(Scene& scene);
+  // The screen needs drawing again whatever the scene (shown again, resized).
+  void ForgetLastPicture();
+  // RenderIfChanged keeps the settled part of the picture in a layer and
+  // draws only what follows it (on by default; the same pixels as Render).
+  void SetSettledLayer(bool on);
+  // Draw calls the last RenderIfChanged took from the layer.
+  std::size_t CallsFromLayerLastFrame() const;
   // The back buffer as drawn by the last Render (call before Present).
   Image ReadPixels() const;
   void Present();
   int DrawCallsLastFrame() const;
+  // Frames presented since the window opened.
+  std::uint64_t PresentCount() const;
 
   struct Impl;
 

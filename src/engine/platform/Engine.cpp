@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/Log.h"
@@ -19,6 +21,14 @@ Engine*& CurrentEngine() {
 }
 
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// The longest sleep while idle, so that OnIdleWake's checks still run.
+constexpr double kLongestIdleSleep = 0.5;
+
+// Posted to SDL's queue by other threads' Post: it only wakes the loop.
+Uint32 WakeEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
 
 std::optional<Key> TranslateKey(const SDL_KeyboardEvent& key) {
   switch (key.keysym.sym) {
@@ -69,6 +79,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   }
   if (!options_.noDisplay) display_ = Display::Create(options_.display);
   loop_ = std::make_unique<FrameLoop>(*time_);
+  loop_->SetIdleSkipping(options_.skipIdleFrames);
+  if (options_.skipIdleFrames && !options_.headless) {
+    const Uint32 wake = WakeEventType();
+    loop_->Delays().SetPostWake([wake] {
+      if (wake == static_cast<Uint32>(-1)) return;
+      SDL_Event e{};
+      e.type = wake;
+      SDL_PushEvent(&e);
+    });
+  }
   SyncScreenSize();
   if (!display_) GetScene().SetScreenSize(options_.display.width, options_.display.height);
 
@@ -84,8 +104,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   orientation_ = MakePlatformOrientation(GetScene(), display_.get(), GetInput());
   loop_->SetDrawer([this](Scene& scene) {
     if (display_ && options_.drawEveryFrame) {
-      display_->Render(scene);
-      drewThisFrame_ = true;
+      if (options_.skipIdleFrames) {
+        drewThisFrame_ = display_->RenderIfChanged(scene);
+      } else {
+        display_->Render(scene);
+        drewThisFrame_ = true;
+      }
     }
   });
   if (!CurrentEngine()) CurrentEngine() = this;
@@ -142,7 +166,15 @@ void Engine::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            if (display_) display_->ForgetLastPicture();
+            loop_->RequestFrame();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (display_) display_->ForgetLastPicture();
+            loop_->RequestFrame();
+            break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: input.PushAppEvent(AppEvent::FocusGained); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: input.PushAppEvent(AppEvent::FocusLost); break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -208,15 +240,32 @@ void Engine::PumpEvents() {
 void Engine::RunFrame() {
   PumpEvents();
   drewThisFrame_ = false;
-  loop_->RunFrame();
+  if (options_.skipIdleFrames) {
+    if (!loop_->RunFrameIfDue()) return;
+  } else {
+    loop_->RunFrame();
+  }
   if (display_ && drewThisFrame_) display_->Present();
 }
+
+std::uint64_t Engine::PresentedFrames() const { return display_ ? display_->PresentCount() : 0; }
 
 int Engine::Run() {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   while (!quit_) {
     const Uint64 start = SDL_GetPerformanceCounter();
     RunFrame();
+    if (options_.skipIdleFrames && !quit_) {
+      const std::optional<double> wait = loop_->SecondsUntilFrame();
+      if (!wait || *wait > 0.0) {
+        // Asleep until an event (input, a window change, a thread's post)
+        // or the due frame; SDL leaves the event queued for PumpEvents.
+        const double seconds = std::min(wait.value_or(kLongestIdleSleep), kLongestIdleSleep);
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
+        OnIdleWake.Raise();
+        continue;
+      }
+    }
     if (!display_ || !display_->HasVsync()) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
       if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));

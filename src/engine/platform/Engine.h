@@ -11,10 +11,12 @@
 // manual clock that only moves when told (ManualTime()), and the same code
 // draws through the offscreen video driver and the software renderer.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "base/Event.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
@@ -32,6 +34,10 @@ struct EngineOptions {
   // (drawEveryFrame) or for a capture.
   bool headless = false;
   bool drawEveryFrame = true;
+  // Idle frames skipped: a frame runs only when the loop has one due, a
+  // frame that would draw the picture already shown presents nothing, and
+  // Run sleeps until the next event or due frame (see FrameLoop.h).
+  bool skipIdleFrames = true;
   // Open no window at all (pure logic tests).
   bool noDisplay = false;
   // Open the audio device (failure is not fatal either way).
@@ -69,10 +75,17 @@ class Engine {
   ManualTimeSource* ManualTime() const { return manualTime_; }
   bool Headless() const { return options_.headless; }
 
-  // Platform events, one loop frame, drawing and presenting.
+  // Platform events, then (when one is due, or always without idle
+  // skipping) one loop frame, drawing and presenting.
   void RunFrame();
-  // Frames until Quit() or the window closes; paced to 60 fps without vsync.
+  // Frames until Quit() or the window closes; paced to 60 fps without vsync,
+  // asleep while no frame is due.
   int Run();
+  // Frames presented so far (0 without a display).
+  std::uint64_t PresentedFrames() const;
+  // Raised each time Run wakes without a frame due (at least twice a
+  // second while idle): for cheap checks that draw nothing.
+  Event<> OnIdleWake;
   void Quit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 

@@ -37,6 +37,7 @@ EngineOptions HeadlessHarness::MakeOptions(const Options& options, const std::fi
   e.privateFolder = privateFolder;
   e.dataFolder = options.dataFolder;
   e.drawEveryFrame = options.drawEveryFrame;
+  e.skipIdleFrames = options.skipIdleFrames;
   e.noDisplay = !options.display;
   e.display.width = options.width;
   e.display.height = options.height;
@@ -67,8 +68,10 @@ void HeadlessHarness::Frames(int count, float seconds) {
 }
 
 void HeadlessHarness::Advance(float seconds, float step) {
-  const double target = Time() + seconds - 1e-6;
-  while (Time() < target) Frame(step);
+  // On the manual clock itself: skipped idle frames leave the loop's clock behind.
+  ManualTimeSource& time = *engine_.ManualTime();
+  const double target = time.Now() + seconds - 1e-6;
+  while (time.Now() < target) Frame(step);
 }
 
 Vec2 HeadlessHarness::LayoutToPixel(Vec2 layout) const {

@@ -13,6 +13,7 @@
 // Layout positions are in the main canvas's units with the origin at the
 // screen's centre, y up (the canvas's own space).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,8 @@ class HeadlessHarness {
     int width = 540;
     int height = 960;
     bool drawEveryFrame = false;  // captures draw on demand anyway
+    // As the game runs: Frame() runs a loop frame only when one is due.
+    bool skipIdleFrames = true;
     bool display = true;          // false: no window at all (pure logic)
     bool audio = false;           // the dummy audio driver when on
     // Empty: a fresh temporary folder, removed with the harness.
@@ -45,6 +48,8 @@ class HeadlessHarness {
   FrameLoop& Loop() { return engine_.Loop(); }
   Scene& GetScene() { return engine_.GetScene(); }
   Node* Canvas() const { return canvas_; }
+  // Loop frames run so far (with idle skipping, fewer than Frame() calls).
+  std::uint64_t FramesRun() { return engine_.GetClock().Frame(); }
   double Time() { return engine_.GetClock().Time(); }
 
   // ---- time

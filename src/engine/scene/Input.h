@@ -78,6 +78,8 @@ class Input {
 
   // ---- state
   bool IsPointerDown() const { return down_; }
+  // Events wait for the next input phase.
+  bool HasQueued() const { return !queue_.empty(); }
   Vec2 PointerPixel() const { return pixel_; }
   Vec2 PointerWorld() const;
   // The node whose handlers got the current press, or null.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Painter.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 namespace {
@@ -52,6 +53,7 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int count) {
+  if (FrameLoop* loop = Loop()) loop->RequestFrame();
   const ParticleSettings& s = settings_;
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < s.maxParticles; ++i) {
     const float angle = (s.direction + Random(-s.spread / 2, s.spread / 2)) * kDegrees;
@@ -68,6 +70,10 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Update(float deltaTime) {
+  // Live particles move every frame.
+  if (IsPlaying()) {
+    if (FrameLoop* loop = Loop()) loop->RequestFrame();
+  }
   if (emitting_ && settings_.rate > 0) {
     pending_ += settings_.rate * deltaTime;
     const int whole = static_cast<int>(pending_);

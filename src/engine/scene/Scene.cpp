@@ -6,6 +6,7 @@
 #include "engine/scene/ClipMask.h"
 #include "engine/scene/HitBox.h"
 #include "engine/scene/OpacityGroup.h"
+#include "engine/time/FrameLoop.h"
 
 namespace freecell::engine {
 namespace {
@@ -97,11 +98,14 @@ void Scene::ApplyCanvas(Node* canvas, const CanvasScaler& scaler) {
 // ---- registries -----------------------------------------------------------
 
 void Scene::RegisterLive(Component* component) {
+  // A part that comes alive gets a frame to run and be seen in.
+  if (loop_ != nullptr) loop_->RequestFrame();
   if (component->wantsUpdate_) updaters_.push_back(component);
   if (component->wantsFixedUpdate_) fixedUpdaters_.push_back(component);
 }
 
 void Scene::UnregisterLive(Component* component) {
+  if (loop_ != nullptr) loop_->RequestFrame();
   Forget(updaters_, component);
   Forget(fixedUpdaters_, component);
 }

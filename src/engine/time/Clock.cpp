@@ -12,11 +12,11 @@ double SteadyTimeSource::Now() const {
 
 Clock::Clock(const TimeSource& source) : source_(source), origin_(source.Now()), lastNow_(origin_) {}
 
-void Clock::BeginFrame() {
+void Clock::BeginFrame(double waited) {
   const double now = source_.Now();
   const double real = std::max(0.0, now - lastNow_);
   lastNow_ = now;
-  unscaledDelta_ = static_cast<float>(std::min<double>(real, kMaxDeltaTime));
+  unscaledDelta_ = static_cast<float>(std::min<double>(real, kMaxDeltaTime + std::max(0.0, waited)));
   delta_ = unscaledDelta_ * timeScale_;
   time_ += delta_;
   unscaledTime_ += unscaledDelta_;

@@ -39,7 +39,9 @@ class Clock {
   explicit Clock(const TimeSource& source);
 
   // Starts a frame: reads the source and works out this frame's times.
-  void BeginFrame();
+  // `waited`: seconds the loop chose to sleep before this frame (idle
+  // frames skipped); they count in full, only a stall beyond them is cut.
+  void BeginFrame(double waited = 0.0);
 
   // This frame's duration in game seconds (real, clamped, times the scale).
   float DeltaTime() const { return delta_; }
@@ -51,6 +53,10 @@ class Clock {
   double UnscaledTime() const { return unscaledTime_; }
   // Seconds on the source since the clock was made (not clamped).
   double RealTime() const;
+  // The source's time now, and when this frame began (the loop's wake-ups
+  // are kept on it).
+  double SourceNow() const { return source_.Now(); }
+  double FrameSourceTime() const { return lastNow_; }
   // Frames begun so far; 0 before the first frame.
   std::uint64_t Frame() const { return frame_; }
 

@@ -2,6 +2,8 @@
 
 #include "engine/time/Clock.h"
 
+#include <algorithm>
+
 namespace freecell::engine {
 namespace {
 
@@ -18,8 +20,28 @@ void DelayCall::DelayAction(float seconds, std::function<void()> action) {
 }
 
 void DelayCall::Post(std::function<void()> action) {
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(action));
+  }
+  if (postWake_) postWake_();
+}
+
+bool DelayCall::HasPosted() const {
   std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(action));
+  return !posted_.empty();
+}
+
+std::optional<double> DelayCall::SecondsUntilDue() const {
+  if (HasPosted()) return 0.0;
+  std::optional<double> soonest;
+  const double now = clock_.Time();
+  for (const Pending& p : pending_) {
+    // The one-frame wait first: the delay starts on the next frame.
+    const double left = p.waiting ? std::max(0.0, p.delayStartedAt + p.seconds - now) : 0.0;
+    if (!soonest || left < *soonest) soonest = left;
+  }
+  return soonest;
 }
 
 void DelayCall::Tick() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace freecell::engine {
@@ -27,6 +28,13 @@ class DelayCall {
   void Post(std::function<void()> action);
   std::size_t PendingCount() const { return pending_.size(); }
 
+  // Game seconds until the next call is due (0: on the next frame), or
+  // nothing when no call waits; posted calls are due at once.
+  std::optional<double> SecondsUntilDue() const;
+  bool HasPosted() const;
+  // Called by Post (on the posting thread) so that a sleeping loop wakes.
+  void SetPostWake(std::function<void()> wake) { postWake_ = std::move(wake); }
+
   // Runs what is due (the loop's delayed-call phase).
   void Tick();
 
@@ -41,7 +49,8 @@ class DelayCall {
 
   const Clock& clock_;
   std::vector<Pending> pending_;
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
+  std::function<void()> postWake_;
   std::vector<std::function<void()>> posted_;
 };
 

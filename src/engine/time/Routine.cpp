@@ -223,6 +223,30 @@ void RoutineScheduler::Tick() {
   if (--depth_ == 0) Sweep();
 }
 
+std::optional<double> RoutineScheduler::SecondsUntilDue() const {
+  std::optional<double> soonest;
+  auto consider = [&soonest](double left) {
+    if (!soonest || left < *soonest) soonest = std::max(0.0, left);
+  };
+  const float scale = clock_.TimeScale();
+  for (const auto& e : entries_) {
+    if (e->done || e->stopRequested) continue;
+    switch (e->wait) {
+      case Wait::Frame:
+      case Wait::Condition: consider(0.0); break;
+      // Game time stands still at scale 0: nothing to wake for.
+      case Wait::Seconds:
+        if (scale > 0.0f) consider((e->until - clock_.Time()) / scale);
+        break;
+      case Wait::RealSeconds: consider(e->until - clock_.UnscaledTime()); break;
+      // A parent resumes when its child ends, on the child's frame.
+      case Wait::Child:
+      case Wait::None: break;
+    }
+  }
+  return soonest;
+}
+
 void RoutineScheduler::Sweep() {
   auto gone = [](const std::unique_ptr<RoutineEntry>& e) { return e->done; };
   for (const auto& e : entries_) {

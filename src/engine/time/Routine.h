@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -126,6 +127,10 @@ class RoutineScheduler {
   std::size_t RunningCount(const RoutineOwner* owner) const;
   // Expires when the scheduler is destroyed.
   std::weak_ptr<char> Life() const { return life_; }
+
+  // Real seconds until a waiting routine resumes (0: on the next frame, as
+  // for NextFrame and Until), or nothing when none waits on time.
+  std::optional<double> SecondsUntilDue() const;
 
   // Resumes every routine whose wait is over (the loop's routine phase).
   void Tick();

@@ -36,6 +36,8 @@ class SdlPainter final : public Painter {
   void BeginFrame(Color clear);
   // Clears if nothing did, and sends what is batched (ends Display::Render).
   void FinishFrame();
+  // The frame's background is down already (a settled layer): no clear.
+  void SkipClear() { clearPending_ = false; }
 
  private:
   SDL_Texture* Upload(const Texture& texture);
