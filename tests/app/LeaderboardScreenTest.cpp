@@ -4,9 +4,8 @@
 // and with the server gone, the screen says it is offline.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
+#include "OnlineApp.h"
 #include "TestServer.h"
 #include "app/GameApp.h"
 #include "engine/platform/Headless.h"
@@ -26,41 +25,14 @@ namespace {
 using server::testing::Engine;
 using server::testing::TestServer;
 
-struct OnlineGame {
-  OnlineGame(const std::filesystem::path& privateFolder, const std::string& serverBase) {
-    GameAppOptions options;
-    options.DataFolder = "data";
-    options.PrivateFolder = privateFolder;
-    options.RandomSeed = 3;
-    services::OnlineSettings online = services::OnlineSettings{}.WithServer(serverBase);
-    online.ApiKey = TestServer::kApiKey;
-    online.ConnectTimeoutMs = 500;
-    online.TotalTimeoutMs = 1500;
-    options.Online = online;
-    app = std::make_unique<GameApp>(h.GetEngine(), options);
-    app->Start();
-  }
-
-  // Frames until `done`; the network answers in real time meanwhile.
-  template <typename Done>
-  bool RunUntil(Done done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      h.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+struct OnlineGame : OnlineApp {
+  using OnlineApp::OnlineApp;
 
   popups::PopupLeaderboard* Open() {
     app->PopupRequests().RequestShowPopupLeaderboard();
     h.Advance(popups::PopupBase::kShowFadeSeconds + 0.1f);
     return dynamic_cast<popups::PopupLeaderboard*>(app->Popups().GetPopupOnTopStack());
   }
-
-  engine::HeadlessHarness h;
-  std::unique_ptr<GameApp> app;
 };
 
 // Eleven others, 1500 down to 500 in steps of 100.

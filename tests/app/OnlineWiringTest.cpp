@@ -3,9 +3,8 @@
 // starts and plays all the same.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
+#include "OnlineApp.h"
 #include "TestServer.h"
 #include "app/GameApp.h"
 #include "core/GameController.h"
@@ -19,36 +18,6 @@ namespace {
 using server::testing::Engine;
 using server::testing::TestServer;
 
-struct OnlineApp {
-  OnlineApp(const std::filesystem::path& privateFolder, const std::string& serverBase) {
-    GameAppOptions options;
-    options.DataFolder = "data";
-    options.PrivateFolder = privateFolder;
-    options.RandomSeed = 3;
-    services::OnlineSettings online = services::OnlineSettings{}.WithServer(serverBase);
-    online.ApiKey = TestServer::kApiKey;
-    online.ConnectTimeoutMs = 500;
-    online.TotalTimeoutMs = 1500;
-    options.Online = online;
-    app = std::make_unique<GameApp>(h.GetEngine(), options);
-    app->Start();
-  }
-
-  // Frames until `done`; the network answers in real time meanwhile.
-  template <typename Done>
-  bool RunUntil(Done done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      h.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-  engine::HeadlessHarness h;
-  std::unique_ptr<GameApp> app;
-};
 
 std::size_t CardsDealt(GameApp& app) {
   std::size_t cards = 0;

@@ -4,9 +4,8 @@
 // token; and a build with ads off never showing one.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
+#include "OnlineApp.h"
 #include "TestServer.h"
 #include "app/GameApp.h"
 #include "engine/platform/Headless.h"
@@ -99,24 +98,13 @@ TEST(ServicesWiringTest, WithAdsOffTheGameHasNoAdAtAll) {
 TEST(ServicesWiringTest, TheGamesEventsReachTheServerUnderThePlayersAccount) {
   TestServer server(Engine::Sqlite);
   testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameAppOptions options = Options(folder.Path(), false);
-  services::OnlineSettings online = services::OnlineSettings{}.WithServer(server.Base());
-  online.ApiKey = TestServer::kApiKey;
-  online.ConnectTimeoutMs = 500;
-  online.TotalTimeoutMs = 1500;
-  options.Online = online;
-  GameApp game(h.GetEngine(), options);
-  game.Start();
+  OnlineApp online(folder.Path(), server.Base());
+  GameApp& game = *online.app;
   auto stored = [&] {
     const auto rows = server.Inspect()->Query("SELECT COUNT(*) FROM events WHERE name = 'how_to_play'");
     return rows[0][0].value_or("0") != "0";
   };
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!stored() && std::chrono::steady_clock::now() < giveUp) {
-    h.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  online.RunUntil(stored);
   ASSERT_TRUE(stored()) << "the rules shown over a new player's first deal are an event";
   const auto owners = server.Inspect()->Query("SELECT COUNT(DISTINCT uid) FROM events");
   EXPECT_EQ(owners[0][0], "1");
