@@ -93,6 +93,13 @@ function startGameServer(page) {
   });
 }
 
+// A message's headers less those of one connection, which each side sets for its own.
+const hopByHop = new Set(["connection", "keep-alive", "proxy-connection", "transfer-encoding", "upgrade", "te",
+                          "trailer", "proxy-authenticate", "proxy-authorization"]);
+function endToEnd(headers) {
+  return Object.fromEntries(Object.entries(headers).filter(([name]) => !hopByHop.has(name.toLowerCase())));
+}
+
 // The CORS door: the page's own origin (as 127.0.0.1 or localhost) may call the
 // game server's API; nothing else is answered with CORS, and every request goes
 // to that one server whatever it names.
@@ -111,10 +118,9 @@ function openDoor(page, upstream) {
     } : { "Vary": "Origin" };
     if (!req.url.startsWith("/")) { res.writeHead(400, cors).end(); return; }
     if (req.method === "OPTIONS") { res.writeHead(origin && !origins.has(origin) ? 403 : 204, cors).end(); return; }
-    const headers = { ...req.headers, host: `${upstream.host}:${upstream.port}` };
-    delete headers.connection;
-    const forward = http.request({ ...upstream, method: req.method, path: req.url, headers },
-      (answer) => { res.writeHead(answer.statusCode, { ...answer.headers, ...cors }); answer.pipe(res); });
+    const forward = http.request({ ...upstream, method: req.method, path: req.url,
+                                   headers: { ...endToEnd(req.headers), host: `${upstream.host}:${upstream.port}` } },
+      (answer) => { res.writeHead(answer.statusCode, { ...endToEnd(answer.headers), ...cors }); answer.pipe(res); });
     forward.on("error", () => { if (!res.headersSent) res.writeHead(502, cors); res.end(); });
     req.pipe(forward);
   });

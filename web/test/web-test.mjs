@@ -237,7 +237,7 @@ function onTarget(state, step) {
 async function playToWin(page, cdp) {
   const solution = await page.evaluate(() => JSON.parse(UTF8ToString(Module._freecell_solution())));
   if (!solution.solved) fail("the solver found no solution of the known deal");
-  const frameTimes = [];
+  let frameTimes = null;
   const played = { moves: 0, drags: 0, offeredAtMove: 0, seconds: 0 };
   const start = Date.now();
   let state = await waitForRest(page, "the board at rest before the first move");
@@ -277,19 +277,22 @@ async function playToWin(page, cdp) {
     }
     if (!landed) fail(`move ${n + 1}: card ${step.card} did not go to ${step.to} ${step.target}`);
     ++played.moves;
-    if (n === 0) frameTimes.push(...(await stopFrameClock(page)));
+    if (n === 0) frameTimes = await stopFrameClock(page);
   }
   await waitFor(page, "the win", (s) => s.won);
   played.seconds = +((Date.now() - start) / 1000).toFixed(1);
   return { frameTimes, played };
 }
 
+// The frames during the first drag: the time between the browser's frames, and the
+// game's own part of each (its update and drawing calls, the canvas's compositing not counted).
 async function startFrameClock(page) {
   await page.evaluate(() => {
-    window.frameClock = { times: [], last: performance.now(), on: true };
+    window.frameClock = { times: [], game: [], last: performance.now(), on: true };
     const tick = (now) => {
       if (!frameClock.on) return;
       frameClock.times.push(now - frameClock.last);
+      frameClock.game.push(Module._freecell_frame_ms());
       frameClock.last = now;
       requestAnimationFrame(tick);
     };
@@ -298,7 +301,7 @@ async function startFrameClock(page) {
 }
 
 async function stopFrameClock(page) {
-  return page.evaluate(() => { frameClock.on = false; return frameClock.times.slice(1); });
+  return page.evaluate(() => { frameClock.on = false; return { between: frameClock.times.slice(1), game: frameClock.game.slice(1) }; });
 }
 
 function stats(times) {
@@ -366,10 +369,19 @@ try {
 
   await check("the known deal is played to a win by touch", async () => {
     const { frameTimes, played } = await playToWin(page, cdp);
-    figures.dragFrames = stats(frameTimes);
+    figures.dragFrames = stats(frameTimes.between);
+    figures.dragGameFrames = stats(frameTimes.game);
     figures.win = played;
     console.log(`     ${played.moves} moves by touch (${played.drags} drags), COMPLETE taken at move ${played.offeredAtMove}`);
     await waitFor(page, "the result popup after the win cinematic", (s) => s.popup === "Popup_Result");
+    // Its figures count up once it is in: the shot shows them counted.
+    let previous = "";
+    await waitFor(page, "the result's figures counted", (s) => {
+      const texts = JSON.stringify(s.texts);
+      const still = texts === previous && !s.texts.includes("00:00");
+      previous = texts;
+      return still;
+    });
     await shot(page, "phone-portrait-won");
   });
 
