@@ -217,7 +217,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     return boot != nullptr && boot->IsShown();
   };
   menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
-  popups_->SetBackKeyHeld(loading);
+  // Over the interstitial the back key is the ad's alone (its close, once that works).
+  popups_->SetBackKeyHeld([this, loading] { return loading() || (adsManager_ && adsManager_->IsInterstitialShowing()); });
   setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/scene/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
@@ -200,14 +201,26 @@ bool PopupManager::IsBlocking() const { return _blockPannel->ActiveSelf(); }
 
 // ---- the back key --------------------------------------------------------------------
 
-PopupBase* PopupManager::BackKeyTarget() {
-  if (backKeyHeld_ && backKeyHeld_()) return nullptr;
+void PopupManager::OnEnterTree() {
+  backKey_ = ScopedSubscription(GetInput().OnBack, [this] { SettleBackKey(); });
+}
+
+void PopupManager::SettleBackKey() {
   const std::uint64_t frame = GetClock().Frame();
-  if (frame != backFrame_) {
-    backFrame_ = frame;
-    backTarget_ = GetPopupOnTopStack();
-  }
+  if (frame == backFrame_) return;
+  backFrame_ = frame;
+  backHeld_ = backKeyHeld_ && backKeyHeld_();
+  backTarget_ = backHeld_ ? nullptr : GetPopupOnTopStack();
+}
+
+PopupBase* PopupManager::BackKeyTarget() {
+  SettleBackKey();
   return backTarget_;
+}
+
+bool PopupManager::BackKeyHeld() {
+  SettleBackKey();
+  return backHeld_;
 }
 
 }  // namespace freecell::popups
