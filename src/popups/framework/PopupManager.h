@@ -33,6 +33,8 @@ class PopupHintNotify;
 
 class PopupManager final : public engine::Behaviour {
  public:
+  PopupManager() { SetWantsUpdate(true); }
+
   // The layers, the blocker, the hint notice and the experience banner,
   // then the configured popups (the game's table unless told otherwise).
   // `context.Manager` is set to this manager.
@@ -81,6 +83,11 @@ class PopupManager final : public engine::Behaviour {
   // The popup that answers: the top of the stack then (null: none, or the
   // key is held; the board answers only when it is not held).
   PopupBase* BackKeyTarget();
+  // Whether `popup` (ready, updating) answers the back key now: pressed this
+  // frame with it on top, or pressed while it was on top and still showing
+  // (its fade-in, the goal popup's collection) with the stack unchanged since.
+  // A press is never lost to a popup's show, nor kept for another popup.
+  bool TakesBackKey(const PopupBase& popup);
   // While this says so (the loading screen or a full-screen ad covers the
   // game) neither a popup nor the board takes the back key: it would close
   // a popup the player cannot see, or ask to leave the game.
@@ -89,6 +96,7 @@ class PopupManager final : public engine::Behaviour {
 
  protected:
   void OnEnterTree() override;
+  void Update(float deltaTime) override;
   // Leaving the scene lets go of the controller (it may go first).
   void OnExitTree() override {
     blockPannel_.Reset();
@@ -120,6 +128,7 @@ class PopupManager final : public engine::Behaviour {
   std::uint64_t backFrame_ = std::numeric_limits<std::uint64_t>::max();  // no press settled yet
   PopupBase* backTarget_ = nullptr;
   bool backHeld_ = false;
+  PopupBase* backWaiting_ = nullptr;  // pressed while it was still showing
   ScopedSubscription blockPannel_, backKey_;
   std::function<bool()> backKeyHeld_;
 };
