@@ -59,6 +59,7 @@ class XdgPageOpener;
 namespace freecell::app {
 
 class AppLife;
+class AppLifeOnline;
 class DesktopDevice;
 class FPSDisplay;
 class LoadingMenuGate;
@@ -131,8 +132,9 @@ class GameApp {
   // preferences dropped, the profile renewed at the next start, and the run
   // ends a second later without saving anything back.
   void DeleteProfileData();
-  // Saves the profile and the game in progress (pause and quit); false when
-  // the profile's write failed (logged).
+  // Saves the profile and the game in progress (pause and quit) and, once a
+  // run, pushes the profile online with a bounded wait (the quit's); false
+  // when the profile's write failed (logged).
   bool Save();
   // The game in progress to the private folder (none left: the file goes).
   void SaveGameInProgress();
@@ -203,6 +205,7 @@ class GameApp {
   std::unique_ptr<SavedGameFile> savedGame_;
   std::unique_ptr<GameResumer> resumer_;
   std::unique_ptr<AppLife> life_;
+  std::unique_ptr<AppLifeOnline> onlineLife_;
   std::vector<StepData> savedSteps_;  // the history as last saved
   bool boardStarted_ = false;
   bool profileDeleted_ = false;
