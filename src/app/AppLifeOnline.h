@@ -25,8 +25,8 @@ class AppLifeOnline {
 
   // Whether a push was asked for (none without a network).
   bool Push();
-  // Pushes once per run (the exit popup's quit and the end of the run both
-  // save) and waits; whether the push was answered, or dropped, in time.
+  // Pushes and waits, once per run; whether the push was answered, or
+  // dropped, in time. Runs loop frames: never call it from inside one.
   bool PushBeforeQuit();
 
  private:

@@ -493,8 +493,12 @@ void GameApp::DeleteProfileData() {
 bool GameApp::Save() {
   if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
-  const bool saved = model_->OnApplicationQuit();
-  if (onlineLife_) onlineLife_->PushBeforeQuit();
+  return model_->OnApplicationQuit();
+}
+
+bool GameApp::SaveBeforeQuit() {
+  const bool saved = Save();
+  if (onlineLife_ && !profileDeleted_) onlineLife_->PushBeforeQuit();
   return saved;
 }
 

@@ -132,10 +132,13 @@ class GameApp {
   // preferences dropped, the profile renewed at the next start, and the run
   // ends a second later without saving anything back.
   void DeleteProfileData();
-  // Saves the profile and the game in progress (pause and quit) and, once a
-  // run, pushes the profile online with a bounded wait (the quit's); false
-  // when the profile's write failed (logged).
+  // Saves the profile and the game in progress (pause and quit); false when
+  // the profile's write failed (logged).
   bool Save();
+  // The end of the run: Save, then the profile pushed online with a wait of
+  // a second or two. It runs loop frames, so only outside the loop (after
+  // Run), never from a frame's handler.
+  bool SaveBeforeQuit();
   // The game in progress to the private folder (none left: the file goes).
   void SaveGameInProgress();
   AppLife& Life() { return *life_; }

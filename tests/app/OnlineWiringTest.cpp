@@ -48,8 +48,8 @@ std::string StoredProfile(TestServer& server, const GameModel& model) {
 }
 
 // The profile goes online when the game goes to the background (not
-// waited for) and when it quits (waited for: it is there once Save returns,
-// with no frame run after).
+// waited for) and when it quits (waited for: it is there once the quit's
+// save returns, with no frame run after).
 TEST(GameAppOnlineTest, ThePauseAndTheQuitPushTheProfile) {
   TestServer server(Engine::Sqlite);
   testing::TempFolder folder;
@@ -70,8 +70,8 @@ TEST(GameAppOnlineTest, ThePauseAndTheQuitPushTheProfile) {
   world.h.SendAppEvent(engine::AppEvent::FocusGained);
 
   model.Profile().TotalTrophy = 4343;
-  ASSERT_TRUE(world.app->Save());
-  EXPECT_TRUE(holds(4343)) << "the quit's push is answered before Save returns";
+  ASSERT_TRUE(world.app->SaveBeforeQuit());
+  EXPECT_TRUE(holds(4343)) << "the quit's push is answered before it returns";
 }
 
 TEST(GameAppOnlineTest, WithTheServerDownTheGameStartsAndPlays) {
@@ -85,7 +85,7 @@ TEST(GameAppOnlineTest, WithTheServerDownTheGameStartsAndPlays) {
   world.h.Advance(3.0f);
   EXPECT_EQ(CardsDealt(*world.app), 52u);
   EXPECT_TRUE(world.app->Model().ListLeaderboardData.empty());
-  world.app->Save();
+  world.app->SaveBeforeQuit();  // no sign-in: nothing to wait for
 }
 
 }  // namespace
