@@ -45,8 +45,8 @@ void StartupClock::Check() {
                 firstFrame_, loadingShown_, longestFrame_, built_, playable);
   Log::Info(line);
   if (quit_) {
-    std::printf("first_frame_s=%.3f loading_shown_s=%.3f longest_frame_s=%.3f board_built_s=%.3f playable_s=%.3f\n",
-                firstFrame_, loadingShown_, longestFrame_, built_, playable);
+    std::printf("loading_shown_s=%.3f longest_frame_s=%.3f board_built_s=%.3f playable_s=%.3f\n", loadingShown_,
+                longestFrame_, built_, playable);
     std::fflush(stdout);
     engine_.Quit();
   }

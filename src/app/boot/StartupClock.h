@@ -1,7 +1,8 @@
 #pragma once
 // How long the start took, in the log; with `quitWhenPlayable` also on
 // standard output, and the game quits (launch-time measurements run the game
-// this way, again and again):
+// this way, again and again). main() prints the first line as soon as the
+// first frame is drawn, this clock the second once the board is playable:
 //   first_frame_s     launch to the first frame (the loading screen's)
 //   loading_shown_s   launch to the loading screen seen whole (its black
 //                     overlay gone)
