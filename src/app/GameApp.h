@@ -59,6 +59,7 @@ class XdgPageOpener;
 namespace freecell::app {
 
 class AppLife;
+class DesktopDevice;
 class FPSDisplay;
 class LoadingMenuGate;
 class ToolsPanel;
@@ -153,7 +154,6 @@ class GameApp {
   services::LocalPushManager& Reminders() { return *reminders_; }
 
  private:
-  class DesktopDevice;
   // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
   void OnDesktopKey(engine::Key key);
 

@@ -18,7 +18,7 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupManager.h"
 #include "support/TempFolder.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 
 namespace freecell::app {
 namespace {

@@ -65,6 +65,44 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
   EXPECT_FALSE(next->Root() != nullptr && next->Root()->ActiveInTree());
 }
 
+// The back key over the interstitial is the ad's: during its countdown it
+// closes nothing, then it closes the ad and only the ad; neither the popup
+// under it nor the board (which would ask to leave) takes the same press.
+TEST(ServicesWiringTest, OverTheInterstitialTheBackKeyGoesToTheAdAlone) {
+  testing::TempFolder folder;
+  engine::HeadlessHarness h;
+  GameApp game(h.GetEngine(), Options(folder.Path(), true));
+  game.Start();
+  h.Advance(2.0f);
+  services::AdsManager* ads = game.Ads();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(game.Popups().TotalPopupOnStack(), 1) << "the rules over a new player's first deal";
+  const float countdown = static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds);
+  int completed = 0;
+  for (const int popupsUnder : {1, 0}) {
+    SCOPED_TRACE(popupsUnder == 1 ? "over the rules" : "over the bare board");
+    ASSERT_TRUE(ads->InterstitialView() != nullptr && ads->InterstitialView()->IsLoaded());
+    ads->RequestShowIntersitialAds([&completed] { ++completed; });
+    h.Advance(0.5f);
+    const int shown = completed;
+    h.PressKey(engine::Key::Back);
+    h.Advance(0.5f);
+    EXPECT_TRUE(ads->IsInterstitialShowing()) << "the close waits for its countdown, and so does the back key";
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), popupsUnder);
+    h.Advance(countdown);
+    h.PressKey(engine::Key::Back);
+    h.Advance(0.2f);
+    EXPECT_EQ(completed, shown + 1) << "once its close works the back key closes the ad";
+    EXPECT_FALSE(ads->IsInterstitialShowing());
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), popupsUnder) << "the same press closed nothing under the ad";
+    // The next press is the game's again: it closes the rules, or on the
+    // bare board it asks to leave.
+    h.PressKey(engine::Key::Back);
+    h.Advance(1.0f);
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), 1 - popupsUnder);
+  }
+}
+
 TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
   testing::TempFolder folder;
   engine::HeadlessHarness h;

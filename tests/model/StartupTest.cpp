@@ -65,7 +65,8 @@ TEST_F(StartupTest, ANewPlayerStartsFreshAndIsSavedWhenTheOnlineResultArrives) {
   EXPECT_EQ(m.ListBackGroundPref.size(), 2u) << "free themes granted when the online result arrives";
   ASSERT_EQ(world.Online.Posts.size(), 1u);
   EXPECT_EQ(world.Online.Posts[0].IdUser, "device-1");
-  EXPECT_TRUE(log.Contains("StrDat: {\"TimePlayedGame\":1,"));
+  EXPECT_TRUE(log.Contains("Profile pushed online: "));
+  EXPECT_FALSE(log.Contains("TimePlayedGame")) << "the log names the push, never the player's record";
 
   const ProfileData stored = Stored();
   EXPECT_EQ(stored.Level, 1);
@@ -129,6 +130,26 @@ TEST_F(StartupTest, TheOnlineCopyIsMergedParsedPushedAndSaved) {
   ASSERT_TRUE(pushed);
   EXPECT_EQ(pushed->Level, 7);
   EXPECT_EQ(Stored().Level, 7);
+}
+
+// The player's record is theirs: the log says how much came and went, never what.
+TEST_F(StartupTest, TheProfileTextsNeverReachTheLog) {
+  StoreReturningPlayer(Returning());
+  world.P().GetProfileSynceLocal();
+  ProfileSync online;
+  online.Level = 7;
+  online.TotalTrophy = 5;
+  const std::string text = ProfileSyncToText(online);
+  for (const std::string& arrived : {text, text.substr(0, text.size() / 2)}) {
+    LogCapture log;
+    FinishOnline(true, arrived);
+    EXPECT_TRUE(log.Contains("Load Profile data: " + std::to_string(arrived.size()) + " bytes"));
+    EXPECT_TRUE(log.Contains("Profile pushed online: "));
+    for (const LogCapture::Line& line : log.Lines()) {
+      EXPECT_EQ(line.text.find("\"TotalTrophy\""), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("\"Level\""), std::string::npos) << line.text;
+    }
+  }
 }
 
 TEST_F(StartupTest, AnEmptyOnlineTextSkipsTheMergeButStillPushesAndSaves) {

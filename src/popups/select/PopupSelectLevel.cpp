@@ -11,7 +11,7 @@
 #include "popups/select/DealNumber.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/Panel.h"
 
 namespace freecell::popups {
@@ -66,7 +66,7 @@ void PopupSelectLevel::Build(Layout& layout, bool portrait) {
                                  ui::LabelStyle{kPromptFont, skin.ButtonInk},
                                  {0, 0}, {d.prompt.x - 2 * kPromptInset, d.prompt.y});
   layout.Content->SetWrap(true);
-  layout.Input = &ui::NumberField::Create(panel, "Input", skin, d.input, kInputFont);
+  layout.Input = &ui::TextField::CreateNumber(panel, "Input", skin, d.input, kInputFont);
   layout.Input->GetNode().SetPosition(d.inputAt);
   layout.Input->SetSelectOnFocus(true);
   layout.Cancel = &AddButton(panel, "BtnCancel", ui::ButtonKind::Secondary, "CANCEL", d.button,

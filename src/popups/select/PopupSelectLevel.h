@@ -16,7 +16,7 @@ class TextView;
 }
 namespace freecell::ui {
 class Button;
-class NumberField;
+class TextField;
 }  // namespace freecell::ui
 
 namespace freecell::popups {
@@ -25,7 +25,7 @@ class PopupSelectLevel final : public PopupBase {
  public:
   struct Layout {
     engine::Node* Root = nullptr;
-    ui::NumberField* Input = nullptr;
+    ui::TextField* Input = nullptr;
     engine::TextView* Content = nullptr;
     ui::Button* Cancel = nullptr;
     ui::Button* Start = nullptr;
