@@ -176,8 +176,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
-  sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
-                                                      [cache](TypeSound type) { return cache->SoundWav(type); });
+  // Sounds not cached yet are synthesised, which takes longer than the whole
+  // loading screen would wait: the bank is read behind it.
+  sound_ = std::make_unique<board::EngineSoundOutput>(
+      engine_.GetAudio(), [cache](TypeSound type) { return cache->SoundWav(type); },
+      [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); });
 
   // The popups draw over the board: their canvas comes after the board's.
   board::BoardGameSetup setup;
