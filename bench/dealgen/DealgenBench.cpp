@@ -4,16 +4,19 @@
 //     accepted, files written) on every core and on two cores, as a ratio to one worker: each round runs
 //     every row once, in turn, and a row's ratio is the median over rounds of its time against
 //     the one-worker run of the same round and cores, so a drift in the machine's load moves
-//     both alike. The load average is printed beside the figures;
+//     both alike. Beside them: the run's CPU time over its wall time (below the worker count when
+//     workers wait, or when other programs hold the processors) and the load average;
 //   - what that means for the shipped set (10416 deals judged with 1000 attempts of at most 500
 //     steps).
 // Figures only: this program never fails on time.
 //
-//   dealgen_bench              every row, 5 rounds
-//   dealgen_bench --rounds=N   N rounds of the speed-up rows
+//   dealgen_bench                 every row, 5 rounds, the two-core rows on the first two processors
+//   dealgen_bench --rounds=N      N rounds of the speed-up rows
+//   dealgen_bench --cpus=A,B      the two-core rows on processors A and B
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,10 +73,11 @@ std::string LoadAverage() {
 struct Row {
   const char* name;
   int workers;
-  bool twoCores;   // the process kept to two processors for the run
-  int baseline;    // index of the row it is a ratio to
+  bool twoCores;  // the process kept to two processors for the run
+  int baseline;   // index of the row it is a ratio to
   std::vector<double> seconds;
   std::vector<double> ratios;
+  std::vector<double> coresUsed;
 };
 
 double Median(std::vector<double> v) {
@@ -82,22 +86,23 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The run's threads are made by the calling thread and take its processors with them.
 class ProcessorScope {
  public:
-  explicit ProcessorScope(bool twoCores) {
+  ProcessorScope(bool twoCores, const std::vector<int>& cpus) {
     sched_getaffinity(0, sizeof saved_, &saved_);
     if (!twoCores) return;
     cpu_set_t two;
     CPU_ZERO(&two);
-    int kept = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
-      if (CPU_ISSET(cpu, &saved_)) {
-        CPU_SET(cpu, &two);
-        ++kept;
-      }
-    }
-    sched_setaffinity(0, sizeof two, &two);
+    for (int cpu : cpus) CPU_SET(cpu, &two);
+    if (sched_setaffinity(0, sizeof two, &two) != 0) std::perror("dealgen_bench: keeping to two processors");
   }
   ~ProcessorScope() { sched_setaffinity(0, sizeof saved_, &saved_); }
   ProcessorScope(const ProcessorScope&) = delete;
@@ -107,8 +112,13 @@ class ProcessorScope {
   cpu_set_t saved_;
 };
 
-// Seconds for the fixed run; the shuffles it tried go to `tried`.
-double TimeRun(int workers, bool twoCores, std::uint64_t& tried) {
+struct RunFigures {
+  double seconds = 0;
+  double coresUsed = 0;
+  std::uint64_t tried = 0;
+};
+
+RunFigures TimeRun(int workers, bool twoCores, const std::vector<int>& cpus) {
   const std::filesystem::path docs =
       std::filesystem::temp_directory_path() / ("freecell-dealgen-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(docs);
@@ -122,44 +132,71 @@ double TimeRun(int workers, bool twoCores, std::uint64_t& tried) {
   s.Seed = 1009;
   s.Workers = workers;
   s.DocumentsFolder = docs.string();
-  double seconds = 0;
+  RunFigures figures;
   {
-    const ProcessorScope processors(twoCores);
+    const ProcessorScope processors(twoCores, cpus);
+    const double cpu0 = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     DealGenerator generator(s);
     generator.Run();
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    tried = generator.Tried();
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.coresUsed = (ProcessCpuSeconds() - cpu0) / figures.seconds;
+    figures.tried = generator.Tried();
   }
   std::filesystem::remove_all(docs);
-  return seconds;
+  return figures;
 }
 
 // Returns attempts per second of the widest run.
-double SpeedUp(int rounds) {
+double SpeedUp(int rounds, const std::vector<int>& cpus) {
   Quiet();
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<Row> rows = {{"1 worker", 1, false, 0, {}, {}},
-                           {"every core", cores, false, 0, {}, {}},
-                           {"1 worker, 2 cores", 1, true, 2, {}, {}},
-                           {"2 workers, 2 cores", 2, true, 2, {}, {}}};
-  std::printf("\nSpeed-up: %d deals x %d attempts, files written; %d rounds, %d processors\n", kRunDeals,
-              kRunAttempts, rounds, cores);
+  std::vector<Row> rows = {{"1 worker", 1, false, 0, {}, {}, {}},
+                           {"every core", cores, false, 0, {}, {}, {}},
+                           {"1 worker, 2 cores", 1, true, 2, {}, {}, {}},
+                           {"2 workers, 2 cores", 2, true, 2, {}, {}, {}}};
+  std::printf("\nSpeed-up: %d deals x %d attempts, files written; %d rounds; %d processors, two-core rows on %d,%d\n",
+              kRunDeals, kRunAttempts, rounds, cores, cpus[0], cpus[1]);
   std::printf("load average before: %s\n", LoadAverage().c_str());
   std::uint64_t tried = 0;
   for (int round = 0; round < rounds; ++round) {
-    for (Row& row : rows) row.seconds.push_back(TimeRun(row.workers, row.twoCores, tried));
+    for (Row& row : rows) {
+      const RunFigures run = TimeRun(row.workers, row.twoCores, cpus);
+      row.seconds.push_back(run.seconds);
+      row.coresUsed.push_back(run.coresUsed);
+      tried = run.tried;
+    }
     for (Row& row : rows) row.ratios.push_back(rows[static_cast<std::size_t>(row.baseline)].seconds.back() / row.seconds.back());
   }
   std::printf("load average after:  %s\n", LoadAverage().c_str());
-  std::printf("%-20s %8s %10s %10s %10s %14s\n", "row", "workers", "median s", "min s", "max s", "x one worker");
+  std::printf("%-20s %8s %10s %10s %10s %11s %14s\n", "row", "workers", "median s", "min s", "max s", "cpu/wall",
+              "x one worker");
   for (const Row& row : rows) {
-    std::printf("%-20s %8d %10.3f %10.3f %10.3f %13.2fx\n", row.name, row.workers, Median(row.seconds),
+    std::printf("%-20s %8d %10.3f %10.3f %10.3f %11.1f %13.2fx\n", row.name, row.workers, Median(row.seconds),
                 *std::min_element(row.seconds.begin(), row.seconds.end()),
-                *std::max_element(row.seconds.begin(), row.seconds.end()), Median(row.ratios));
+                *std::max_element(row.seconds.begin(), row.seconds.end()), Median(row.coresUsed),
+                Median(row.ratios));
   }
   const double widest = Median(rows[1].seconds);
   return widest > 0 ? static_cast<double>(tried) * kRunAttempts / widest : 0;
+}
+
+// The two-core rows' processors: --cpus=A,B, or the first two this process may use.
+std::vector<int> TwoCpus(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    int a = 0, b = 0;
+    if (std::sscanf(argv[i], "--cpus=%d,%d", &a, &b) == 2 && a >= 0 && b >= 0 && a < CPU_SETSIZE && b < CPU_SETSIZE) {
+      return {a, b};
+    }
+  }
+  cpu_set_t allowed;
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  std::vector<int> cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE && cpus.size() < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+  }
+  while (cpus.size() < 2) cpus.push_back(cpus.empty() ? 0 : cpus.front());
+  return cpus;
 }
 
 int Rounds(int argc, char** argv) {
@@ -175,10 +212,11 @@ int Rounds(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace freecell::tools;
   const int rounds = Rounds(argc, argv);
+  const std::vector<int> cpus = TwoCpus(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double rate = SpeedUp(rounds);
+  const double rate = SpeedUp(rounds, cpus);
   const double total = kShippedDeals / kAcceptance * kShippedAttempts;
   std::printf("\nFull set: %.0f deals x %d attempts at %.0f%% acceptance = %.2e attempts\n",
               kShippedDeals, kShippedAttempts, kAcceptance * 100, total);
