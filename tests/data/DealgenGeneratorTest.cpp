@@ -143,12 +143,23 @@ TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
 }
 
 TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
-  LogCapture quiet;  // one line per stuck attempt and per file
+  LogCapture log;  // one line per stuck attempt and per file
   TempFolder docs;
   GeneratorSettings s = Small(docs.Path().string());
   DealGenerator generator(s);
   std::vector<GeneratorProgress> progress;
   ASSERT_TRUE(generator.Run([&](const GeneratorProgress& p) { progress.push_back(p); }));
+  // Each file announced as the single tool announces it, in deal order, then the table.
+  const std::string folderPath = docs.Path().string() + "/DoduRiviVeve/Solve";
+  std::vector<std::string> announced;
+  for (const LogCapture::Line& line : log.Lines()) {
+    if (line.level == LogLevel::Error && line.text.rfind("Path: ", 0) == 0) announced.push_back(line.text.substr(6));
+    if (line.text.rfind("File csv at: ", 0) == 0) announced.push_back(line.text);
+  }
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 6; ++n) expected.push_back(folderPath + "/Map_" + std::to_string(n) + ".txt");
+  expected.push_back("File csv at: " + folderPath + "/Map_1_6.csv___info: " + generator.StrCSV());
+  EXPECT_EQ(announced, expected);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back().Accepted, 6);
   EXPECT_EQ(progress.back().Tried, generator.Tried());

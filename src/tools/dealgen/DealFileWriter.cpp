@@ -1,5 +1,6 @@
 #include "tools/dealgen/DealFileWriter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/AtomicFile.h"
@@ -11,15 +12,15 @@ DealFileWriter::DealFileWriter() : thread_([this] { Loop(); }) {}
 
 DealFileWriter::~DealFileWriter() { Finish(); }
 
-void DealFileWriter::Add(std::string path, std::string text) {
+void DealFileWriter::Add(std::string path, std::string text, std::string what) {
   {
     std::lock_guard lock(mutex_);
     if (finishing_) {
-      Log::Error("Solution file " + path + " queued after the writer finished; it is not written");
+      Log::Error("The " + what + " " + path + " was queued after the writer finished; it is not written");
       ok_ = false;
       return;
     }
-    queue_.push_back({std::move(path), std::move(text)});
+    queue_.push_back({std::move(path), std::move(text), std::move(what)});
   }
   wake_.notify_one();
 }
@@ -54,13 +55,12 @@ void DealFileWriter::Loop() {
     }
     lock.unlock();
     files.clear();
-    for (const File& file : batch) {
-      Log::Error("Path: " + file.path);
-      files.push_back({file.path, file.text});
-    }
+    for (const File& file : batch) files.push_back({file.path, file.text});
     const std::vector<FileWriteFailure> failures = WriteFilesAtomically(files);
     for (const FileWriteFailure& failure : failures) {
-      Log::Error("Cannot write the solution file " + failure.path.string() + ": " + failure.error);
+      const auto it = std::find_if(batch.begin(), batch.end(), [&](const File& f) { return f.path == failure.path; });
+      const std::string what = it != batch.end() ? it->what : "file";
+      Log::Error("Cannot write the " + what + " " + failure.path.string() + ": " + failure.error);
     }
     lock.lock();
     if (!failures.empty()) ok_ = false;

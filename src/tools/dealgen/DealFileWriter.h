@@ -1,8 +1,8 @@
 #pragma once
-// The generator's solution files, written on a thread of their own so that numbering deals never
-// waits for the disk. Files queued while one batch is on its way go out together as the next
-// (WriteFilesAtomically): each is still replaced atomically, and the folder is synced once per
-// batch rather than once per file.
+// The generator's files (solution files, then the statistics table), written on a thread of their
+// own so that numbering deals never waits for the disk. Files queued while one batch is on its way
+// go out together as the next (WriteFilesAtomically): each is still replaced atomically, and the
+// folder is synced once per batch rather than once per file.
 
 #include <condition_variable>
 #include <cstddef>
@@ -23,8 +23,9 @@ class DealFileWriter {
   DealFileWriter(const DealFileWriter&) = delete;
   DealFileWriter& operator=(const DealFileWriter&) = delete;
 
-  // Queues a file; written in the order queued, after the error-level log line "Path: " + path.
-  void Add(std::string path, std::string text);
+  // Queues a file; files are written in the order queued. `what` names it in a failure's log
+  // line ("Cannot write the <what> <path>: <why>").
+  void Add(std::string path, std::string text, std::string what);
   // Waits until every queued file is written; false when one could not be (each is logged).
   // Nothing may be added afterwards.
   bool Finish();
@@ -35,6 +36,7 @@ class DealFileWriter {
   struct File {
     std::string path;
     std::string text;
+    std::string what;
   };
   void Loop();
 

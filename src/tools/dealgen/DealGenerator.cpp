@@ -141,7 +141,12 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
         deal.Level = std::move(result->Level);
         deal.Statistics = result->Statistics;
         strCSV_ += MakeStatisticsLine(deal.IdMap, deal.Statistics);
-        if (files) files->Add(paths.SolutionFilePath(std::to_string(deal.IdMap)), LevelDataToJson(deal.Level));
+        if (files) {
+          // Logged as the single tool logs its files, in deal order.
+          const std::string path = paths.SolutionFilePath(std::to_string(deal.IdMap));
+          Log::Error("Path: " + path);
+          files->Add(path, LevelDataToJson(deal.Level), "solution file");
+        }
         deals_.push_back(std::move(deal));
       }
     }
@@ -154,11 +159,13 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
   schedule.StopAll();
   for (auto& t : threads) t.join();
   tried_ = frontier;
-  bool filesOk = true;
-  if (files) filesOk = files->Finish();
-  if (settings_.WriteFiles && total > 0) {
-    filesOk = paths.WriteToFileCSV(StatisticsFileName(), strCSV_) && filesOk;
+  if (files && total > 0) {
+    // With the last solution files: one batch, one folder sync.
+    const std::string path = paths.StatisticsFilePath(StatisticsFileName());
+    Log::Info("File csv at: " + path + "___info: " + strCSV_);
+    files->Add(path, strCSV_, "statistics table");
   }
+  const bool filesOk = !files || files->Finish();
   Log::Info("------------------------- Generate Done -------------------------------");
   report();
   return filesOk;

@@ -358,7 +358,7 @@ bool DealSolver::WriteToFile(const std::string& fileName, const std::string& tex
 }
 
 bool DealSolver::WriteToFileCSV(const std::string& fileName, const std::string& text) {
-  const std::string path = SolveFolderPath() + "/Map_" + fileName + ".csv";
+  const std::string path = StatisticsFilePath(fileName);
   Log::Info("File csv at: " + path + "___info: " + text);
   std::string error;
   if (WriteFileAtomically(path, text, &error)) return true;

@@ -139,9 +139,12 @@ class DealSolver {
 
   // --- files ----------------------------------------------------------------------------------
   std::string SolveFolderPath() const { return DocumentsFolder + kSolveFolder; }
-  // The solution file WriteToFile writes for `fileName` (a deal number).
+  // The files WriteToFile and WriteToFileCSV write for `fileName`.
   std::string SolutionFilePath(const std::string& fileName) const {
     return SolveFolderPath() + "/Map_" + fileName + ".txt";
+  }
+  std::string StatisticsFilePath(const std::string& fileName) const {
+    return SolveFolderPath() + "/Map_" + fileName + ".csv";
   }
   bool WriteToFile(const std::string& fileName, const std::string& text);
   bool WriteToFileCSV(const std::string& fileName, const std::string& text);
