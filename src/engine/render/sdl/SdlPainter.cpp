@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/TurnBlend.h"
 #include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
@@ -146,6 +147,14 @@ bool InsidePicture(const Texture& texture, const SDL_Rect& source) {
          source.y + source.h <= texture.Height();
 }
 
+// Corners in float put a half or quarter turn a few millionths of a degree
+// off: enough to grow its box by a pixel and shift every texel half of one.
+double QuarterSnapped(double angle) {
+  constexpr double kCloseEnough = 1e-3;
+  const double quarters = std::round(angle / 90.0);
+  return std::abs(angle - quarters * 90.0) < kCloseEnough ? quarters * 90.0 : angle;
+}
+
 std::vector<std::uint8_t> SwapRedAndBlue(std::vector<std::uint8_t> rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
   return rgba;
@@ -216,7 +225,7 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
   // Mirrored when the sides turn the other way round.
   const bool mirrored = across.x * down.y - across.y * down.x < 0;
   const Vec2 width = mirrored ? -across : across;
-  const double angle = std::atan2(width.y, width.x) * 180.0 / 3.14159265358979;
+  const double angle = QuarterSnapped(std::atan2(width.y, width.x) * 180.0 / 3.14159265358979);
   const bool turned = std::abs(angle) > 1e-3;
   const Vec2 center = (corners[0].position + corners[2].position) * 0.5f;
   const SDL_FRect target{center.x - w / 2, center.y - h / 2, w, h};
@@ -268,7 +277,8 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
     const SDL_FRect at{std::round(center.x - static_cast<float>(w) / 2), std::round(center.y - static_cast<float>(h) / 2),
                        static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-  } else if (!texture || mirrored || !TurnNow(*texture, source, target, angle, c)) {
+  } else if (!TurnOntoScreen(texture, source, target, angle, mirrored, c) &&
+             (!texture || mirrored || !TurnNow(*texture, source, target, angle, c))) {
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -568,20 +578,23 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   return copy;
 }
 
-// The part to turn, cut out into part_ (its size returned): from the kept
-// upright copy at the size it is drawn at when there is one, so that a
-// scaled card turns as smoothly filtered as it lies, else from its page.
+// The part to turn, cut out into part_ (its size returned). A shrunk part
+// is taken from its kept upright copy at the size it is drawn at (or
+// stretched, filtered, for this once), so that it keeps its outline rather
+// than break it into dashes. Any other is taken from its page, nearest
+// texel, as SDL turns: growing drops nothing, and a filtered copy would
+// show only from the second frame on (once kept), while stretching on
+// every frame costs more than the turning.
 TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h) {
   auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
-  const bool nearSize = std::abs(w - source.w) <= 1 && std::abs(h - source.h) <= 1;
-  if (!nearSize && w > 0 && h > 0 && w * h <= kLargestScaledCopy) {
+  const bool shrunk = w < source.w - 1 || h < source.h - 1;
+  if (shrunk && w > 0 && h > 0) {
     if (KeptCopy(texture, source, w, h, Color::White())) {
       if (const auto* kept = KeptPixels(texture, source, w, h)) {
         CutPadded(kept->data(), w, 0, 0, w, h, part_);
         return {w, h};
       }
     }
-    // Not kept (yet): stretched, filtered, for this once.
     stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, kSoftwareFormat);
     const bool made = sized && StretchInto(texture, source, sized, Color::White());
@@ -624,6 +637,55 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
                      static_cast<float>(box.w), static_cast<float>(box.h)};
   SDL_RenderCopyF(renderer_, scratch_, &area, &at);
   return true;
+}
+
+// Turning into a box and having SDL blit it blends every pixel of the box
+// and waits on the scratch texture; drawing into the window's surface (the
+// software renderer's own, once what is queued has been drawn) touches only
+// the pixels the picture covers, with the blit's own sums.
+bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                                bool mirrored, Color color) {
+  if (!software_ || target.w < 1 || target.h < 1 || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || surface->w != outputW_ || surface->h != outputH_) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+
+  TurnBox part{1, 1};
+  if (texture) {
+    auto* gpu = dynamic_cast<GpuTexture*>(texture->GetRendererData());
+    if (!gpu || gpu->pixels.empty() || !InsidePicture(*texture, source)) return false;
+    part = CutForTurning(*texture, source, static_cast<int>(std::lround(target.w)),
+                         static_cast<int>(std::lround(target.h)));
+  } else {
+    part_.assign(9, 0xFFFFFFFFu);  // flat colour: one white texel, padded
+  }
+  Turn turn;
+  turn.targetW = target.w;
+  turn.targetH = target.h;
+  turn.angle = angle;
+  turn.mirrored = mirrored;
+  turn.box = BoxAround(target.w, target.h, angle);
+  // The box on whole pixels, as the scratch copy lands.
+  const float cx = target.x + target.w / 2, cy = target.y + target.h / 2;
+  turn.x = static_cast<int>(std::round(cx - static_cast<float>(turn.box.w) / 2));
+  turn.y = static_cast<int>(std::round(cy - static_cast<float>(turn.box.h) / 2));
+  PixelBox clip{0, 0, surface->w, surface->h};
+  if (!clips_.empty()) clip = {clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+
+  SDL_RenderFlush(renderer_);  // what is queued lies under it
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const Screen32 screen{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h,
+                        format == SDL_PIXELFORMAT_ARGB8888};
+  const bool drawn = TurnOnto(part_, part.w, part.h, turn, color, screen, clip);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return drawn;
 }
 
 void SdlPainter::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,

@@ -67,6 +67,10 @@ class SdlPainter final : public Painter {
   // Turns it this once into the scratch texture and copies it from
   // there; false when it cannot (SDL turns it then).
   bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
+  // Turns it (or flat colour, without a texture) straight onto the window's
+  // surface; false when drawing elsewhere (a layer) or in another format.
+  bool TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                      bool mirrored, Color color);
   SDL_Texture* White();
   void ApplyClip();
   void ClearIfPending();
@@ -82,8 +86,8 @@ class SdlPainter final : public Painter {
   Color clear_;
   bool clearPending_ = false;
   int outputW_ = 0, outputH_ = 0;
-  std::vector<std::uint32_t> part_;
-  std::vector<std::uint32_t> stretched_;  // a part stretched to be turned  // the part being turned, cut out of its page
+  std::vector<std::uint32_t> part_;  // the part being turned, cut out of its page
+  std::vector<std::uint32_t> stretched_;  // a part stretched to be turned
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
