@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/CopyOnto.h"
 #include "engine/render/sdl/TurnBlend.h"
 #include "engine/render/sdl/TurnPixels.h"
 
@@ -32,9 +33,12 @@ struct GpuTexture final : Texture::RendererData {
     int run = 1;                 // frames running it was seen on
     std::vector<std::uint32_t> pixels;  // the copy's, for fades and other sizes (w x h)
     int w = 0, h = 0;
+    OpaqueRuns runs;  // of the copy's pixels
   };
   std::map<std::array<std::uint32_t, 7>, Kept> scaled;
   bool opaque = false;  // every pixel at full alpha (a background)
+  // Of parts (x, y, w, h) of the page copied as they are.
+  std::map<std::array<int, 4>, OpaqueRuns> runs;
   // and the angle in kTurnSteps; no copy yet: not seen long enough at it
   struct Turned {
     SDL_Texture* copy = nullptr;
@@ -76,6 +80,8 @@ constexpr std::size_t kScalesRemembered = 4096;
 constexpr double kTurnSteps = 100.0;
 // Angles a picture was seen at, turned or not yet, before all are dropped.
 constexpr std::size_t kTurnsRemembered = 4096;
+// Parts of a page whose opaque runs are known, before all are forgotten.
+constexpr std::size_t kRunsRemembered = 4096;
 
 // Filtering blends a transparent texel's colour into its visible
 // neighbours; giving transparent texels the colour of the opaque ones
@@ -158,6 +164,14 @@ double QuarterSnapped(double angle) {
 std::vector<std::uint8_t> SwapRedAndBlue(std::vector<std::uint8_t> rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
   return rgba;
+}
+
+// The kept copy's entry (its pixels there), or null.
+const GpuTexture::Kept* KeptEntry(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const auto found = gpu->scaled.find({u(source.x), u(source.y), u(source.w), u(source.h), u(w), u(h), Packed(tint)});
+  return found != gpu->scaled.end() && !found->second.pixels.empty() ? &found->second : nullptr;
 }
 
 }  // namespace
@@ -265,7 +279,7 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
       clearPending_ = false;
     }
     ClearIfPending();
-    if (!smooth || !CopyScaled(*texture, source, target, c, mode)) {
+    if ((!smooth || !CopyScaled(*texture, source, target, c, mode)) && !CopyPartOntoScreen(*texture, source, target, c)) {
       SDL_SetTextureBlendMode(sdlTexture, mode);
       SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
     }
@@ -335,10 +349,11 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
   const bool tinted = Packed(tint) != kNoTint, sameSize = w == source.w && h == source.h;
   if (!tinted && sameSize) return false;  // SDL copies it as it is, fast
   SDL_Texture* copy = tinted ? KeptCopy(texture, source, w, h, tint) : nullptr;
-  Color mod = Color::White();
+  Color mod = Color::White(), baked = tint;
   if (!copy && !sameSize) {
     copy = KeptCopy(texture, source, w, h, Color::White());
     mod = tint;
+    baked = Color::White();
   }
   const SDL_FRect at{target.x, target.y, static_cast<float>(w), static_cast<float>(h)};
   if (!copy && CopyFromOtherSize(texture, source, w, h, tint, mode, at)) return true;
@@ -348,6 +363,10 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
     // than the copy modulated.
     const auto* kept = KeptPixels(texture, source, w, h);
     if (kept && CopyThroughScratch(*kept, w, h, mod, mode, at)) return true;
+  }
+  if (Packed(mod) == kNoTint) {
+    const auto* kept = KeptEntry(texture, source, w, h, baked);
+    if (kept && CopyOntoScreen(kept->pixels.data(), w, kept->runs, at)) return true;
   }
   SDL_SetTextureColorMod(copy, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(copy, mod.a);
@@ -399,7 +418,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
   auto found = gpu->scaled.find(key);
   if (found == gpu->scaled.end()) {
     if (gpu->scaled.size() >= kScalesRemembered) gpu->DropScaled();
-    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h});
+    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h, {}});
     return nullptr;
   }
   GpuTexture::Kept& kept = found->second;
@@ -425,6 +444,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
       std::copy(row, row + w, kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
     }
+    kept.runs = FindOpaqueRuns(kept.pixels.data(), w, w, h);
   }
   if (sized) SDL_FreeSurface(sized);
   if (!copy) return nullptr;
@@ -643,19 +663,69 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
 // and waits on the scratch texture; drawing into the window's surface (the
 // software renderer's own, once what is queued has been drawn) touches only
 // the pixels the picture covers, with the blit's own sums.
-bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
-                                bool mirrored, Color color) {
-  if (!software_ || target.w < 1 || target.h < 1 || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+SDL_Surface* SdlPainter::DirectScreen() {
+  if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
   float scaleX = 0, scaleY = 0;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
-  if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
+  if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return nullptr;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  if (!surface || surface->w != outputW_ || surface->h != outputH_) return false;
+  if (!surface || surface->w != outputW_ || surface->h != outputH_) return nullptr;
   const Uint32 format = surface->format->format;
-  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  return surface;
+}
+
+PixelBox SdlPainter::ClipOn(const SDL_Surface& surface) const {
+  if (clips_.empty()) return {0, 0, surface.w, surface.h};
+  const SDL_Rect& r = clips_.back();
+  return {r.x, r.y, r.w, r.h};
+}
+
+bool SdlPainter::CopyPartOntoScreen(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                                    Color tint) {
+  if (Packed(tint) != kNoTint) return false;
+  auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
+  if (!gpu || gpu->pixels.empty() || !InsidePicture(texture, source)) return false;
+  const auto* page = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()) +
+                     static_cast<std::ptrdiff_t>(source.y) * texture.Width() + source.x;
+  const std::array<int, 4> key{source.x, source.y, source.w, source.h};
+  auto found = gpu->runs.find(key);
+  if (found == gpu->runs.end()) {
+    if (gpu->runs.size() >= kRunsRemembered) gpu->runs.clear();
+    found = gpu->runs.emplace(key, FindOpaqueRuns(page, texture.Width(), source.w, source.h)).first;
+  }
+  return CopyOntoScreen(page, texture.Width(), found->second, target);
+}
+
+// SDL copies a picture at its own size with a blit from its channel order
+// to the screen's (blending it if it has any transparency): the opaque runs
+// of its rows copied as they are make the same pixels several times faster.
+bool SdlPainter::CopyOntoScreen(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, const SDL_FRect& at) {
+  // SDL would scale it, or place it at whole pixels its own way.
+  if (!runs.MostlyOpaque() || at.w != static_cast<float>(runs.w) || at.h != static_cast<float>(runs.h) ||
+      at.x != std::floor(at.x) || at.y != std::floor(at.y)) {
+    return false;
+  }
+  SDL_Surface* surface = DirectScreen();
+  if (!surface) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies under it
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const Screen32 screen{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h,
+                        surface->format->format == SDL_PIXELFORMAT_ARGB8888};
+  CopyOnto(pixels, pitch, runs, static_cast<int>(at.x), static_cast<int>(at.y), screen, ClipOn(*surface));
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
+bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                                bool mirrored, Color color) {
+  if (target.w < 1 || target.h < 1) return false;
+  SDL_Surface* surface = DirectScreen();
+  if (!surface) return false;
+  const Uint32 format = surface->format->format;
 
   TurnBox part{1, 1};
   if (texture) {
@@ -676,8 +746,7 @@ bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, 
   const float cx = target.x + target.w / 2, cy = target.y + target.h / 2;
   turn.x = static_cast<int>(std::round(cx - static_cast<float>(turn.box.w) / 2));
   turn.y = static_cast<int>(std::round(cy - static_cast<float>(turn.box.h) / 2));
-  PixelBox clip{0, 0, surface->w, surface->h};
-  if (!clips_.empty()) clip = {clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+  const PixelBox clip = ClipOn(*surface);
 
   SDL_RenderFlush(renderer_);  // what is queued lies under it
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;

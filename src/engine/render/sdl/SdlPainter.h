@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/CopyOnto.h"
 #include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
@@ -67,6 +68,14 @@ class SdlPainter final : public Painter {
   // Turns it this once into the scratch texture and copies it from
   // there; false when it cannot (SDL turns it then).
   bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
+  // The window's surface, when the renderer draws into it as it stands (not
+  // into a layer, not scaled) in a 32-bit RGB format; else null.
+  SDL_Surface* DirectScreen();
+  PixelBox ClipOn(const SDL_Surface& surface) const;
+  // The part at its own size, untinted, copied straight onto the window's
+  // surface when it is mostly opaque; false when SDL should copy it.
+  bool CopyPartOntoScreen(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, Color tint);
+  bool CopyOntoScreen(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, const SDL_FRect& at);
   // Turns it (or flat colour, without a texture) straight onto the window's
   // surface; false when drawing elsewhere (a layer) or in another format.
   bool TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,

@@ -12,20 +12,10 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "engine/render/sdl/ScreenPixels.h"
 #include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
-
-// XRGB (the top byte ignored) or ARGB pixels, `pitch` pixels a row.
-struct Screen32 {
-  std::uint32_t* pixels = nullptr;
-  int pitch = 0, w = 0, h = 0;
-  bool alpha = false;  // ARGB: the alpha channel is blended too
-};
-
-struct PixelBox {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 
 // Where and how a part lands: stretched to targetW x targetH, turned
 // clockwise by `angle` degrees (mirrored left to right first), the box
@@ -43,10 +33,5 @@ struct Turn {
 // (nothing drawn) for a part 16384 texels or more a side.
 bool TurnOnto(const std::vector<std::uint32_t>& padded, int w, int h, const Turn& turn, Color tint,
               const Screen32& screen, PixelBox clip);
-
-// One pixel blended as SDL blits a picture without colour or alpha
-// modulation, and with (these differ in their rounding).
-std::uint32_t BlendPlain(std::uint32_t source, std::uint32_t target, bool alpha);
-std::uint32_t BlendTinted(std::uint32_t source, std::uint32_t target, Color tint, bool alpha);
 
 }  // namespace freecell::engine::sdl
