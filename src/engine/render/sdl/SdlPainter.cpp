@@ -347,7 +347,7 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
   if (!gpu || gpu->pixels.empty() || w <= 0 || h <= 0 || w * h > kLargestScaledCopy) return false;
   if (!InsidePicture(texture, source)) return false;
   const bool tinted = Packed(tint) != kNoTint, sameSize = w == source.w && h == source.h;
-  if (!tinted && sameSize) return false;  // SDL copies it as it is, fast
+  if (!tinted && sameSize) return false;  // copied as it is (CopyPartOntoScreen or SDL)
   SDL_Texture* copy = tinted ? KeptCopy(texture, source, w, h, tint) : nullptr;
   Color mod = Color::White(), baked = tint;
   if (!copy && !sameSize) {
@@ -659,10 +659,9 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
   return true;
 }
 
-// Turning into a box and having SDL blit it blends every pixel of the box
-// and waits on the scratch texture; drawing into the window's surface (the
-// software renderer's own, once what is queued has been drawn) touches only
-// the pixels the picture covers, with the blit's own sums.
+// SDL's software renderer draws into the window's surface (it asks
+// SDL_GetWindowSurface for it, as this does): once what is queued has been
+// drawn, the painter may draw there too, in between SDL's own drawing.
 SDL_Surface* SdlPainter::DirectScreen() {
   if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
   float scaleX = 0, scaleY = 0;
@@ -720,6 +719,9 @@ bool SdlPainter::CopyOntoScreen(const std::uint32_t* pixels, int pitch, const Op
   return true;
 }
 
+// Turning into a box and having SDL blit it blends every pixel of the box
+// and waits on the scratch texture; turning onto the screen touches only the
+// pixels the picture covers, with the blit's own sums.
 bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
                                 bool mirrored, Color color) {
   if (target.w < 1 || target.h < 1) return false;

@@ -2,7 +2,9 @@
 // The Painter over an SDL renderer: triangles batched by texture into
 // SDL_RenderGeometry calls, clips as SDL clip rectangles, textures uploaded
 // on first use and kept with the Texture (on the software renderer with
-// their scaled copies). Internal to src/engine.
+// their scaled copies). On the software renderer, turned pictures and mostly
+// opaque upright ones are drawn straight into the window's surface, as SDL
+// would draw them but in a fraction of the time. Internal to src/engine.
 
 #include <SDL.h>
 
