@@ -26,9 +26,8 @@ void Walk(const std::vector<std::uint32_t>& padded, int w, int h, const Turn& tu
     const TurnRow r = walk.Row(y - turn.y);
     const int first = std::max(r.first, x0 - turn.x), end = std::min(r.end, x1 - turn.x);
     if (first >= end) continue;
-    // Stepped from the row's own start, so a clipped row reads the texels
-    // the whole row would.
-    // In 32 bits (parts under 16384 texels a side): a third faster.
+    // Stepped from the row's own start, so that a clipped row reads the
+    // texels the whole row would; in 32 bits (a third faster).
     auto u = static_cast<std::int32_t>(r.u + (first - r.first) * stepU);
     auto v = static_cast<std::int32_t>(r.v + (first - r.first) * stepV);
     std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(y) * screen.pitch + turn.x;
