@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -98,6 +99,45 @@ TEST(CopyOntoTest, DrawsWhatSdlsBlitDraws) {
       }
       EXPECT_EQ(differ, 0);
     }
+  }
+}
+
+// A full-width picture shares the screen's row pitch; where its rows lie
+// just behind the screen's modulo 4 KiB they are copied from their ends.
+// Either way the pixels are the blit's.
+TEST(CopyOntoTest, FullWidthPicturesCopyAlikeWhereverTheyLie) {
+  constexpr int kW = 300, kH = 40, kPartH = 20;
+  for (const int gapBytes : {0, 16, 256, 508, 2048}) {
+    SCOPED_TRACE(gapBytes);
+    // The picture and the screen in one arena, each screen row `gapBytes`
+    // past the picture's row landing on it, modulo a page.
+    std::vector<std::uint32_t> arena(static_cast<std::size_t>(kW * (kPartH + kH)) + 4096);
+    const auto base = reinterpret_cast<std::uintptr_t>(arena.data());
+    std::uint32_t* picture = arena.data() + (4096 - base % 4096) % 4096 / 4;
+    const std::size_t after = static_cast<std::size_t>(kW * kPartH) + 1024;
+    std::uint32_t* screen = picture + after + static_cast<std::size_t>((4096 - after * 4 % 4096) % 4096 + gapBytes) / 4;
+    ASSERT_EQ((reinterpret_cast<std::uintptr_t>(screen) - reinterpret_cast<std::uintptr_t>(picture)) % 4096,
+              static_cast<std::uintptr_t>(gapBytes));
+    ASSERT_LE(screen + kW * kH, arena.data() + arena.size());
+    const std::vector<std::uint32_t> face = Picture(kW, kPartH, Shape::RoundedCorners);
+    std::copy(face.begin(), face.end(), picture);
+    std::mt19937 random(3);
+    for (int i = 0; i < kW * kH; ++i) screen[i] = random();
+    Surface want(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888));
+    for (int y = 0; y < kH; ++y) std::copy(screen + y * kW, screen + (y + 1) * kW, want.Pixels() + y * want.Pitch());
+    Surface part(SDL_CreateRGBSurfaceWithFormatFrom(picture, kW, kPartH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(part.s, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{0, 0, kW, kPartH};
+    ASSERT_EQ(SDL_BlitSurface(part.s, nullptr, want.s, &at), 0);
+
+    CopyOnto(picture, kW, FindOpaqueRuns(picture, kW, kW, kPartH), 0, 0, {screen, kW, kW, kH, false}, {0, 0, kW, kH});
+    int differ = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        differ += (screen[y * kW + x] & 0xFFFFFFu) != (want.Pixels()[y * want.Pitch() + x] & 0xFFFFFFu);
+      }
+    }
+    EXPECT_EQ(differ, 0);
   }
 }
 

@@ -4,6 +4,28 @@
 #include <cstring>
 
 namespace freecell::engine::sdl {
+namespace {
+
+// Copied forward, a row whose target lies just past its source modulo 4 KiB
+// makes each read wait on the write before it (4K aliasing: a full-width
+// background copied three times slower); such a row is copied in blocks
+// from its end, each block read before it is written.
+void CopyRun(std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
+  constexpr std::uintptr_t kPage = 4096, kNear = 512;
+  constexpr std::size_t kBlock = 64;  // texels: 256 bytes
+  const std::uintptr_t gap = (reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from)) % kPage;
+  if (gap >= kNear || count <= kBlock) {
+    std::memcpy(to, from, count * sizeof(std::uint32_t));
+    return;
+  }
+  for (std::size_t end = count; end > 0;) {
+    const std::size_t start = end > kBlock ? end - kBlock : 0;
+    std::memcpy(to + start, from + start, (end - start) * sizeof(std::uint32_t));
+    end = start;
+  }
+}
+
+}  // namespace
 
 OpaqueRuns FindOpaqueRuns(const std::uint32_t* pixels, int pitch, int w, int h) {
   OpaqueRuns runs;
@@ -42,7 +64,7 @@ void CopyOnto(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, in
     const auto [first, end] = runs.rows[static_cast<std::size_t>(row)];
     const int runA = std::clamp(first, a, b), runB = std::clamp(end, runA, b);
     for (int u = a; u < runA; ++u) out[u] = BlendPlain(in[u], out[u], alpha);
-    std::memcpy(out + runA, in + runA, static_cast<std::size_t>(runB - runA) * sizeof(std::uint32_t));
+    CopyRun(out + runA, in + runA, static_cast<std::size_t>(runB - runA));
     for (int u = runB; u < b; ++u) out[u] = BlendPlain(in[u], out[u], alpha);
   }
 }

@@ -82,11 +82,6 @@ constexpr double kTurnSteps = 100.0;
 constexpr std::size_t kTurnsRemembered = 4096;
 // Parts of a page whose opaque runs are known, before all are forgotten.
 constexpr std::size_t kRunsRemembered = 4096;
-// Larger pictures are copied by SDL: as fast for one large picture (it
-// streams whole rows), while a full-width one shares the screen's row pitch,
-// so that reading it can stall on every write just made (4K aliasing: three
-// times slower measured on a background).
-constexpr int kLargestDirectCopy = 512 * 512;
 
 // Filtering blends a transparent texel's colour into its visible
 // neighbours; giving transparent texels the colour of the opaque ones
@@ -449,7 +444,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
       std::copy(row, row + w, kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
     }
-    if (w * h <= kLargestDirectCopy) kept.runs = FindOpaqueRuns(kept.pixels.data(), w, w, h);
+    kept.runs = FindOpaqueRuns(kept.pixels.data(), w, w, h);
   }
   if (sized) SDL_FreeSurface(sized);
   if (!copy) return nullptr;
@@ -690,7 +685,7 @@ PixelBox SdlPainter::ClipOn(const SDL_Surface& surface) const {
 
 bool SdlPainter::CopyPartOntoScreen(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                                     Color tint) {
-  if (Packed(tint) != kNoTint || source.w * source.h > kLargestDirectCopy) return false;
+  if (Packed(tint) != kNoTint) return false;
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
   if (!gpu || gpu->pixels.empty() || !InsidePicture(texture, source)) return false;
   const auto* page = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()) +
@@ -709,8 +704,8 @@ bool SdlPainter::CopyPartOntoScreen(const Texture& texture, const SDL_Rect& sour
 // of its rows copied as they are make the same pixels several times faster.
 bool SdlPainter::CopyOntoScreen(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, const SDL_FRect& at) {
   // SDL would scale it, or place it at whole pixels its own way.
-  if (!runs.MostlyOpaque() || runs.w * runs.h > kLargestDirectCopy || at.w != static_cast<float>(runs.w) ||
-      at.h != static_cast<float>(runs.h) || at.x != std::floor(at.x) || at.y != std::floor(at.y)) {
+  if (!runs.MostlyOpaque() || at.w != static_cast<float>(runs.w) || at.h != static_cast<float>(runs.h) ||
+      at.x != std::floor(at.x) || at.y != std::floor(at.y)) {
     return false;
   }
   SDL_Surface* surface = DirectScreen();
