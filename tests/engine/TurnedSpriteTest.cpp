@@ -231,13 +231,16 @@ TEST_F(TurnedSpriteTest, QuarterTurnLandsEveryTexelExactly) {
 }
 
 // The settled layer is a render target, which the painter cannot reach
-// into: there it turns through its scratch texture. The pixels must agree.
+// into: there it turns (and mirrors) through its scratch texture. The pixels
+// must agree.
 TEST_F(TurnedSpriteTest, IntoALayerAndOntoTheScreenAlike) {
   Texture texture(CardPicture(60, 84), "card");
   texture.SetSmooth(false);
   const Sprite sprites[] = {{160, 120, 60, 84, 30.0},
                             {150, 110, 75, 105, -33.0, false, {255, 255, 255, 110}},
-                            {10, 12, 60, 84, 40.0, false, {120, 200, 255, 180}}};
+                            {10, 12, 60, 84, 40.0, false, {120, 200, 255, 180}},
+                            {160, 120, 60, 84, 0.0, true},
+                            {160, 120, 66, 84, 140.0, true}};
   SDL_Texture* layer = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_), SDL_TEXTUREACCESS_TARGET,
                                          kScreenW, kScreenH);
   ASSERT_NE(layer, nullptr) << SDL_GetError();

@@ -292,7 +292,7 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
                        static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, copy, nullptr, &at);
   } else if (!TurnOntoScreen(texture, source, target, angle, mirrored, c) &&
-             (!texture || mirrored || !TurnNow(*texture, source, target, angle, c))) {
+             (!texture || !TurnNow(*texture, source, target, angle, mirrored, c))) {
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -632,7 +632,7 @@ TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source
 // A picture at an angle it has not kept (a card turning every frame) is
 // turned into the scratch texture and copied from there.
 bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
-                         Color color) {
+                         bool mirrored, Color color) {
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
   if (!gpu || gpu->pixels.empty() || target.w < 1 || target.h < 1 || !InsidePicture(texture, source)) return false;
   const TurnBox box = BoxAround(target.w, target.h, angle);
@@ -647,7 +647,8 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
   void* out = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
-  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box);
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box,
+             mirrored);
   SDL_UnlockTexture(scratch_);
   SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(scratch_, color.a);

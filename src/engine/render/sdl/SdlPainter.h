@@ -69,7 +69,8 @@ class SdlPainter final : public Painter {
   TurnBox CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h);
   // Turns it this once into the scratch texture and copies it from
   // there; false when it cannot (SDL turns it then).
-  bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
+  bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, bool mirrored,
+               Color color);
   // The window's surface, when the renderer draws into it as it stands (not
   // into a layer, not scaled) in a 32-bit RGB format; else null.
   SDL_Surface* DirectScreen();
