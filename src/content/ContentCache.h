@@ -29,7 +29,7 @@
 
 namespace freecell::content {
 
-constexpr int kContentVersion = 5;
+constexpr int kContentVersion = 6;
 
 class ContentCache {
  public:

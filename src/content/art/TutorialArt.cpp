@@ -93,6 +93,16 @@ class Board {
     c_.Stroke(mark, kWhite, 8);
   }
 
+  // Two rings where a finger touches the card.
+  void TapRing(float cx, float cy) {
+    for (const auto& [r, a] : {std::pair{13.0f, 0.95f}, std::pair{25.0f, 0.55f}}) {
+      Path ring;
+      ring.AddCircle(cx, cy, r);
+      c_.Stroke(ring, WithAlpha(kBlack, 0.35f * a), 9);
+      c_.Stroke(ring, WithAlpha(kArrow, a), 5);
+    }
+  }
+
   void Caption(const char* text, float cx, float top, float size = 24) {
     engine::Image ink = TextInk(text, Typeface::SansBold, size, kWhite);
     const Mask m = MaskOf(ink, static_cast<int>(cx - ink.Width() / 2.0f), static_cast<int>(top));
@@ -146,26 +156,6 @@ void FreeCells(Board& b) {
   b.Caption("ANY ONE CARD CAN WAIT IN A FREE CELL", kTutorialWidth / 2.0f, 540, 24);
 }
 
-void Foundations(Board& b) {
-  const float cw = 110, pitch = 130, x0 = 110;
-  b.Caption("FOUNDATIONS", x0 + 1.5f * pitch + cw / 2, 20, 22);
-  b.PutCard(Card(0, Suit::Spades), x0, 56, cw);
-  b.Slot(x0 + pitch, 56, cw, static_cast<int>(Suit::Clubs));
-  b.PutCard(Card(2, Suit::Hearts), x0 + 2 * pitch, 56, cw);
-  b.PutCard(Card(1, Suit::Diamonds), x0 + 3 * pitch, 56, cw);
-  b.PutCard(Card(10, Suit::Clubs), 720, 170, cw);
-  b.PutCard(Card(3, Suit::Hearts), 720, 240, cw);
-  b.Arrow({730, 300}, {x0 + 2 * pitch + cw / 2, 56 + cw * 1.45f}, 60);
-  // The order a foundation grows in, ace to king.
-  const int order[] = {0, 1, 2, 3, 12};
-  for (int i = 0; i < 5; ++i) {
-    const float x = 150 + i * 84.0f + (i == 4 ? 50 : 0);
-    if (i == 4) b.Caption("...", x - 27, 392, 20);
-    b.PutCard(Card(order[i], Suit::Hearts), x, 350, 64);
-  }
-  b.Caption("BUILD EACH SUIT UP FROM ACE TO KING", kTutorialWidth / 2.0f, 540, 24);
-}
-
 void Runs(Board& b) {
   const float cw = 104, pitch = 122, x0 = 440;
   b.PutCard(Card(5, Suit::Spades), x0, 36, cw);
@@ -186,6 +176,30 @@ void Runs(Board& b) {
   b.Caption("EACH EMPTY COLUMN DOUBLES THE LIMIT", kTutorialWidth / 2.0f, 545, 22);
 }
 
+// Tap sends a card to its best place; drag puts it where the player wants.
+void TapAndDrag(Board& b) {
+  const float cw = 104, pitch = 122;
+  // Left: a tapped ace flies to its foundation.
+  b.Caption("TAP", 250, 20, 26);
+  b.Slot(80, 64, cw, static_cast<int>(Suit::Spades));
+  b.Slot(80 + pitch, 64, cw, static_cast<int>(Suit::Hearts));
+  b.PutCard(Card(9, Suit::Hearts), 330, 200, cw);
+  b.PutCard(Card(4, Suit::Clubs), 330, 250, cw);
+  b.PutCard(Card(0, Suit::Spades), 330, 300, cw);
+  b.TapRing(330 + cw * 0.5f, 300 + cw * 1.12f);
+  b.Arrow({330 - 8, 330}, {80 + cw / 2, 64 + cw * 1.45f}, -40);
+  // Right: the seven of diamonds lifted off the jack and carried onto the eight of clubs.
+  b.Caption("DRAG", 720, 20, 26);
+  b.PutCard(Card(7, Suit::Clubs), 560, 64, cw);
+  b.PutCard(Card(10, Suit::Diamonds), 800, 64, cw);
+  b.PutCard(Card(6, Suit::Diamonds), 800, 114, cw, 0.3f);
+  b.PutCard(Card(6, Suit::Diamonds), 700, 250, cw);
+  b.TapRing(700 + cw * 0.5f, 250 + cw * 1.12f);
+  b.Arrow({692, 280}, {560 + cw / 2, 64 + cw * 1.45f + 8}, 40);
+  b.Caption("TAP A CARD TO SEND IT HOME, OR DRAG IT", kTutorialWidth / 2.0f, 500, 22);
+  b.Caption("ANYWHERE IT FITS", kTutorialWidth / 2.0f, 545, 22);
+}
+
 }  // namespace
 
 engine::Image DrawTutorialPage(int page) {
@@ -194,8 +208,8 @@ engine::Image DrawTutorialPage(int page) {
   switch (page) {
     case 1: AlternateColours(board); break;
     case 2: FreeCells(board); break;
-    case 3: Foundations(board); break;
-    case 4: Runs(board); break;
+    case 3: Runs(board); break;
+    case 4: TapAndDrag(board); break;
     default: Layout(board); break;
   }
   return image;

@@ -3,8 +3,8 @@
 //   0 the layout: foundations, free cells and eight columns
 //   1 building down in alternating colours
 //   2 parking a card in a free cell
-//   3 foundations built up by suit from ace to king
-//   4 moving a run, as long as free cells and empty columns allow
+//   3 moving a run, as long as free cells and empty columns allow
+//   4 tapping a card to send it home, or dragging it where it fits
 
 #include "engine/render/Image.h"
 
