@@ -3,10 +3,14 @@
 // back, plays its known deal to a win by dragging cards with touch events,
 // reloads and finds the profile kept, turns to landscape; then tablet sizes,
 // screenshots of each, and the figures (download size, start times, drag
-// frame times) in figures.json.
+// frame times) in figures.json. With --game-server the page plays online
+// against that freecell-server (started by web/serve.mjs behind its CORS door,
+// SQLite in a folder of this run): it signs in, and its profile and the won
+// deal's score are looked up on the server afterwards.
 //
 //   node web/test/web-test.mjs --site build/web/site --out build/web/test
-import { spawn } from "node:child_process";
+//                              [--game-server PATH --api-key KEY]
+import { spawn, spawnSync } from "node:child_process";
 import { accessSync, constants, mkdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -15,7 +19,8 @@ import { createRequire } from "node:module";
 const require = createRequire(path.resolve("build/web-tools/package.json"));
 const puppeteer = require("puppeteer-core");
 
-const options = { site: "build/web/site", out: "build/web/test", chromium: process.env.CHROMIUM || "chromium", seed: "7" };
+const options = { site: "build/web/site", out: "build/web/test", chromium: process.env.CHROMIUM || "chromium", seed: "7",
+                  "game-server": "", "api-key": "" };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 mkdirSync(options.out, { recursive: true });
 
@@ -64,17 +69,48 @@ async function check(name, body) {
 
 // --- the site, served as scripts/web --serve does -----------------------------
 
-function serve() {
+function serve(serverData) {
+  const args = ["web/serve.mjs", "--root", options.site, "--port", "0"];
+  if (serverData) args.push("--game-server", options["game-server"], "--server-data", serverData);
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, ["web/serve.mjs", "--root", options.site, "--port", "0"],
-                        { stdio: ["ignore", "pipe", "inherit"] });
-    child.on("exit", (code) => reject(new Error(`the page server ended (${code})`)));
+    // The game server logs a line per request on stderr: kept for a failure, not shown.
+    const child = spawn(process.execPath, args, { stdio: ["ignore", "pipe", serverData ? "pipe" : "inherit"] });
+    let log = "";
+    if (serverData) child.stderr.on("data", (chunk) => { log = (log + chunk).slice(-4000); });
+    child.on("exit", (code) => reject(new Error(`the page server ended (${code}): ${log}`)));
+    let said = "";
     child.stdout.on("data", (chunk) => {
-      const m = /on (http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(chunk));
-      if (m) resolve({ url: m[1], stop: () => child.kill("SIGTERM") });
+      said += String(chunk);
+      const m = /on (http:\/\/127\.0\.0\.1:\d+\/)(?:\S* \(freecell-server behind (http:\/\/[\d.:]+)\))?/.exec(said);
+      if (m && (!serverData || m[2])) resolve({ url: m[1], api: m[2] || "", log: () => log, stop: () => child.kill("SIGTERM") });
     });
     process.on("exit", () => child.kill("SIGTERM"));  // whatever way this script ends
   });
+}
+
+// --- the game server, asked as any client would ---------------------------------
+
+async function api(server, method, what, body) {
+  const answer = await fetch(`${server.api}${what}`, {
+    method, headers: body ? { "Content-Type": "application/json" } : {}, body: body ? JSON.stringify(body) : undefined });
+  const text = await answer.text();
+  if (!answer.ok) fail(`${method} ${what.replace(/auth=[^&]*/, "auth=…")} answered ${answer.status}: ${text}`);
+  return JSON.parse(text);
+}
+
+// What the server keeps of the page's player: the best scores any account may read, and
+// the profiles (only their owner may read them through the API) from its SQLite file.
+async function serverRecords(server, serverData) {
+  const account = await api(server, "POST", `/v1/accounts:signUp?key=${encodeURIComponent(options["api-key"])}`, {});
+  const scores = await api(server, "GET", `/bs.json?orderBy=%22sc%22&limitToLast=10&auth=${account.idToken}`) || {};
+  const read = spawnSync("python3", ["-c", `
+import json, sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+print(json.dumps({"accounts": db.execute("select count(*) from accounts").fetchone()[0],
+                  "profiles": dict(db.execute("select id, data from profiles").fetchall())}))`,
+    path.join(serverData, "freecell.sqlite3")], { encoding: "utf8" });
+  if (read.status !== 0) fail(`the server's database could not be read: ${read.stderr}`);
+  return { scores, ...JSON.parse(read.stdout) };
 }
 
 // --- the game, read through its probe -----------------------------------------
@@ -194,17 +230,24 @@ function onTarget(state, step) {
   return inside(place, card);
 }
 
+// Plays the solver's solution of the dealt board, one drag a move, and takes the
+// auto-complete offer once every card left can go home. The pace is the game's:
+// a drag is a press, one step to the target and the lift, a frame apart; the next
+// starts once the board has come to rest (which the check of the move waited for).
 async function playToWin(page, cdp) {
   const solution = await page.evaluate(() => JSON.parse(UTF8ToString(Module._freecell_solution())));
   if (!solution.solved) fail("the solver found no solution of the known deal");
-  const frameTimes = [];
+  let frameTimes = null;
+  const played = { moves: 0, drags: 0, offeredAtMove: 0, seconds: 0 };
+  const start = Date.now();
+  let state = await waitForRest(page, "the board at rest before the first move");
   for (let n = 0; n < solution.steps.length; ++n) {
     const step = solution.steps[n];
-    let state = await waitForRest(page, `the board at rest before move ${n + 1}`);
     if (state.won) break;  // the game played the last cards home itself
     if (state.popup === "Popup_Autocomplete") {
       // Every card left can go home: the offer's COMPLETE plays them there.
       // Tapped again until taken: the offer takes no tap while it flies in.
+      played.offeredAtMove = n + 1;
       let taken = false;
       for (let tries = 0; tries < 30 && !taken; ++tries) {
         const now = await probe(page);
@@ -219,6 +262,7 @@ async function playToWin(page, cdp) {
     const card = state.cards.find((c) => c.id === step.card);
     if (!card) fail(`card ${step.card} is not on the board for move ${n + 1}`);
     if (n % 20 === 0) console.log(`     move ${n + 1} of ${solution.steps.length}`);
+    // The first move is dragged slowly, for the frame times of a drag.
     if (n === 0) await startFrameClock(page);
     // A drag the game did not take (a busy machine can merge a finger's steps) is made again,
     // slower; the card must then lie on its target or the check fails here, not at the end.
@@ -226,23 +270,29 @@ async function playToWin(page, cdp) {
     for (let attempt = 0; attempt < 3 && !landed; ++attempt) {
       const now = attempt === 0 ? state : await waitForRest(page, `the board at rest before move ${n + 1} again`);
       const from = now.cards.find((c) => c.id === step.card);
-      await touchDrag(page, cdp, css(now, from), dropPoint(now, step), n === 0 ? 30 : 3 + attempt * 6);
-      const after = await waitForRest(page, `the board at rest after move ${n + 1}`);
-      landed = after.won || after.popups > 0 || onTarget(after, step);
+      await touchDrag(page, cdp, css(now, from), dropPoint(now, step), n === 0 ? 30 : 1 + attempt * 6);
+      ++played.drags;
+      state = await waitForRest(page, `the board at rest after move ${n + 1}`);
+      landed = state.won || state.popups > 0 || onTarget(state, step);
     }
     if (!landed) fail(`move ${n + 1}: card ${step.card} did not go to ${step.to} ${step.target}`);
-    if (n === 0) frameTimes.push(...(await stopFrameClock(page)));
+    ++played.moves;
+    if (n === 0) frameTimes = await stopFrameClock(page);
   }
   await waitFor(page, "the win", (s) => s.won);
-  return frameTimes;
+  played.seconds = +((Date.now() - start) / 1000).toFixed(1);
+  return { frameTimes, played };
 }
 
+// The frames during the first drag: the time between the browser's frames, and the
+// game's own part of each (its update and drawing calls, the canvas's compositing not counted).
 async function startFrameClock(page) {
   await page.evaluate(() => {
-    window.frameClock = { times: [], last: performance.now(), on: true };
+    window.frameClock = { times: [], game: [], last: performance.now(), on: true };
     const tick = (now) => {
       if (!frameClock.on) return;
       frameClock.times.push(now - frameClock.last);
+      frameClock.game.push(Module._freecell_frame_ms());
       frameClock.last = now;
       requestAnimationFrame(tick);
     };
@@ -251,7 +301,7 @@ async function startFrameClock(page) {
 }
 
 async function stopFrameClock(page) {
-  return page.evaluate(() => { frameClock.on = false; return frameClock.times.slice(1); });
+  return page.evaluate(() => { frameClock.on = false; return { between: frameClock.times.slice(1), game: frameClock.game.slice(1) }; });
 }
 
 function stats(times) {
@@ -275,14 +325,18 @@ const args = ["--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader", 
 if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profileDir, args,
                                          protocolTimeout: WAIT_MS * 2 });
-const server = await serve();
+// The game server's folder (its SQLite file is read back at the end), when there is one.
+const serverData = options["game-server"] ? mkdtempSync(path.join(os.tmpdir(), "freecell-web-server-")) : "";
+const server = await serve(serverData);
 let exitCode = 0;
 try {
   const page = await browser.newPage();
   current = page;
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
+  let offline = false;  // the network is cut on purpose: the online calls' failures are expected then
   page.on("console", (m) => {
+    if (offline && /^\[error\] .*no answer from /.test(m.text())) return;
     if (/\[error\]|Aborted|RuntimeError/.test(m.text())) problems.push(m.text());
     if (process.env.FREECELL_WEB_TEST_VERBOSE) console.log(`page: ${m.text()}`);
   });
@@ -290,7 +344,8 @@ try {
   await cdp.send("Network.enable");
   let downloaded = 0;
   cdp.on("Network.loadingFinished", (e) => { downloaded += e.encodedDataLength; });
-  const url = `${server.url}?offline&seed=${options.seed}`;
+  const url = server.api ? `${server.url}?server=${encodeURIComponent(server.api)}&seed=${options.seed}`
+                         : `${server.url}?offline&seed=${options.seed}`;
 
   await check("a phone in portrait opens the page and the board is dealt (cold visit)", async () => {
     await page.emulate({ viewport: phonePortrait, userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) Mobile" });
@@ -313,16 +368,56 @@ try {
   });
 
   await check("the known deal is played to a win by touch", async () => {
-    const times = await playToWin(page, cdp);
-    figures.dragFrames = stats(times);
+    const { frameTimes, played } = await playToWin(page, cdp);
+    figures.dragFrames = stats(frameTimes.between);
+    figures.dragGameFrames = stats(frameTimes.game);
+    figures.win = played;
+    console.log(`     ${played.moves} moves by touch (${played.drags} drags), COMPLETE taken at move ${played.offeredAtMove}`);
     await waitFor(page, "the result popup after the win cinematic", (s) => s.popup === "Popup_Result");
+    // Its figures count up once it is in: the shot shows them counted.
+    let previous = "";
+    await waitFor(page, "the result's figures counted", (s) => {
+      const texts = JSON.stringify(s.texts);
+      const still = texts === previous && !s.texts.includes("00:00");
+      previous = texts;
+      return still;
+    });
     await shot(page, "phone-portrait-won");
   });
+
+  if (server.api) {
+    await check("the page signed in to freecell-server, and its profile and the win's score are there", async () => {
+      // The result popup's close takes the win and sends the score; the profile went at the sign-in.
+      await page.goBack();
+      const shown = (await waitForRest(page, "the next deal after the result popup")).profile;
+      let records = null;
+      const end = Date.now() + WAIT_MS;
+      do {
+        records = await serverRecords(server, serverData);
+        if (Object.keys(records.scores).length > 0) break;
+        await new Promise((done) => setTimeout(done, 250));
+      } while (Date.now() < end);
+      const players = Object.keys(records.scores);
+      if (players.length !== 1) fail(`the server lists ${players.length} best scores: ${JSON.stringify(records.scores)}`);
+      const [player] = players;
+      if (records.scores[player].sc !== shown.score) {
+        fail(`the server has the score ${records.scores[player].sc} for ${player}, the game shows ${shown.score}`);
+      }
+      // Two accounts: the page's and the one this check signed up with.
+      if (records.accounts !== 2) fail(`the server has ${records.accounts} accounts, not the page's and this check's`);
+      const profile = records.profiles[player];
+      if (!profile) fail(`the server has no profile for ${player} (it has ${Object.keys(records.profiles).join(", ") || "none"})`);
+      const text = JSON.parse(profile);
+      if (typeof text !== "object" || text === null) fail(`the profile on the server is no JSON object: ${profile}`);
+      if (process.env.FREECELL_WEB_TEST_VERBOSE) console.log(`     the profile on the server: ${profile}`);
+      figures.online = { player, score: shown.score, profileBytes: profile.length };
+    });
+  }
 
   let before = null;
   await check("a reload finds the profile kept in IndexedDB", async () => {
     // Closing the result popup (the back key) takes the win's rewards and deals the next game.
-    await page.goBack();
+    if ((await probe(page)).popup === "Popup_Result") await page.goBack();
     before = (await waitForRest(page, "the next deal after the result popup")).profile;
     if (before.exp <= 0 && before.score <= 0) fail(`the win left no mark on the profile (${JSON.stringify(before)})`);
     await nextFrames(page, 3);
@@ -365,20 +460,28 @@ try {
     await page.emulate({ viewport: phonePortrait, userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) Mobile" });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: WAIT_MS })
       .catch(() => fail("no service worker took the page over"));
+    offline = true;
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: "load" });
     await waitForStage(page, "board");
     await shot(page, "phone-portrait-offline");
     await page.setOfflineMode(false);
+    offline = false;
   });
 
   if (problems.length) fail(`the page reported errors:\n  ${problems.slice(0, 10).join("\n  ")}`);
 } catch (e) {
   exitCode = 1;
+  if (!/^FAIL/.test(e.message)) console.error(`FAIL ${e.message}`);
+  if (serverData) console.error(`the page server's and freecell-server's last lines:\n${server.log()}`);
 } finally {
   await browser.close();
   server.stop();
   rmSync(profileDir, { recursive: true, force: true });
+  if (serverData) {
+    await new Promise((done) => setTimeout(done, 500));  // the server's end, before its folder goes
+    rmSync(serverData, { recursive: true, force: true });
+  }
 }
 writeFileSync(path.join(options.out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
 console.log(`figures: ${JSON.stringify(figures)}`);

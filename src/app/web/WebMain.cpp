@@ -33,6 +33,7 @@ struct Page {
   std::unique_ptr<app::GameApp> game;
   bool drewFirstFrame = false;
   bool boardPlayable = false;
+  double lastFrameMs = 0;  // the game's own time in its last frame (figures)
 };
 
 Page& ThePage() {
@@ -68,7 +69,9 @@ void Frame() {
     if (!engine::web::LastingFolderReady()) return;
     StartGame(page);
   }
+  const double start = emscripten_get_now();
   page.engine->RunFrame();
+  page.lastFrameMs = emscripten_get_now() - start;
   if (!page.drewFirstFrame) {
     page.drewFirstFrame = true;
     engine::web::MarkStage("frame");
@@ -98,6 +101,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* freecell_solution() {
   json = page.game ? app::SolutionJson(*page.game) : std::string("{}");
   return json.c_str();
 }
+
+// The milliseconds the last frame took in the game (the browser's own drawing of the
+// canvas not counted), for the frame-time figures.
+extern "C" EMSCRIPTEN_KEEPALIVE double freecell_frame_ms() { return ThePage().lastFrameMs; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void freecell_choose_orientation(int orientation) {
   Page& page = ThePage();

@@ -43,6 +43,13 @@ void AddButtons(engine::Scene& scene, const engine::Node& node, nlohmann::json& 
   for (std::size_t i = 0; i < node.ChildCount(); ++i) AddButtons(scene, *node.Child(i), out);
 }
 
+// The texts shown under `node`, in tree order.
+void AddTexts(const engine::Node& node, nlohmann::json& out) {
+  if (!node.ActiveInTree()) return;
+  if (const engine::TextView* text = node.Get<engine::TextView>(); text != nullptr) out.push_back(text->Text());
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) AddTexts(*node.Child(i), out);
+}
+
 const char* KindName(CardLocation location) {
   switch (location) {
     case CardLocation::InPile: return "pile";
@@ -70,7 +77,11 @@ std::string ProbeJson(engine::Engine& engine, GameApp& game) {
   const popups::PopupBase* top = game.Popups().GetPopupOnTopStack();
   out["popup"] = top != nullptr ? popups::NameOf(top->PopupType) : "";
   out["buttons"] = nlohmann::json::array();
-  if (top != nullptr) AddButtons(scene, top->GetNode(), out["buttons"]);
+  out["texts"] = nlohmann::json::array();
+  if (top != nullptr) {
+    AddButtons(scene, top->GetNode(), out["buttons"]);
+    AddTexts(top->GetNode(), out["texts"]);
+  }
   // A question's two answers, where a finger would tap them.
   if (const auto* question = dynamic_cast<const popups::PopupQuestion*>(top)) {
     const popups::PopupQuestion::Layout& shown = question->Shown();
