@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AppLife.h"
+#include "app/AppLifeOnline.h"
 #include "app/DesktopDevice.h"
 #include "app/boot/BootGame.h"
 #include "app/boot/LoadingMenuGate.h"
@@ -315,7 +316,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   };
   tools_ = {new ToolsPanel(std::move(tools)), [](ToolsPanel* panel) { delete panel; }};
 #endif
-  life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
+  if (database_) onlineLife_ = std::make_unique<AppLifeOnline>(*progression_, *database_, engine_.Loop());
+  life_ = std::make_unique<AppLife>(
+      engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); },
+      [this] {
+        if (onlineLife_) onlineLife_->Push();
+      });
   // Reminders are set when the game goes to the background and cancelled when it returns.
   engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause || event == engine::AppEvent::FocusLost) reminders_->OnApplicationPause(true);
@@ -374,6 +380,7 @@ GameApp::~GameApp() {
   fps_.reset();
   engineEvents_.clear();
   life_.reset();
+  onlineLife_.reset();
   // The ads' views live on their canvas: they go first. The manager itself
   // stays until the board (whose rules hold it as their ads port) has gone.
   if (adsManager_) adsManager_->Detach();
@@ -490,6 +497,12 @@ bool GameApp::Save() {
   if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
   return model_->OnApplicationQuit();
+}
+
+bool GameApp::SaveBeforeQuit() {
+  const bool saved = Save();
+  if (onlineLife_ && !profileDeleted_) onlineLife_->PushBeforeQuit();
+  return saved;
 }
 
 void GameApp::SaveGameInProgress() {

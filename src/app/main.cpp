@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   boot.Begin(steps);
   app::StartupClock startup(engine, game, boot, launched, firstFrame, timeStartup);
   const int code = engine.Run();
-  if (!game.Save()) {
+  if (!game.SaveBeforeQuit()) {
     std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");
     return 1;
   }

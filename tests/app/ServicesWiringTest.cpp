@@ -33,12 +33,22 @@ GameAppOptions Options(const std::filesystem::path& folder, bool ads) {
   return options;
 }
 
-TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+// A new player's game, started and two seconds in (the first deal dealt,
+// the house ads loaded when they are on).
+struct StartedGame {
+  explicit StartedGame(bool ads) : game(h.GetEngine(), Options(folder.Path(), ads)) {
+    game.Start();
+    h.Advance(2.0f);
+  }
   testing::TempFolder folder;
   engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), true));
-  game.Start();
-  h.Advance(2.0f);
+  GameApp game;
+};
+
+TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
   services::AdsManager* ads = game.Ads();
   ASSERT_NE(ads, nullptr);
   auto* view = dynamic_cast<services::HouseAdView*>(ads->InterstitialView());
@@ -69,11 +79,9 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
 // closes nothing, then it closes the ad and only the ad; neither the popup
 // under it nor the board (which would ask to leave) takes the same press.
 TEST(ServicesWiringTest, OverTheInterstitialTheBackKeyGoesToTheAdAlone) {
-  testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), true));
-  game.Start();
-  h.Advance(2.0f);
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
   services::AdsManager* ads = game.Ads();
   ASSERT_NE(ads, nullptr);
   ASSERT_EQ(game.Popups().TotalPopupOnStack(), 1) << "the rules over a new player's first deal";
@@ -104,11 +112,9 @@ TEST(ServicesWiringTest, OverTheInterstitialTheBackKeyGoesToTheAdAlone) {
 }
 
 TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
-  testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), true));
-  game.Start();
-  h.Advance(2.0f);
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
   game.PopupRequests().RequestShowPoupSetting();
   h.Advance(1.0f);
   services::AdView* banner = game.Ads()->BannerView(services::BannerOrientation::Portrait);
@@ -124,11 +130,8 @@ TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
 }
 
 TEST(ServicesWiringTest, WithAdsOffTheGameHasNoAdAtAll) {
-  testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), false));
-  game.Start();
-  h.Advance(2.0f);
+  StartedGame started(false);
+  GameApp& game = started.game;
   EXPECT_EQ(game.Ads(), nullptr);
   EXPECT_EQ(game.HouseAds(), nullptr);
 }

@@ -30,6 +30,17 @@ class StartupTest : public ::testing::Test {
   void StoreReturningPlayer(const ProfileData& profile) { testing::StoreReturningPlayer(world, profile); }
 
   static ProfileData Returning() { return testing::ReturningPlayer(); }
+  // The copy the server holds of a player who played on further elsewhere.
+  static ProfileSync OnlineCopy() {
+    ProfileSync online;
+    online.TimePlayedGame = 9;
+    online.Level = 7;
+    online.Exp = 15;
+    online.TotalTrophy = 5;
+    online.ListTierData = {{1, 0}, {2, 0}, {3, 8}, {4, 0}, {5, 0}};
+    online.MineRank = MineRankData{RankData{2, "Legend", 0}, 0};
+    return online;
+  }
 
   void FinishOnline(bool success, const std::string& text) {
     bool completed = false;
@@ -109,14 +120,7 @@ TEST_F(StartupTest, AReturningPlayerIsParsedRightAfterTheLocalLoad) {
 TEST_F(StartupTest, TheOnlineCopyIsMergedParsedPushedAndSaved) {
   StoreReturningPlayer(Returning());
   world.P().GetProfileSynceLocal();
-  ProfileSync online;
-  online.TimePlayedGame = 9;
-  online.Level = 7;
-  online.Exp = 15;
-  online.TotalTrophy = 5;
-  online.ListTierData = {{1, 0}, {2, 0}, {3, 8}, {4, 0}, {5, 0}};
-  online.MineRank = MineRankData{RankData{2, "Legend", 0}, 0};
-  FinishOnline(true, ProfileSyncToText(online));
+  FinishOnline(true, ProfileSyncToText(OnlineCopy()));
 
   GameModel& m = world.M();
   EXPECT_EQ(m.LevelUser, 7);
@@ -136,10 +140,7 @@ TEST_F(StartupTest, TheOnlineCopyIsMergedParsedPushedAndSaved) {
 TEST_F(StartupTest, TheProfileTextsNeverReachTheLog) {
   StoreReturningPlayer(Returning());
   world.P().GetProfileSynceLocal();
-  ProfileSync online;
-  online.Level = 7;
-  online.TotalTrophy = 5;
-  const std::string text = ProfileSyncToText(online);
+  const std::string text = ProfileSyncToText(OnlineCopy());
   for (const std::string& arrived : {text, text.substr(0, text.size() / 2)}) {
     LogCapture log;
     FinishOnline(true, arrived);
