@@ -30,7 +30,7 @@ struct Turn {
 
 // The padded w x h ARGB part (CutPadded), turned and blended onto the
 // screen inside `clip`, its colour and alpha multiplied by `tint`; false
-// (nothing drawn) for a part 16384 texels or more a side.
+// (nothing drawn) when it is 16384 texels or more a side.
 bool TurnOnto(const std::vector<std::uint32_t>& padded, int w, int h, const Turn& turn, Color tint,
               const Screen32& screen, PixelBox clip);
 
