@@ -5,8 +5,9 @@
 
 namespace freecell::app {
 
-AppLife::AppLife(engine::Input& input, GameModel& model, board::GamePlayUI& screen, std::function<void()> saveGame)
-    : model_(model), screen_(screen), saveGame_(std::move(saveGame)) {
+AppLife::AppLife(engine::Input& input, GameModel& model, board::GamePlayUI& screen, std::function<void()> saveGame,
+                 std::function<void()> pushProfile)
+    : model_(model), screen_(screen), saveGame_(std::move(saveGame)), pushProfile_(std::move(pushProfile)) {
   onApp_ = ScopedSubscription(input.OnApp, [this](engine::AppEvent event) {
     switch (event) {
       case engine::AppEvent::Pause:
@@ -25,6 +26,7 @@ void AppLife::Pause() {
   if (stoppedClock_) screen_.SetGamePaused(true);
   model_.OnApplicationPause(true);
   if (saveGame_) saveGame_();
+  if (pushProfile_) pushProfile_();
 }
 
 void AppLife::Resume() {

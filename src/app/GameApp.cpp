@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/AppLife.h"
+#include "app/AppLifeOnline.h"
+#include "app/DesktopDevice.h"
 #include "app/boot/BootGame.h"
 #include "app/boot/LoadingMenuGate.h"
 #ifdef FREECELL_DEVELOPER
@@ -88,37 +90,6 @@ std::filesystem::path DocumentsFolder() {
 constexpr bool kDeveloperBuild = false;
 #endif
 }  // namespace
-
-// On desktop the device is the window: its shape is how it is held, and
-// setting the screen turns the window (the rotate key does it by hand).
-class GameApp::DesktopDevice final : public board::DeviceOrientationSource {
- public:
-  explicit DesktopDevice(engine::Display& display) : display_(display) {}
-  board::DeviceOrientation Current() const override {
-    return display_.WindowHeight() >= display_.WindowWidth() ? board::DeviceOrientation::Portrait
-                                                              : board::DeviceOrientation::LandscapeLeft;
-  }
-#ifdef __EMSCRIPTEN__
-  // In a browser the viewport is the phone's, turned by its holder, never by
-  // us: the board only notes which way it now shows.
-  void SetScreen(board::DeviceOrientation screen) override { screen_ = screen; }
-  board::DeviceOrientation Screen() const override { return screen_.value_or(Current()); }
-#else
-  void SetScreen(board::DeviceOrientation screen) override {
-    const bool portrait = screen == board::DeviceOrientation::Portrait ||
-                          screen == board::DeviceOrientation::PortraitUpsideDown;
-    if (portrait != (Current() == board::DeviceOrientation::Portrait)) Turn();
-  }
-  board::DeviceOrientation Screen() const override { return Current(); }
-#endif
-  void Turn() { display_.SetWindowSize(display_.WindowHeight(), display_.WindowWidth()); }
-
- private:
-  engine::Display& display_;
-#ifdef __EMSCRIPTEN__
-  std::optional<board::DeviceOrientation> screen_;
-#endif
-};
 
 GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine_(engine) {
   config_ = LoadConfig(options.DataFolder);
@@ -205,8 +176,11 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   themes_ = std::make_unique<popups::PlayerThemes>(*model_);
   sprites_ = std::make_unique<content::SpriteManager>(engine_.GetResources(), *themes_);
   content::ContentCache* cache = cache_.get();
-  sound_ = std::make_unique<board::EngineSoundOutput>(engine_.GetAudio(),
-                                                      [cache](TypeSound type) { return cache->SoundWav(type); });
+  // Sounds not cached yet are synthesised, which takes longer than the whole
+  // loading screen would wait: the bank is read behind it.
+  sound_ = std::make_unique<board::EngineSoundOutput>(
+      engine_.GetAudio(), [cache](TypeSound type) { return cache->SoundWav(type); },
+      [this](std::function<void()> call) { engine_.Delays().Post(std::move(call)); });
 
   // The popups draw over the board: their canvas comes after the board's.
   board::BoardGameSetup setup;
@@ -223,7 +197,15 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   setup.Preferences = preferencesPort_.get();
   setup.Sound = sound_.get();
   if (!engine_.Headless() && engine_.GetDisplay() != nullptr) {
-    device_ = std::make_unique<DesktopDevice>(*engine_.GetDisplay());
+    engine::Display& display = *engine_.GetDisplay();
+    DesktopDevice::Window window;
+    window.Width = [&display] { return display.WindowWidth(); };
+    window.Height = [&display] { return display.WindowHeight(); };
+    window.Resize = [&display](int width, int height) { display.SetWindowSize(width, height); };
+#ifdef __EMSCRIPTEN__
+    window.TurnsWithScreen = false;  // the viewport is the phone's, turned by its holder
+#endif
+    device_ = std::make_unique<DesktopDevice>(std::move(window));
     setup.Device = device_.get();
   }
   setup.RandomSeed = options.RandomSeed != 0 ? options.RandomSeed : std::random_device{}();
@@ -239,7 +221,8 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
     return boot != nullptr && boot->IsShown();
   };
   menuGate_ = std::make_unique<LoadingMenuGate>(*popupRequests_, loading);
-  popups_->SetBackKeyHeld(loading);
+  // Over the interstitial the back key is the ad's alone (its close, once that works).
+  popups_->SetBackKeyHeld([this, loading] { return loading() || (adsManager_ && adsManager_->IsInterstitialShowing()); });
   setup.Menus = menuGate_.get();
   board_ = std::make_unique<board::BoardGame>(setup);
   cinematics::BoardCinematicsSetup cinematicSetup;
@@ -333,7 +316,12 @@ GameApp::GameApp(engine::Engine& engine, const GameAppOptions& options) : engine
   };
   tools_ = {new ToolsPanel(std::move(tools)), [](ToolsPanel* panel) { delete panel; }};
 #endif
-  life_ = std::make_unique<AppLife>(engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); });
+  if (database_) onlineLife_ = std::make_unique<AppLifeOnline>(*progression_, *database_, engine_.Loop());
+  life_ = std::make_unique<AppLife>(
+      engine_.GetInput(), *model_, board_->Screen(), [this] { SaveGameInProgress(); },
+      [this] {
+        if (onlineLife_) onlineLife_->Push();
+      });
   // Reminders are set when the game goes to the background and cancelled when it returns.
   engineEvents_.emplace_back(engine_.GetInput().OnApp, [this](engine::AppEvent event) {
     if (event == engine::AppEvent::Pause || event == engine::AppEvent::FocusLost) reminders_->OnApplicationPause(true);
@@ -392,6 +380,7 @@ GameApp::~GameApp() {
   fps_.reset();
   engineEvents_.clear();
   life_.reset();
+  onlineLife_.reset();
   // The ads' views live on their canvas: they go first. The manager itself
   // stays until the board (whose rules hold it as their ads port) has gone.
   if (adsManager_) adsManager_->Detach();
@@ -508,6 +497,12 @@ bool GameApp::Save() {
   if (profileDeleted_) return true;  // nothing goes back after a deletion
   SaveGameInProgress();
   return model_->OnApplicationQuit();
+}
+
+bool GameApp::SaveBeforeQuit() {
+  const bool saved = Save();
+  if (onlineLife_ && !profileDeleted_) onlineLife_->PushBeforeQuit();
+  return saved;
 }
 
 void GameApp::SaveGameInProgress() {

@@ -59,6 +59,8 @@ class XdgPageOpener;
 namespace freecell::app {
 
 class AppLife;
+class AppLifeOnline;
+class DesktopDevice;
 class FPSDisplay;
 class LoadingMenuGate;
 class ToolsPanel;
@@ -133,6 +135,10 @@ class GameApp {
   // Saves the profile and the game in progress (pause and quit); false when
   // the profile's write failed (logged).
   bool Save();
+  // The end of the run: Save, then the profile pushed online with a wait of
+  // a second or two. It runs loop frames, so only outside the loop (after
+  // Run), never from a frame's handler.
+  bool SaveBeforeQuit();
   // The game in progress to the private folder (none left: the file goes).
   void SaveGameInProgress();
   AppLife& Life() { return *life_; }
@@ -153,7 +159,6 @@ class GameApp {
   services::LocalPushManager& Reminders() { return *reminders_; }
 
  private:
-  class DesktopDevice;
   // Ctrl+Z undo, H hint, N new deal, F11 fullscreen.
   void OnDesktopKey(engine::Key key);
 
@@ -203,6 +208,7 @@ class GameApp {
   std::unique_ptr<SavedGameFile> savedGame_;
   std::unique_ptr<GameResumer> resumer_;
   std::unique_ptr<AppLife> life_;
+  std::unique_ptr<AppLifeOnline> onlineLife_;
   std::vector<StepData> savedSteps_;  // the history as last saved
   bool boardStarted_ = false;
   bool profileDeleted_ = false;

@@ -12,7 +12,7 @@
 #include "popups/play/PopupPlay.h"
 #include "popups/select/PopupSelectLevel.h"
 #include "popups/setting/PopupSetting.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/ScrollArea.h"
 
 namespace freecell::app {

@@ -163,6 +163,11 @@ int main(int argc, char** argv) {
   app::BootGame boot(engine);
   engine.RunFrame();
   const double firstFrame = Seconds(launched);
+  if (timeStartup) {
+    // At once, so that a program timing the launch from outside sees the moment.
+    std::printf("first_frame_s=%.3f\n", firstFrame);
+    std::fflush(stdout);
+  }
   app::GameApp game(engine, options);
   app::GameBootSteps steps(game, engine);
   app::GameManager manager(game.Board().Controller().OnOrientationChange,
@@ -171,7 +176,7 @@ int main(int argc, char** argv) {
   boot.Begin(steps);
   app::StartupClock startup(engine, game, boot, launched, firstFrame, timeStartup);
   const int code = engine.Run();
-  if (!game.Save()) {
+  if (!game.SaveBeforeQuit()) {
     std::fprintf(stderr, "freecell: the profile could not be saved on quit (see the error above)\n");
     return 1;
   }

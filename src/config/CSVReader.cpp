@@ -1,69 +1,48 @@
 #include "config/CSVReader.h"
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
+#include <system_error>
 
+#include "base/FloatChars.h"
+#include "config/CsvTable.h"
 #include "config/InvariantNumber.h"
 
 namespace freecell {
 namespace {
 
-// The length of the line break at `at`, or 0. Two-character breaks are taken
-// first, so "\r\n" and "\n\r" are one break each, as the authoring tool reads
-// them; after a break the search goes on behind it ("\r\n\r" is two breaks).
-std::size_t LineBreakAt(std::string_view text, std::size_t at) {
-  const char c = text[at];
-  if (c != '\r' && c != '\n') return 0;
-  const char pair = c == '\r' ? '\n' : '\r';
-  return at + 1 < text.size() && text[at + 1] == pair ? 2 : 1;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = LineBreakAt(text, at);
-    if (length == 0) {
-      ++at;
-      continue;
-    }
-    lines.push_back(text.substr(start, at - start));
-    at += length;
-    start = at;
+// Most cells are plain decimals ("12", "-0.332"): those are typed here
+// without the general number reader. The results are the same: an integer of
+// at most nine digits always fits, and both read a decimal as the correctly
+// rounded float. Anything else (spaces, exponents, separators, long digit
+// strings) is left to the general reader.
+std::optional<CsvValue> TypePlainDecimal(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  const std::size_t wholeStart = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t wholeDigits = i - wholeStart;
+  if (wholeDigits == 0) return std::nullopt;
+  if (i == text.size()) {
+    if (wholeDigits > 9) return std::nullopt;
+    std::int32_t value = 0;
+    for (std::size_t k = wholeStart; k < i; ++k) value = value * 10 + (text[k] - '0');
+    return negative ? -value : value;
   }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) {
-      pieces.push_back(line.substr(start));
-      return pieces;
-    }
-    pieces.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-}
-
-// A cell that opens a quote which only a later cell closes held a comma
-// that split it. Its 1-based column, or 0.
-int SplitQuoteColumn(const std::vector<std::string_view>& pieces) {
-  std::size_t lastClosing = 0;  // one past the last cell that ends with a quote
-  for (std::size_t i = pieces.size(); i > 0; --i) {
-    if (pieces[i - 1].ends_with('"')) {
-      lastClosing = i;
-      break;
-    }
-  }
-  for (std::size_t i = 0; i + 1 < lastClosing; ++i) {
-    const std::string_view piece = pieces[i];
-    if (piece.starts_with('"') && (piece.size() == 1 || !piece.ends_with('"'))) return static_cast<int>(i + 1);
-  }
-  return 0;
+  if (text[i] != '.') return std::nullopt;
+  const std::size_t fractionStart = ++i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t fractionDigits = i - fractionStart;
+  if (fractionDigits == 0 || i != text.size() || wholeDigits + fractionDigits > 15) return std::nullopt;
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  const char* last = text.data() + text.size();
+  float value = 0.0f;
+  const auto [end, error] = FloatFromChars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -71,8 +50,12 @@ int SplitQuoteColumn(const std::vector<std::string_view>& pieces) {
 CsvValue CSVReader::TypeCell(std::string_view piece) {
   while (!piece.empty() && piece.front() == '"') piece.remove_prefix(1);
   while (!piece.empty() && piece.back() == '"') piece.remove_suffix(1);
+  const bool hasBackslash = piece.find('\\') != std::string_view::npos;
+  if (!hasBackslash) {
+    if (std::optional<CsvValue> plain = TypePlainDecimal(piece)) return *std::move(plain);
+  }
   std::string text(piece);
-  text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
+  if (hasBackslash) text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
 
   if (std::optional<std::int32_t> integer = ParseInt32(text, kIntegerStyle)) return *integer;
   if (std::optional<float> real = ParseFloat32(text, kFloatStyle)) return *real;
@@ -81,34 +64,25 @@ CsvValue CSVReader::TypeCell(std::string_view piece) {
 
 std::vector<std::string> CSVReader::ReadHeader(std::string_view text) {
   text = text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
-  std::vector<std::string> header;
-  for (std::string_view name : SplitCommas(text)) header.emplace_back(name);
-  return header;
+  return CsvTable(text).Header();
 }
 
 std::vector<CsvRow> CSVReader::Read(std::string_view text) {
+  const CsvTable table(text);
+  const std::vector<std::string>& header = table.Header();
   std::vector<CsvRow> rows;
-  std::vector<std::string_view> lines = SplitLines(text);
-  if (lines.size() <= 1) return rows;
-
-  std::vector<std::string> header;
-  for (std::string_view name : SplitCommas(lines[0])) header.emplace_back(name);
-  // Cells go into each row's map in name order, so every insert lands at its
-  // end (no search); a repeated name keeps its later column, as in column order.
-  std::vector<std::size_t> byName(header.size());
-  std::iota(byName.begin(), byName.end(), std::size_t{0});
-  std::stable_sort(byName.begin(), byName.end(), [&header](std::size_t a, std::size_t b) { return header[a] < header[b]; });
-
-  for (std::size_t n = 1; n < lines.size(); ++n) {
-    std::vector<std::string_view> pieces = SplitCommas(lines[n]);
-    if (pieces.empty() || pieces[0].empty()) continue;
+  rows.reserve(table.LineCount());
+  for (std::size_t n = 0; n < table.LineCount(); ++n) {
+    const CsvLine line = table.LineAt(n);
+    const std::span<const std::string_view> pieces = table.Pieces(n);
     CsvRow row;
-    row.Line = static_cast<int>(n + 1);
-    row.CellCount = pieces.size();
-    row.SplitQuoteColumn = SplitQuoteColumn(pieces);
-    const std::size_t count = std::min(header.size(), pieces.size());
-    for (const std::size_t i : byName) {
-      if (i < count) row.Cells.insert_or_assign(row.Cells.end(), header[i], TypeCell(pieces[i]));
+    row.Line = line.Line();
+    row.CellCount = line.CellCount();
+    row.SplitQuoteColumn = line.SplitQuoteColumn();
+    // Cells go into the map in name order, so every insert lands at its end
+    // (no search); a repeated name keeps its later column, as in column order.
+    for (const std::size_t i : table.ByName()) {
+      if (i < pieces.size()) row.Cells.insert_or_assign(row.Cells.end(), header[i], TypeCell(pieces[i]));
     }
     rows.push_back(std::move(row));
   }

@@ -28,13 +28,13 @@ void ConfigManager::SetRandomSource(RandomSource& random) {
   SettingConfig.SetRandomSource(random);
 }
 
-void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* privateFolder) {
+void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* privateFolder, TableChoice choice) {
   auto load = [&](auto& list, std::string_view file, auto convert) {
     InitData(list, SourceOf(file, delivered, privateFolder), file, convert);
   };
 
   load(LevelUserConfig.ListLevelUserData, f::kLevels, ToLevelUserData);
-  load(MapConfig.ListMapData, f::kDeals, ToMapData);
+  if (choice.Deals) load(MapConfig.ListMapData, f::kDeals, ToMapData);
   load(GoalConfig.ListGoal, f::kGoals, ToGoalData);
   load(RankConfig.ListRankData, f::kRanks, ToRankData);
   load(DailyChallengeConfig.ListMapDataChallenge, f::kDailyChallenge, ToDailyChallengeMapData);
@@ -66,7 +66,7 @@ void ConfigManager::LoadTables(const TextSource& delivered, const TextSource* pr
   load(SettingConfig.listFakeLeaderboard, f::kFakeLeaderboard, ToLeaderboardData);
   load(SettingConfig.ArrTextTutorial, f::kTutorial, ToTutorialText);
 
-  for (const std::string& problem : FindTableProblems(*this)) Log::Error(problem);
+  for (const std::string& problem : FindTableProblems(*this, choice)) Log::Error(problem);
 }
 
 }  // namespace freecell

@@ -19,6 +19,7 @@
 #include "config/RandomSource.h"
 #include "config/RankConfigManager.h"
 #include "config/SettingConfigManager.h"
+#include "config/TableCatalog.h"
 #include "config/TableReader.h"
 #include "config/TextSource.h"
 #include "config/ThemeConfigManager.h"
@@ -38,9 +39,10 @@ class ConfigManager {
   DailyChallengeConfigManager DailyChallengeConfig;
   NewDealConfigManager NewDealConfig;
 
-  // Reads every table, then logs an error for each table a rule needs rows
-  // from but that has none. A missing file keeps that table's previous content.
-  void LoadTables(const TextSource& delivered, const TextSource* privateFolder = nullptr);
+  // Reads every table `choice` names, then logs an error for each of them a
+  // rule needs rows from but that has none. A missing file keeps that table's
+  // previous content.
+  void LoadTables(const TextSource& delivered, const TextSource* privateFolder = nullptr, TableChoice choice = {});
 
   // When `source` has no file `path`: logs the error and leaves `list` as it
   // was. Otherwise `list` becomes the table's records (rows with faults are

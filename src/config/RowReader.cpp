@@ -1,5 +1,7 @@
 #include "config/RowReader.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Utf8.h"
 #include "config/CellReaders.h"
@@ -7,30 +9,41 @@
 
 namespace freecell {
 
-const CsvValue* RowReader::Cell(std::string_view column) const {
-  auto it = row_.Cells.find(column);
-  return it == row_.Cells.end() ? nullptr : &it->second;
+std::optional<CsvValue> RowReader::Cell(std::string_view column) const {
+  const std::optional<std::string_view> piece =
+      columns_ != nullptr ? line_.Piece(columns_->Find(asked_++, column)) : line_.Piece(column);
+  if (!piece) return std::nullopt;
+  return CSVReader::TypeCell(*piece);
 }
 
 void RowReader::Missing(std::string_view column) {
   AddProblem("column \"" + std::string(column) + "\" is missing");
 }
 
+// A cell typed as an integer reads as itself, and one typed as a normal float
+// (or zero) as itself in a float column: writing them back as text and
+// reading that again gives the same value, so only the other cells take that
+// road (an integer column holding "3.0", text, the odd tiny float).
 std::int32_t RowReader::Int(std::string_view column) {
-  const CsvValue* cell = Cell(column);
-  if (cell == nullptr) {
+  const std::optional<CsvValue> cell = Cell(column);
+  if (!cell) {
     Missing(column);
     return 0;
   }
+  if (const auto* integer = std::get_if<std::int32_t>(&*cell)) return *integer;
   if (!ParseInt32(CellToText(*cell), kAnyStyle)) NotANumber(column, *cell, "a whole number");
   return parseJsonInt(*cell);
 }
 
 float RowReader::Float(std::string_view column) {
-  const CsvValue* cell = Cell(column);
-  if (cell == nullptr) {
+  const std::optional<CsvValue> cell = Cell(column);
+  if (!cell) {
     Missing(column);
     return 0.0f;
+  }
+  if (const auto* integer = std::get_if<std::int32_t>(&*cell)) return static_cast<float>(*integer);
+  if (const auto* real = std::get_if<float>(&*cell); real != nullptr && (*real == 0.0f || std::isnormal(*real))) {
+    return *real;
   }
   if (!ParseFloat32(CellToText(*cell), kAnyStyle)) NotANumber(column, *cell, "a number");
   return parseJsonFloat(*cell);
@@ -49,8 +62,8 @@ float RowReader::Float(std::string_view column, float min, float max) {
 }
 
 std::string RowReader::Text(std::string_view column) {
-  const CsvValue* cell = Cell(column);
-  if (cell == nullptr) return std::string();
+  const std::optional<CsvValue> cell = Cell(column);
+  if (!cell) return std::string();
   std::string text = parseJsonString(*cell);
   if (const std::optional<std::size_t> bad = FirstInvalidUtf8(text)) {
     AddNote("column \"" + std::string(column) + "\" holds text that is not UTF-8 (byte " +
@@ -75,7 +88,7 @@ void RowReader::OutOfRange(std::string_view column, const std::string& value, co
 }
 
 void RowReader::ReportSkipped() const {
-  std::string message = std::string(table_) + " line " + std::to_string(row_.Line) + ": ";
+  std::string message = std::string(table_) + " line " + std::to_string(line_.Line()) + ": ";
   for (std::size_t i = 0; i < problems_.size(); ++i) {
     if (i > 0) message += ", ";
     message += problems_[i];
@@ -93,7 +106,7 @@ std::string SplitQuoteProblem(const std::vector<std::string>& header, int column
 
 void RowReader::ReportNotes() const {
   for (const std::string& note : notes_) {
-    Log::Error(std::string(table_) + " line " + std::to_string(row_.Line) + ": " + note);
+    Log::Error(std::string(table_) + " line " + std::to_string(line_.Line()) + ": " + note);
   }
 }
 

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "config/CSVReader.h"
+#include "config/CsvTable.h"
 #include "config/EnumNames.h"
 
 namespace freecell {
 
 class RowReader {
  public:
-  RowReader(std::string_view table, const CsvRow& row) : table_(table), row_(row) {}
+  // `columns`, when given, is shared by the readers of one table's rows.
+  RowReader(std::string_view table, CsvLine line, CsvColumnCache* columns = nullptr)
+      : table_(table), line_(line), columns_(columns) {}
 
   // An absent column is a problem; a present one that does not parse reads 0
   // (and is noted).
@@ -34,13 +37,14 @@ class RowReader {
   E Enum(std::string_view column, std::span<const EnumName<E>> names, std::string_view typeName,
          E fallback);
 
-  const CsvValue* Cell(std::string_view column) const;
+  // The cell, typed as the reader types cells; nothing when the row lacks the column.
+  std::optional<CsvValue> Cell(std::string_view column) const;
   void AddProblem(std::string problem) { problems_.push_back(std::move(problem)); }
   void AddNote(std::string note) { notes_.push_back(std::move(note)); }
 
   bool Failed() const { return !problems_.empty(); }
   const std::vector<std::string>& Problems() const { return problems_; }
-  int Line() const { return row_.Line; }
+  int Line() const { return line_.Line(); }
   std::string_view Table() const { return table_; }
 
   // Logs one error for a failed row: table, line, every problem, "row skipped".
@@ -54,7 +58,9 @@ class RowReader {
   void OutOfRange(std::string_view column, const std::string& value, const std::string& min, const std::string& max);
 
   std::string_view table_;
-  const CsvRow& row_;
+  CsvLine line_;
+  CsvColumnCache* columns_;
+  mutable std::size_t asked_ = 0;  // columns asked for so far, the cache's key
   std::vector<std::string> problems_;
   std::vector<std::string> notes_;
 };
@@ -65,8 +71,8 @@ std::string SplitQuoteProblem(const std::vector<std::string>& header, int column
 template <typename E>
 E RowReader::Enum(std::string_view column, std::span<const EnumName<E>> names,
                   std::string_view typeName, E fallback) {
-  const CsvValue* cell = Cell(column);
-  if (cell == nullptr) {
+  const std::optional<CsvValue> cell = Cell(column);
+  if (!cell) {
     Missing(column);
     return fallback;
   }

@@ -138,7 +138,7 @@ SettingRow ToSettingRow(RowReader& row) {
   SettingRow setting;
   setting.Line = row.Line();
   setting.Name = row.Text("Name");
-  if (const CsvValue* value = row.Cell("Value")) {
+  if (const std::optional<CsvValue> value = row.Cell("Value")) {
     setting.Value = *value;
   } else {
     row.AddProblem("column \"Value\" is missing");

@@ -35,6 +35,12 @@ inline constexpr std::string_view kFakeLeaderboard = "FakeLeaderboard.csv";
 inline constexpr std::string_view kTutorial = "TutorialText.csv";
 }  // namespace table_files
 
+// The tables a program loads. One that reads a deal table of its own (the
+// command-line player) leaves the game's out: it is the largest by far.
+struct TableChoice {
+  bool Deals = true;
+};
+
 std::span<const TableInfo> AllTables();
 // By key ("deals") or file name ("MapConfig.csv"); null when unknown.
 const TableInfo* FindTable(std::string_view keyOrFile);

@@ -117,12 +117,12 @@ void CheckNewDealPools(const NewDealConfigManager& pools, std::vector<std::strin
 
 }  // namespace
 
-std::vector<std::string> FindTableProblems(const ConfigManager& config) {
+std::vector<std::string> FindTableProblems(const ConfigManager& config, TableChoice loaded) {
   std::vector<std::string> problems;
   CheckGoals(config.GoalConfig, problems);
   CheckRanks(config.RankConfig, problems);
   CheckLevels(config, problems);
-  CheckDeals(config.MapConfig, problems);
+  if (loaded.Deals) CheckDeals(config.MapConfig, problems);
   CheckThemes(config.ThemeConfig, problems);
   CheckNewDealPools(config.NewDealConfig, problems);
   if (config.DailyChallengeConfig.ListMapDataChallenge.empty()) {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "config/TableCatalog.h"
+
 namespace freecell {
 
 class ConfigManager;
 
-// One message per problem, saying which table to fix and how; empty when sound.
-std::vector<std::string> FindTableProblems(const ConfigManager& config);
+// One message per problem, saying which table to fix and how; empty when
+// sound. Tables left out of `loaded` are not looked at.
+std::vector<std::string> FindTableProblems(const ConfigManager& config, TableChoice loaded = {});
 
 }  // namespace freecell

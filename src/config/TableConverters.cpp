@@ -14,7 +14,7 @@ constexpr std::int32_t kHighestTier = 5;
 // A deal name is joined to a data folder ("Data/RandomDeal/" + name): it must
 // be a plain file name, so that no row can point outside that folder.
 std::string DealFileName(RowReader& row, std::string_view column) {
-  if (row.Cell(column) == nullptr) {
+  if (!row.Cell(column)) {
     row.AddProblem("column \"" + std::string(column) + "\" is missing");
     return {};
   }
@@ -29,13 +29,16 @@ std::string DealFileName(RowReader& row, std::string_view column) {
 }
 
 // Five tier columns, ids 1..5 in that order: "Tier 1 <what>" ... "Tier 5 <what>".
-std::vector<TierData> ReadTierColumns(RowReader& row, std::string_view what) {
+using TierColumns = std::array<std::string_view, 5>;
+constexpr TierColumns kTierWinrate{"Tier 1 Winrate", "Tier 2 Winrate", "Tier 3 Winrate", "Tier 4 Winrate",
+                                   "Tier 5 Winrate"};
+constexpr TierColumns kTierGain{"Tier 1 Gain", "Tier 2 Gain", "Tier 3 Gain", "Tier 4 Gain", "Tier 5 Gain"};
+constexpr TierColumns kTierLoss{"Tier 1 Loss", "Tier 2 Loss", "Tier 3 Loss", "Tier 4 Loss", "Tier 5 Loss"};
+
+std::vector<TierData> ReadTierColumns(RowReader& row, const TierColumns& columns) {
   std::vector<TierData> tiers;
-  tiers.reserve(5);
-  for (std::int32_t id = 1; id <= 5; ++id) {
-    const std::string column = "Tier " + std::to_string(id) + " " + std::string(what);
-    tiers.push_back({id, row.Float(column)});
-  }
+  tiers.reserve(columns.size());
+  for (std::int32_t id = 1; id <= 5; ++id) tiers.push_back({id, row.Float(columns[static_cast<std::size_t>(id - 1)])});
   return tiers;
 }
 
@@ -62,10 +65,10 @@ MapData ToMapData(RowReader& row) {
   map.MapId = DealFileName(row, "MapId");
   map.WinRate = row.Float("Winrate");
   map.LevelTier = row.Int("Level Tier", kLowestTier, kHighestTier);
-  map.ListTierWinrate = ReadTierColumns(row, "Winrate");
+  map.ListTierWinrate = ReadTierColumns(row, kTierWinrate);
   map.AvgTries = row.Float("Avg Tries");
-  map.ListTierGain = ReadTierColumns(row, "Gain");
-  map.ListTierLoss = ReadTierColumns(row, "Loss");
+  map.ListTierGain = ReadTierColumns(row, kTierGain);
+  map.ListTierLoss = ReadTierColumns(row, kTierLoss);
   return map;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "config/CSVReader.h"
+#include "config/CsvTable.h"
 #include "config/RowReader.h"
 #include "config/TextSource.h"
 
@@ -24,10 +24,13 @@ template <typename Convert>
 std::vector<RecordOf<Convert>> ParseTable(std::string_view table, std::string_view text,
                                           Convert&& convert) {
   std::vector<RecordOf<Convert>> records;
-  const std::vector<std::string> header = CSVReader::ReadHeader(text);
-  for (const CsvRow& row : CSVReader::Read(text)) {
-    RowReader reader(table, row);
-    if (row.SplitQuoteColumn > 0) reader.AddProblem(SplitQuoteProblem(header, row.SplitQuoteColumn));
+  const CsvTable csv(text);
+  CsvColumnCache columns(csv);
+  records.reserve(csv.LineCount());
+  for (std::size_t n = 0; n < csv.LineCount(); ++n) {
+    const CsvLine line = csv.LineAt(n);
+    RowReader reader(table, line, &columns);
+    if (line.SplitQuoteColumn() > 0) reader.AddProblem(SplitQuoteProblem(csv.Header(), line.SplitQuoteColumn()));
     RecordOf<Convert> record = convert(reader);
     reader.ReportNotes();
     if (reader.Failed()) {

@@ -234,7 +234,8 @@ ProfileSync ProgressionController::GetProfileSynceLocal() {
 
 void ProgressionController::RequestParseProfileData(const std::string& strData,
                                                     const std::function<void()>& onCompleted) {
-  Log::Info("Load Profile data: " + strData);
+  // The size, never the text: it is the player's whole record.
+  Log::Info("Load Profile data: " + std::to_string(strData.size()) + " bytes");
   RequestUnlockThemeDataFirstTimeRun();
   // What was played since the local load lives in the cache; the merge and
   // the parse below must start from it, not from the values as loaded.
@@ -269,7 +270,7 @@ void ProgressionController::RequestLoadLocalProfileUser() {
 
 void ProgressionController::RequestPushProfileDataToFirebase() {
   const std::string text = ProfileSyncToText(model_.GetProfileSync());
-  Log::Info("StrDat: " + text);
+  Log::Info("Profile pushed online: " + std::to_string(text.size()) + " bytes");
   ports_.Online.PostUserProfile(model_.IdUser, text);
 }
 

@@ -50,8 +50,15 @@ class JsonService {
       json::Read(parsed, record);
       return record;
     } catch (const std::exception& error) {
-      return Refuse<T>(whyNot, error.what());
+      return Refuse<T>(whyNot, WithoutText(error.what()));
     }
+  }
+
+  // A parse error quotes the text it stopped at ("; last read: '...'"): a
+  // piece of a player's record that must not reach a log. The rest (where
+  // and why) stays.
+  static std::string_view WithoutText(std::string_view reason) {
+    return reason.substr(0, reason.find("; last read:"));
   }
 
   template <typename T>

@@ -21,7 +21,7 @@ const char* StatusName(StatusGoal status) {
 }  // namespace
 
 ProfileSession::ProfileSession(const ProfileSessionOptions& options)
-    : config_(LoadTablesFrom(options.TablesFolder)), preferences_(options.DataFolder) {
+    : config_(LoadTablesFrom(options.TablesFolder, options.Tables)), preferences_(options.DataFolder) {
   online_.Reachable = false;
   model_ = std::make_unique<GameModel>(
       ModelContext{*config_, preferences_, options.DataFolder.string(), dates_, random_, nullptr});

@@ -28,6 +28,9 @@ struct ProfileSessionOptions {
   std::filesystem::path TablesFolder;  // LevelUserConfig.csv, RankConfig.csv, ...
   std::string DeviceId = "freecell-cli";
   OnlineProfilePort* Online = nullptr;  // none: a recording store that is never reachable
+  // The model reads no deal row; a caller that deals from a table of its own
+  // leaves this one unread.
+  TableChoice Tables{};
 };
 
 class ProfileSession {

@@ -7,9 +7,9 @@ namespace freecell {
 
 void ConfigManagerDeleter::operator()(ConfigManager* config) const { delete config; }
 
-ConfigHandle LoadTablesFrom(const std::filesystem::path& folder) {
+ConfigHandle LoadTablesFrom(const std::filesystem::path& folder, TableChoice choice) {
   ConfigHandle config(new ConfigManager());
-  config->LoadTables(FileTextSource(folder));
+  config->LoadTables(FileTextSource(folder), nullptr, choice);
   return config;
 }
 

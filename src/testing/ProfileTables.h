@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "config/TableCatalog.h"
+
 namespace freecell {
 
 class ConfigManager;
@@ -15,7 +17,7 @@ struct ConfigManagerDeleter {
 };
 using ConfigHandle = std::unique_ptr<ConfigManager, ConfigManagerDeleter>;
 
-// Every table found in `folder` (missing ones are logged and stay empty).
-ConfigHandle LoadTablesFrom(const std::filesystem::path& folder);
+// The tables `choice` names found in `folder` (missing ones are logged and stay empty).
+ConfigHandle LoadTablesFrom(const std::filesystem::path& folder, TableChoice choice = {});
 
 }  // namespace freecell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
@@ -14,8 +15,10 @@ namespace freecell::ui {
 namespace {
 
 constexpr float kCaretWidth = 5.0f;
-constexpr float kCaretGap = 6.0f;
-constexpr float kCaretHeightShare = 0.9f;
+constexpr float kCaretGap = 6.0f;          // between the last character and the caret
+constexpr float kCaretHeightShare = 0.9f;  // of the font size
+constexpr float kSelectionPad = 8.0f;      // around the selected text
+constexpr std::uint8_t kSelectionAlpha = 70;
 
 // The length of the well-formed UTF-8 sequence at `text[i]`, or 0.
 std::size_t SequenceAt(const std::string& text, std::size_t i) {
@@ -40,8 +43,12 @@ bool IsControl(const std::string& text, std::size_t i, std::size_t length) {
 
 }  // namespace
 
-std::string PlainLine(const std::string& text, std::size_t maxCharacters) {
-  std::string plain;
+bool AnyCharacter(std::string_view) { return true; }
+
+bool Digit(std::string_view character) { return character.size() == 1 && character[0] >= '0' && character[0] <= '9'; }
+
+std::string FilteredLine(const std::string& text, std::size_t maxCharacters, CharacterFilter filter) {
+  std::string kept;
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size() && count < maxCharacters;) {
     const std::size_t length = SequenceAt(text, i);
@@ -49,13 +56,17 @@ std::string PlainLine(const std::string& text, std::size_t maxCharacters) {
       ++i;
       continue;
     }
-    if (!IsControl(text, i, length)) {
-      plain.append(text, i, length);
+    if (!IsControl(text, i, length) && filter(std::string_view(text).substr(i, length))) {
+      kept.append(text, i, length);
       ++count;
     }
     i += length;
   }
-  return plain;
+  return kept;
+}
+
+std::string PlainLine(const std::string& text, std::size_t maxCharacters) {
+  return FilteredLine(text, maxCharacters, AnyCharacter);
 }
 
 std::size_t CharacterCount(const std::string& text) {
@@ -64,13 +75,19 @@ std::size_t CharacterCount(const std::string& text) {
 }
 
 TextField& TextField::Create(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size,
-                             float fontSize) {
+                             float fontSize, CharacterFilter filter) {
   engine::Node* node = parent->CreateChild(name);
   node->SetSizeDelta(size);
   node->SetTouchable(true);
   AddPicture(*node, skin.Field, true).SetBorderScale(skin.SliceScale);
   TextField& field = node->Add<TextField>();
   field.SetWantsUpdate(true);
+  field.filter_ = filter;
+  // Behind the text: the selection's tint.
+  field.selection_ = node->CreateChild("Selection");
+  field.selection_->SetSizeDelta({0, fontSize + kSelectionPad});
+  field.selection_->Add<engine::ImageView>(nullptr, skin.Caret.WithAlpha(kSelectionAlpha));
+  field.selection_->SetActive(false);
   field.view_ = &AddCaption(node, "", LabelStyle{fontSize, skin.FieldInk, true});
   field.caret_ = node->CreateChild("Caret");
   field.caret_->SetSizeDelta({kCaretWidth, fontSize * kCaretHeightShare});
@@ -79,17 +96,26 @@ TextField& TextField::Create(engine::Node* parent, const std::string& name, cons
   return field;
 }
 
-void TextField::SetText(const std::string& text) { Change(text, true); }
-void TextField::SetTextWithoutNotify(const std::string& text) { Change(text, false); }
+TextField& TextField::CreateNumber(engine::Node* parent, const std::string& name, const Skin& skin, Vec2 size,
+                                   float fontSize) {
+  TextField& field = Create(parent, name, skin, size, fontSize, Digit);
+  field.maxCharacters_ = kMaxDigits;
+  return field;
+}
+
+void TextField::SetText(const std::string& text) { Change(text, true, focused_ && selectOnFocus_); }
+
+void TextField::SetTextWithoutNotify(const std::string& text) { Change(text, false, focused_ && selectOnFocus_); }
 
 void TextField::SetMaxCharacters(std::size_t count) {
   maxCharacters_ = std::max<std::size_t>(1, count);
   SetText(text_);
 }
 
-void TextField::Change(const std::string& text, bool notify) {
+void TextField::Change(const std::string& text, bool notify, bool select) {
   const std::string before = text_;
-  text_ = PlainLine(text, maxCharacters_);
+  text_ = FilteredLine(text, maxCharacters_, filter_);
+  selected_ = select && !text_.empty();
   Show();
   if (notify && text_ != before) OnValueChanged.Raise(text_);
 }
@@ -99,15 +125,21 @@ void TextField::Change(const std::string& text, bool notify) {
 void TextField::Show() {
   view_->SetRichText(false);
   view_->SetText(text_);
-  blink_ = 0.0f;
+  blink_ = 0.0f;  // the caret shows right after a change
+  selection_->SetActive(selected_);
+  if (selected_) selection_->SetSizeDelta({view_->PreferredSize().x + kSelectionPad, selection_->SizeDelta().y});
 }
 
 void TextField::Focus() {
   if (focused_ || !IsActiveAndEnabled()) return;
   focused_ = true;
   blink_ = 0.0f;
+  if (selectOnFocus_) {
+    selected_ = !text_.empty();
+    Show();
+  }
   engine::Input& input = GetInput();
-  typed_ = ScopedSubscription(input.OnText, [this](const std::string& t) { Change(text_ + t, true); });
+  typed_ = ScopedSubscription(input.OnText, [this](const std::string& t) { Type(t); });
   keys_ = ScopedSubscription(input.OnKey, [this](engine::Key k) { Key(k); });
   pressed_ = ScopedSubscription(input.OnAnyPointerDown, [this](const engine::PointerEvent& e) {
     if (e.target != &GetNode()) Unfocus();
@@ -118,6 +150,10 @@ void TextField::Focus() {
 void TextField::Unfocus() {
   if (!focused_) return;
   focused_ = false;
+  if (selected_) {
+    selected_ = false;
+    Show();
+  }
   typed_.Reset();
   keys_.Reset();
   pressed_.Reset();
@@ -126,11 +162,18 @@ void TextField::Unfocus() {
   OnEndEdit.Raise(text_);
 }
 
+// Typing over a selection replaces it; what the player typed is never
+// selected. Nothing the field takes typed: nothing changes.
+void TextField::Type(const std::string& typed) {
+  if (FilteredLine(typed, maxCharacters_, filter_).empty()) return;
+  Change(selected_ ? typed : text_ + typed, true, false);
+}
+
 void TextField::Key(engine::Key key) {
   if (key == engine::Key::Backspace && !text_.empty()) {
     std::size_t cut = text_.size() - 1;
     while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-    Change(text_.substr(0, cut), true);
+    Change(selected_ ? std::string() : text_.substr(0, cut), true, false);
   }
   if (key == engine::Key::Enter) Unfocus();
 }

@@ -18,7 +18,7 @@
 #include "persistence/PreferencesStore.h"
 #include "popups/framework/PopupManager.h"
 #include "support/TempFolder.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 
 namespace freecell::app {
 namespace {
@@ -174,7 +174,7 @@ TEST(ToolsPanelTest, DeleteUserDropsThePlayerAndQuitsWithoutSavingBack) {
     EXPECT_FALSE(w.h.GetEngine().QuitRequested());
     w.h.Advance(1.0f);
     EXPECT_TRUE(w.h.GetEngine().QuitRequested()) << "a second later";
-    EXPECT_TRUE(w.app->Save());  // as main does on quit: nothing goes back
+    EXPECT_TRUE(w.app->SaveBeforeQuit());  // as main does on quit: nothing goes back
     PreferencesStore stored(folder.Path());
     EXPECT_EQ(stored.GetInt(PreferenceKeys::ForceDeleteProfile), 1);
     EXPECT_EQ(stored.GetInt(GameController::kTutorialKey), 0) << "every other preference is gone";

@@ -33,12 +33,22 @@ GameAppOptions Options(const std::filesystem::path& folder, bool ads) {
   return options;
 }
 
-TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+// A new player's game, started and two seconds in (the first deal dealt,
+// the house ads loaded when they are on).
+struct StartedGame {
+  explicit StartedGame(bool ads) : game(h.GetEngine(), Options(folder.Path(), ads)) {
+    game.Start();
+    h.Advance(2.0f);
+  }
   testing::TempFolder folder;
   engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), true));
-  game.Start();
-  h.Advance(2.0f);
+  GameApp game;
+};
+
+TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
   services::AdsManager* ads = game.Ads();
   ASSERT_NE(ads, nullptr);
   auto* view = dynamic_cast<services::HouseAdView*>(ads->InterstitialView());
@@ -65,12 +75,46 @@ TEST(ServicesWiringTest, TheInterstitialCoversTheGameUntilItsCloseButtonIsTapped
   EXPECT_FALSE(next->Root() != nullptr && next->Root()->ActiveInTree());
 }
 
+// The back key over the interstitial is the ad's: during its countdown it
+// closes nothing, then it closes the ad and only the ad; neither the popup
+// under it nor the board (which would ask to leave) takes the same press.
+TEST(ServicesWiringTest, OverTheInterstitialTheBackKeyGoesToTheAdAlone) {
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
+  services::AdsManager* ads = game.Ads();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(game.Popups().TotalPopupOnStack(), 1) << "the rules over a new player's first deal";
+  const float countdown = static_cast<float>(services::HouseAdNetwork::kCloseCountdownSeconds);
+  int completed = 0;
+  for (const int popupsUnder : {1, 0}) {
+    SCOPED_TRACE(popupsUnder == 1 ? "over the rules" : "over the bare board");
+    ASSERT_TRUE(ads->InterstitialView() != nullptr && ads->InterstitialView()->IsLoaded());
+    ads->RequestShowIntersitialAds([&completed] { ++completed; });
+    h.Advance(0.5f);
+    const int shown = completed;
+    h.PressKey(engine::Key::Back);
+    h.Advance(0.5f);
+    EXPECT_TRUE(ads->IsInterstitialShowing()) << "the close waits for its countdown, and so does the back key";
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), popupsUnder);
+    h.Advance(countdown);
+    h.PressKey(engine::Key::Back);
+    h.Advance(0.2f);
+    EXPECT_EQ(completed, shown + 1) << "once its close works the back key closes the ad";
+    EXPECT_FALSE(ads->IsInterstitialShowing());
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), popupsUnder) << "the same press closed nothing under the ad";
+    // The next press is the game's again: it closes the rules, or on the
+    // bare board it asks to leave.
+    h.PressKey(engine::Key::Back);
+    h.Advance(1.0f);
+    EXPECT_EQ(game.Popups().TotalPopupOnStack(), 1 - popupsUnder);
+  }
+}
+
 TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
-  testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), true));
-  game.Start();
-  h.Advance(2.0f);
+  StartedGame started(true);
+  engine::HeadlessHarness& h = started.h;
+  GameApp& game = started.game;
   game.PopupRequests().RequestShowPoupSetting();
   h.Advance(1.0f);
   services::AdView* banner = game.Ads()->BannerView(services::BannerOrientation::Portrait);
@@ -86,11 +130,8 @@ TEST(ServicesWiringTest, TheBannerShowsUnderTheSettingsAndGoesWithThem) {
 }
 
 TEST(ServicesWiringTest, WithAdsOffTheGameHasNoAdAtAll) {
-  testing::TempFolder folder;
-  engine::HeadlessHarness h;
-  GameApp game(h.GetEngine(), Options(folder.Path(), false));
-  game.Start();
-  h.Advance(2.0f);
+  StartedGame started(false);
+  GameApp& game = started.game;
   EXPECT_EQ(game.Ads(), nullptr);
   EXPECT_EQ(game.HouseAds(), nullptr);
 }

@@ -60,6 +60,41 @@ TEST_F(AtomicFileTest, NewFileGetsTheAskedPermissions) {
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, static_cast<fs::perms>(0600));
 }
 
+TEST_F(AtomicFileTest, BatchWritesEveryFileAndReplacesOldOnes) {
+  testing::WriteBytes(folder_ / "Map_2.txt", "old");
+  const std::vector<FileToWrite> batch = {
+      {folder_ / "Map_1.txt", "one"}, {folder_ / "Map_2.txt", "two"}, {folder_ / "sub" / "Map_3.txt", ""}};
+  EXPECT_TRUE(WriteFilesAtomically(batch).empty());
+  EXPECT_EQ(testing::ReadBytes(folder_ / "Map_1.txt"), "one");
+  EXPECT_EQ(testing::ReadBytes(folder_ / "Map_2.txt"), "two");
+  EXPECT_EQ(testing::ReadBytes(folder_ / "sub" / "Map_3.txt"), "");
+  EXPECT_EQ(temp_.Entries(), (std::vector<std::string>{"Map_1.txt", "Map_2.txt", "sub"}));
+  EXPECT_EQ(fs::status(folder_ / "Map_1.txt").permissions() & fs::perms::all, static_cast<fs::perms>(0644));
+  EXPECT_TRUE(WriteFilesAtomically({}).empty());
+}
+
+// Each file of a batch fails or succeeds on its own; a failed one keeps its old content and
+// leaves no temporary file, and the files after it are still written.
+TEST_F(AtomicFileTest, BatchReportsEachFailedFileAndWritesTheRest) {
+  fs::create_directories(folder_ / "Map_2.txt" / "occupied");  // rename cannot replace a folder
+  testing::WriteBytes(folder_ / "plain", "x");                 // nor can a folder be made in a file
+  testing::WriteBytes(folder_ / "Map_4.txt", "old");
+  const std::vector<FileToWrite> batch = {{folder_ / "Map_1.txt", "one"},
+                                          {folder_ / "Map_2.txt", "two"},
+                                          {folder_ / "plain" / "sub" / "Map_3.txt", "three"},
+                                          {folder_ / "Map_4.txt", "four"}};
+  const std::vector<FileWriteFailure> failures = WriteFilesAtomically(batch);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].path, batch[1].path);
+  EXPECT_NE(failures[0].error.find("rename"), std::string::npos) << failures[0].error;
+  EXPECT_EQ(failures[1].path, batch[2].path);
+  EXPECT_FALSE(failures[1].error.empty());
+  EXPECT_EQ(testing::ReadBytes(folder_ / "Map_1.txt"), "one");
+  EXPECT_EQ(testing::ReadBytes(folder_ / "Map_4.txt"), "four");
+  EXPECT_TRUE(fs::is_directory(folder_ / "Map_2.txt" / "occupied"));
+  EXPECT_EQ(temp_.Entries(), (std::vector<std::string>{"Map_1.txt", "Map_2.txt", "Map_4.txt", "plain"}));
+}
+
 // What a kill in the middle of a write leaves: its temporary file. Only
 // names of that exact form, for that target, are removed.
 TEST_F(AtomicFileTest, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {

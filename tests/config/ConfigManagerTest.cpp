@@ -39,6 +39,17 @@ TEST_F(LoadTablesTest, DeliveredTablesLoadCleanly) {
   EXPECT_TRUE(FindTableProblems(config_).empty());
 }
 
+TEST_F(LoadTablesTest, ADealTableLeftOutIsNeitherReadNorMissed) {
+  test::MemoryTextSource empty;
+  LogCapture log;
+  config_.LoadTables(delivered_, nullptr, TableChoice{false});
+  EXPECT_TRUE(config_.MapConfig.ListMapData.empty());
+  EXPECT_EQ(config_.GoalConfig.ListGoal.size(), 5u) << "the other tables load";
+  EXPECT_FALSE(log.Contains("MapConfig.csv"));
+  config_.LoadTables(empty, nullptr, TableChoice{false});
+  EXPECT_FALSE(log.Contains("MapConfig.csv")) << "not even its absence is reported";
+}
+
 TEST_F(LoadTablesTest, ThemesOfTheThreeSheetsTogether) {
   config_.LoadTables(delivered_);
   const auto& all = config_.ThemeConfig.ListThemeData;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -90,36 +91,75 @@ TEST(Generator, RejectedShuffleLeavesTheNumberForTheNextShuffle) {
   EXPECT_EQ(parsed.level->ListCard, expectedDeal._deckNumberList);
 }
 
+// Workers stop judging candidates once enough lower ones are accepted, and cancel judgments
+// under way above them: none of that may change which deals are made. A wide acceptance window
+// (most candidates accepted, the bound falls while many are in flight) and a narrow one (few
+// accepted, acceptances arrive far out of order); more workers than deals cancel the most.
 TEST(Generator, SameDealsWhateverTheNumberOfWorkers) {
   LogCapture quiet;  // one line per stuck attempt and per file
-  TempFolder docs;
-  GeneratorSettings s = Small(docs.Path().string());
-  s.Workers = 3;
-  DealGenerator generator(s);
-  ASSERT_TRUE(generator.Run());
-  ASSERT_EQ(generator.Deals().size(), 6u);
-  // The single tool that the panel starts judges every shuffle in turn on one thread.
-  DealSolver tool;
-  ConfigureTool(tool, s);
-  tool.DocumentsFolder = docs.Path().string() + "/sequential";
-  tool.AutoGenerateAndSolveMap();
-  EXPECT_EQ(tool.strCSV, generator.StrCSV());
-  for (std::size_t i = 0; i < generator.Deals().size(); ++i) {
-    const AcceptedDeal& deal = generator.Deals()[i];
-    EXPECT_EQ(deal.IdMap, static_cast<int>(i) + 1);
-    const auto text = testing::ReadWholeFile(tool.SolveFolderPath() + "/Map_" + std::to_string(deal.IdMap) + ".txt");
-    ASSERT_TRUE(text.has_value()) << deal.IdMap;
-    EXPECT_EQ(*text, LevelDataToJson(deal.Level)) << "deal and solution of " << deal.IdMap;
+  struct Window {
+    const char* name;
+    int minWins, maxWins;
+  };
+  for (const Window& window : {Window{"wide", 1, 20}, Window{"narrow", 2, 3}}) {
+    SCOPED_TRACE(window.name);
+    TempFolder docs;
+    GeneratorSettings s = Small(docs.Path().string());
+    s.MinWins = window.minWins;
+    s.MaxWins = window.maxWins;
+    // The single tool that the panel starts judges every shuffle in turn on one thread.
+    DealSolver tool;
+    ConfigureTool(tool, s);
+    tool.DocumentsFolder = docs.Path().string() + "/sequential";
+    tool.AutoGenerateAndSolveMap();
+    for (int workers : {1, 2, 3, 16}) {
+      SCOPED_TRACE(std::to_string(workers) + " workers");
+      s.Workers = workers;
+      s.DocumentsFolder = docs.Path().string() + "/" + std::to_string(workers);
+      DealGenerator generator(s);
+      ASSERT_TRUE(generator.Run());
+      ASSERT_EQ(generator.Deals().size(), 6u);
+      EXPECT_EQ(tool.strCSV, generator.StrCSV());
+      EXPECT_EQ(generator.Tried(), generator.Deals().back().Candidate + 1);
+      for (std::size_t i = 0; i < generator.Deals().size(); ++i) {
+        const AcceptedDeal& deal = generator.Deals()[i];
+        EXPECT_EQ(deal.IdMap, static_cast<int>(i) + 1);
+        const std::string name = "/Map_" + std::to_string(deal.IdMap) + ".txt";
+        const auto text = testing::ReadWholeFile(tool.SolveFolderPath() + name);
+        ASSERT_TRUE(text.has_value()) << deal.IdMap;
+        EXPECT_EQ(*text, LevelDataToJson(deal.Level)) << "deal and solution of " << deal.IdMap;
+        EXPECT_EQ(testing::ReadWholeFile(s.DocumentsFolder + kSolveFolder + name), text) << deal.IdMap;
+      }
+      // Only the deals' files and the table: nothing of a candidate judged past the last deal.
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(s.DocumentsFolder + kSolveFolder)) {
+        names.push_back(entry.path().filename().string());
+      }
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(names, (std::vector<std::string>{"Map_1.txt", "Map_1_6.csv", "Map_2.txt", "Map_3.txt",
+                                                 "Map_4.txt", "Map_5.txt", "Map_6.txt"}));
+    }
   }
 }
 
 TEST(Generator, WritesSolutionFilesAndTheStatisticsTable) {
-  LogCapture quiet;  // one line per stuck attempt and per file
+  LogCapture log;  // one line per stuck attempt and per file
   TempFolder docs;
   GeneratorSettings s = Small(docs.Path().string());
   DealGenerator generator(s);
   std::vector<GeneratorProgress> progress;
   ASSERT_TRUE(generator.Run([&](const GeneratorProgress& p) { progress.push_back(p); }));
+  // Each file announced as the single tool announces it, in deal order, then the table.
+  const std::string folderPath = docs.Path().string() + "/DoduRiviVeve/Solve";
+  std::vector<std::string> announced;
+  for (const LogCapture::Line& line : log.Lines()) {
+    if (line.level == LogLevel::Error && line.text.rfind("Path: ", 0) == 0) announced.push_back(line.text.substr(6));
+    if (line.text.rfind("File csv at: ", 0) == 0) announced.push_back(line.text);
+  }
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 6; ++n) expected.push_back(folderPath + "/Map_" + std::to_string(n) + ".txt");
+  expected.push_back("File csv at: " + folderPath + "/Map_1_6.csv___info: " + generator.StrCSV());
+  EXPECT_EQ(announced, expected);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back().Accepted, 6);
   EXPECT_EQ(progress.back().Tried, generator.Tried());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "../core/TestBoards.h"
 #include "core/MoveRules.h"
 #include "testing/LogCapture.h"
@@ -135,6 +137,55 @@ TEST(ExactJudge, TurnsDownWhatItCannotProveAndRecordsItsEffort) {
   DealStatistics parsed;
   ASSERT_TRUE(ParseStatisticsLine(line.substr(0, line.size() - 1), id, parsed));
   EXPECT_EQ(MakeStatisticsLine(id, parsed), line);
+}
+
+// A cancelled judgment turns the deal down, whichever judge it was in, and leaves nothing
+// behind: the same tool judges the same candidate in full once the flag is clear.
+TEST(Cancel, CancelledJudgmentTurnsTheDealDownAndLeavesTheToolReusable) {
+  LogCapture quiet;
+  struct Case {
+    const char* name;
+    bool exact;
+  };
+  for (const Case& c : {Case{"greedy attempts", false}, Case{"exact judge", true}}) {
+    SCOPED_TRACE(c.name);
+    DealSolver reference = MakeTool(5, 300);
+    reference.RequireWinnable = c.exact;
+    ASSERT_TRUE(reference.JudgeCandidate(0));
+
+    std::atomic<bool> cancel{true};
+    DealSolver tool = MakeTool(5, 300);
+    tool.RequireWinnable = c.exact;
+    tool.Cancel = &cancel;
+    EXPECT_FALSE(tool.JudgeCandidate(0));
+    EXPECT_EQ(tool._timeWin, 0);
+    if (c.exact) {
+      EXPECT_EQ(tool.LastProof.verdict, solver::SolveVerdict::GaveUp);
+      EXPECT_EQ(tool.LastProof.reason, solver::GaveUpReason::Cancelled);
+    }
+    cancel.store(false);
+    EXPECT_TRUE(tool.JudgeCandidate(0));
+    EXPECT_EQ(MakeStatisticsLine(1, tool.CurrentStatistics()), MakeStatisticsLine(1, reference.CurrentStatistics()));
+  }
+}
+
+// The flag is read as the judgment goes: set during an attempt, no further attempt is made.
+TEST(Cancel, FlagSetDuringAnAttemptEndsTheJudgment) {
+  std::atomic<bool> cancel{false};
+  DealSolver tool = MakeTool(50, 300);
+  tool.Cancel = &cancel;
+  // Candidate 0 has attempts that find no move and say so; the first such line sets the flag.
+  const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view text) {
+    if (text.find("Not found any move") != std::string_view::npos) cancel.store(true);
+  });
+  const bool accepted = tool.JudgeCandidate(0);
+  Log::SetSink(previous);
+  EXPECT_FALSE(accepted);
+  ASSERT_TRUE(cancel.load()) << "no attempt of candidate 0 got stuck; pick another candidate";
+  DealSolver full = MakeTool(50, 300);
+  LogCapture quiet;
+  full.JudgeCandidate(0);
+  EXPECT_LT(tool._currentTimeSolve, full._currentTimeSolve) << "attempts went on after the flag";
 }
 
 TEST(SolverSolution, StoredSolutionReplaysStepByStepToAWin) {

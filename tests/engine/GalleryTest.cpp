@@ -10,7 +10,7 @@
 #include "Screenshots.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/ScrollArea.h"
 #include "ui/Tabs.h"
 #include "ui/Toggle.h"

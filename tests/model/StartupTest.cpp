@@ -30,6 +30,17 @@ class StartupTest : public ::testing::Test {
   void StoreReturningPlayer(const ProfileData& profile) { testing::StoreReturningPlayer(world, profile); }
 
   static ProfileData Returning() { return testing::ReturningPlayer(); }
+  // The copy the server holds of a player who played on further elsewhere.
+  static ProfileSync OnlineCopy() {
+    ProfileSync online;
+    online.TimePlayedGame = 9;
+    online.Level = 7;
+    online.Exp = 15;
+    online.TotalTrophy = 5;
+    online.ListTierData = {{1, 0}, {2, 0}, {3, 8}, {4, 0}, {5, 0}};
+    online.MineRank = MineRankData{RankData{2, "Legend", 0}, 0};
+    return online;
+  }
 
   void FinishOnline(bool success, const std::string& text) {
     bool completed = false;
@@ -65,7 +76,8 @@ TEST_F(StartupTest, ANewPlayerStartsFreshAndIsSavedWhenTheOnlineResultArrives) {
   EXPECT_EQ(m.ListBackGroundPref.size(), 2u) << "free themes granted when the online result arrives";
   ASSERT_EQ(world.Online.Posts.size(), 1u);
   EXPECT_EQ(world.Online.Posts[0].IdUser, "device-1");
-  EXPECT_TRUE(log.Contains("StrDat: {\"TimePlayedGame\":1,"));
+  EXPECT_TRUE(log.Contains("Profile pushed online: "));
+  EXPECT_FALSE(log.Contains("TimePlayedGame")) << "the log names the push, never the player's record";
 
   const ProfileData stored = Stored();
   EXPECT_EQ(stored.Level, 1);
@@ -108,14 +120,7 @@ TEST_F(StartupTest, AReturningPlayerIsParsedRightAfterTheLocalLoad) {
 TEST_F(StartupTest, TheOnlineCopyIsMergedParsedPushedAndSaved) {
   StoreReturningPlayer(Returning());
   world.P().GetProfileSynceLocal();
-  ProfileSync online;
-  online.TimePlayedGame = 9;
-  online.Level = 7;
-  online.Exp = 15;
-  online.TotalTrophy = 5;
-  online.ListTierData = {{1, 0}, {2, 0}, {3, 8}, {4, 0}, {5, 0}};
-  online.MineRank = MineRankData{RankData{2, "Legend", 0}, 0};
-  FinishOnline(true, ProfileSyncToText(online));
+  FinishOnline(true, ProfileSyncToText(OnlineCopy()));
 
   GameModel& m = world.M();
   EXPECT_EQ(m.LevelUser, 7);
@@ -129,6 +134,23 @@ TEST_F(StartupTest, TheOnlineCopyIsMergedParsedPushedAndSaved) {
   ASSERT_TRUE(pushed);
   EXPECT_EQ(pushed->Level, 7);
   EXPECT_EQ(Stored().Level, 7);
+}
+
+// The player's record is theirs: the log says how much came and went, never what.
+TEST_F(StartupTest, TheProfileTextsNeverReachTheLog) {
+  StoreReturningPlayer(Returning());
+  world.P().GetProfileSynceLocal();
+  const std::string text = ProfileSyncToText(OnlineCopy());
+  for (const std::string& arrived : {text, text.substr(0, text.size() / 2)}) {
+    LogCapture log;
+    FinishOnline(true, arrived);
+    EXPECT_TRUE(log.Contains("Load Profile data: " + std::to_string(arrived.size()) + " bytes"));
+    EXPECT_TRUE(log.Contains("Profile pushed online: "));
+    for (const LogCapture::Line& line : log.Lines()) {
+      EXPECT_EQ(line.text.find("\"TotalTrophy\""), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("\"Level\""), std::string::npos) << line.text;
+    }
+  }
 }
 
 TEST_F(StartupTest, AnEmptyOnlineTextSkipsTheMergeButStillPushesAndSaves) {

@@ -114,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
         UnfitText{"NumberForRecord", R"({"MineRank":5})", "MineRank: expected an object, found number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A reason goes to the log: it says where and why, never what the text held.
+TEST(JsonUnfitReason, NeverQuotesTheText) {
+  for (const char* text : {R"({"Name":"Sesame-1234)", R"({"Name":Sesame1234})", "{\"Name\":\"Sesame\n1234\"}"}) {
+    std::string whyNot;
+    EXPECT_FALSE(JsonService::ToObject<Profile>(text, &whyNot));
+    EXPECT_NE(whyNot.find("parse error"), std::string::npos) << whyNot;
+    EXPECT_EQ(whyNot.find("Sesame"), std::string::npos) << whyNot;
+  }
+}
+
 float ScoreAfterRoundTrip(float score) {
   Profile p;
   p.Score = score;

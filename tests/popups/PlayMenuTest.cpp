@@ -11,7 +11,7 @@
 #include "popups/rating/PopupRating.h"
 #include "popups/select/PopupSelectLevel.h"
 #include "ui/Button.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/ProgressBar.h"
 
 namespace freecell::popups {

@@ -65,6 +65,22 @@ TEST_F(PopupGoalTest, WithNoFinishedGoalItIsReadyRightAfterItsFadeIn) {
   EXPECT_FALSE(w.Screen().IsGamePaused());
 }
 
+// The collection can take seconds: a back press during it closes the popup
+// as soon as the last goal is in, not never.
+TEST_F(PopupGoalTest, ABackPressDuringTheCollectionClosesItOnceCollected) {
+  Hold({1});  // 30 points: no rank-up, so nothing opens over it
+  PopupGoal& popup = Open();
+  At(PopupWorld::kShown);
+  w.h.PressKey(engine::Key::Back);
+  At(kFirstPaid);
+  EXPECT_TRUE(popup.IsCollecting());
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 1) << "the goal is paid first";
+  At(kFirstPaid + kNextPaid + PopupWorld::kClosed);
+  EXPECT_FALSE(popup.IsCollecting());
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 0);
+  EXPECT_FALSE(w.Screen().IsGamePaused());
+}
+
 TEST_F(PopupGoalTest, ShowsTheRankAndEveryHeldGoal) {
   w.SetRank(0, 10);
   Hold({3});

@@ -99,6 +99,35 @@ TEST(PopupBackKeyTest, OnePressClosesOnlyTheTopPopup) {
   EXPECT_TRUE(w.C().IsCancelAutoComplete) << "the offer's back key declines it";
 }
 
+// A press while the top popup still fades in is not lost: the popup does
+// nothing until it is ready, then answers it, unless the stack changed
+// meanwhile (the press was meant for what was on top then).
+TEST(PopupBackKeyTest, APressDuringTheFadeInIsAnsweredOnceReady) {
+  const struct {
+    const char* name;
+    bool coveredBeforeReady;
+  } cases[] = {{"the offer alone", false}, {"the result opening over it", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupWorld w;
+    w.C().RequestShowPopupAutoComplete();
+    w.h.Advance(PopupBase::kShowFadeSeconds / 2);
+    w.h.PressKey(engine::Key::Back);
+    w.h.Advance(0.1f);
+    EXPECT_EQ(w.manager->TotalPopupOnStack(), 1) << "nothing before the fade-in ends";
+    EXPECT_FALSE(w.C().IsCancelAutoComplete);
+    if (c.coveredBeforeReady) w.requests->RequestShowPopupResult(1000, ResultData{0, 90.0, 60});
+    w.h.Advance(PopupWorld::kShown);
+    if (c.coveredBeforeReady) {
+      EXPECT_EQ(w.manager->TotalPopupOnStack(), 2) << "the press was for the offer, now covered";
+      EXPECT_FALSE(w.C().IsCancelAutoComplete);
+    } else {
+      EXPECT_EQ(w.manager->TotalPopupOnStack(), 0) << "ready, the offer answers the press";
+      EXPECT_TRUE(w.C().IsCancelAutoComplete) << "declined, as the back key does";
+    }
+  }
+}
+
 TEST_F(PopupManagerTest, ShowingAnOpenPopupAgainIsRefusedAndStacksNothing) {
   ASSERT_NE(M().ShowPopup(PopupType::Popup_Rating), nullptr);
   EXPECT_EQ(M().ShowPopup(PopupType::Popup_Rating), nullptr);

@@ -70,10 +70,19 @@ TEST_F(PopupResultTest, ButtonsDoNothingBeforeTheFadeInEnds) {
   EXPECT_FALSE(popup.AnyButtonInteractable());
   EXPECT_FALSE(popup.ClickClose());
   EXPECT_FALSE(popup.ClickNewDeal());
-  w.h.PressKey(engine::Key::Back);
-  EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
   w.h.Advance(PopupWorld::kShown);
   EXPECT_TRUE(popup.AnyButtonInteractable());
+}
+
+// The back key too does nothing before the fade-in ends; the press is
+// answered (as a close) once the popup is ready.
+TEST_F(PopupResultTest, ABackPressDuringTheFadeInClosesItOnceShown) {
+  PopupResult& popup = Show(100, {0, 60.0, 60});
+  w.h.PressKey(engine::Key::Back);
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 1);
+  EXPECT_FALSE(popup.IsPopupInited);
+  w.h.Advance(PopupWorld::kShown);
+  EXPECT_EQ(w.manager->TotalPopupOnStack(), 0);
 }
 
 TEST_F(PopupResultTest, EachWayOfClosingAddsTheWinsRankPointsOnce) {

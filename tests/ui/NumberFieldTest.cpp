@@ -7,19 +7,19 @@
 #include "UiFixture.h"
 #include "engine/scene/Input.h"
 #include "ui/Button.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 
 namespace freecell::ui {
 namespace {
 
 class NumberFieldTest : public testing::UiTest {
  protected:
-  NumberFieldTest() : field(NumberField::Create(Canvas(), "Input", skin, {500, 120})) {
+  NumberFieldTest() : field(TextField::CreateNumber(Canvas(), "Input", skin, {500, 120})) {
     h.Frame();
   }
   engine::Input& In() { return h.GetEngine().GetInput(); }
 
-  NumberField& field;
+  TextField& field;
   std::vector<std::string> changes, ended;
   // Let go before the records do (the field still reports while the harness closes).
   ScopedSubscription onChange_{field.OnValueChanged, [this](const std::string& t) { changes.push_back(t); }};
@@ -34,7 +34,7 @@ TEST_F(NumberFieldTest, ATapFocusesAndTurnsTheKeyboardOn) {
 }
 
 TEST_F(NumberFieldTest, OnlyDigitsAreTakenUpToTheLimit) {
-  field.SetMaxLength(5);
+  field.SetMaxCharacters(5);
   h.TypeText("12");
   EXPECT_EQ(field.Text(), "") << "nothing is typed into a field that is not focused";
   h.Tap(&field.GetNode());
@@ -57,7 +57,7 @@ TEST_F(NumberFieldTest, TheCaretBlinksWhileFocused) {
   h.Tap(&field.GetNode());
   h.Advance(0.2f);
   EXPECT_TRUE(field.CaretShown());
-  h.Advance(NumberField::kBlinkSeconds);
+  h.Advance(TextField::kBlinkSeconds);
   EXPECT_FALSE(field.CaretShown());
   h.TypeText("7");
   EXPECT_TRUE(field.CaretShown()) << "a change shows it at once";

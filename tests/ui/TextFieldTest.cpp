@@ -66,5 +66,36 @@ TEST(PlainLineTest, TableOfCases) {
   EXPECT_EQ(CharacterCount("\xE2\x82\xAC" "ab"), 3u);
 }
 
+TEST(FilteredLineTest, TheDigitFilterKeepsAsciiDigitsOnly) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t max;
+    std::string kept;
+  } cases[] = {{"separators", "1.000 000", 9, "1000000"},
+               {"signs and letters", "-12a3+", 9, "123"},
+               {"other scripts' digits", "\xD9\xA1\xD9\xA2" "7", 9, "7"},
+               {"full-width digits", "\xEF\xBC\x91" "2", 9, "2"},
+               {"cut at the limit", "123456789012", 9, "123456789"},
+               {"controls between", "4\n2\t", 9, "42"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FilteredLine(c.text, c.max, Digit), c.kept);
+  }
+}
+
+// The name field selects on focus as the number field does when asked.
+TEST_F(TextFieldTest, SelectingOnFocusLetsTheFirstCharacterReplaceTheName) {
+  field.SetSelectOnFocus(true);
+  field.SetText("Ann");
+  h.Tap(&field.GetNode());
+  EXPECT_TRUE(field.IsSelected());
+  h.TypeText("\x01");
+  EXPECT_TRUE(field.IsSelected()) << "a control character typed replaces nothing";
+  h.TypeText("Bo");
+  EXPECT_FALSE(field.IsSelected());
+  EXPECT_EQ(field.Text(), "Bo");
+}
+
 }  // namespace
 }  // namespace freecell::ui

@@ -16,7 +16,7 @@
 #include "ui/Button.h"
 #include "ui/GameSkin.h"
 #include "ui/Label.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/Panel.h"
 
 namespace freecell::app {
@@ -103,7 +103,7 @@ void ToolsPanel::Build() {
     const Vec2 at{kColumns[i % 3], kFieldRows[i / 3]};
     ui::AddLabel(root, std::string("Caption") + std::to_string(i), kFields[i].caption, caption,
                  {at.x, at.y + kFieldSize.y / 2 + 22}, {kFieldSize.x + 20, 40});
-    ui::NumberField& field = ui::NumberField::Create(root, std::string("Field") + std::to_string(i), skin, kFieldSize, 40);
+    ui::TextField& field = ui::TextField::CreateNumber(root, std::string("Field") + std::to_string(i), skin, kFieldSize, 40);
     field.GetNode().SetPosition(at);
     field.SetText(kFields[i].initial);
     fields_[i] = &field;

@@ -33,7 +33,7 @@ class TextView;
 }  // namespace engine
 namespace ui {
 class Button;
-class NumberField;
+class TextField;
 }  // namespace ui
 }  // namespace freecell
 
@@ -88,7 +88,7 @@ class ToolsPanel {
   Event<> OnDoneGenerate;
 
   // ---- what the tests read
-  ui::NumberField& Input(Field field) const { return *fields_[field]; }
+  ui::TextField& Input(Field field) const { return *fields_[field]; }
   ui::Button& ButtonAt(ButtonId id) const { return *buttons_[id]; }
   const std::string& Status() const;
   const std::string& Count() const;
@@ -112,7 +112,7 @@ class ToolsPanel {
   ToolsPanelSetup setup_;
   engine::Node* canvas_ = nullptr;
   engine::Node* blocker_ = nullptr;  // over everything while a solution plays
-  std::array<ui::NumberField*, kFieldCount> fields_{};
+  std::array<ui::TextField*, kFieldCount> fields_{};
   std::array<ui::Button*, kButtonCount> buttons_{};
   engine::TextView* status_ = nullptr;
   engine::TextView* count_ = nullptr;

@@ -31,8 +31,7 @@ constexpr const char* kPrompt = "Your name on the leaderboard";
 }  // namespace
 
 void PopupEditName::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickCancel(); });
   for (std::size_t i = 0; i < layouts_.size(); ++i) {
     layouts_[i].Input->OnValueChanged.Subscribe([this, i](const std::string& text) {
@@ -45,7 +44,6 @@ void PopupEditName::OnCustomAwake() {
 void PopupEditName::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "YOUR NAME").GetNode();
   ui::AddLabel(panel, "Prompt", kPrompt, ui::LabelStyle{kPromptFont, skin.Ink}, d.promptAt,
                {kTextWidth, kPromptFont * 1.5f});

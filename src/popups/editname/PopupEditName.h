@@ -7,11 +7,10 @@
 //
 // Opened with [the current name].
 
-#include <array>
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
@@ -23,16 +22,16 @@ class TextField;
 
 namespace freecell::popups {
 
-class PopupEditName final : public PopupBase {
- public:
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::TextField* Input = nullptr;
-    engine::TextView* Message = nullptr;
-    ui::Button* Cancel = nullptr;
-    ui::Button* Save = nullptr;
-  };
+struct PopupEditNameLayout {
+  engine::Node* Root = nullptr;
+  ui::TextField* Input = nullptr;
+  engine::TextView* Message = nullptr;
+  ui::Button* Cancel = nullptr;
+  ui::Button* Save = nullptr;
+};
 
+class PopupEditName final : public LayoutPopup<PopupEditNameLayout> {
+ public:
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
   void OnCustomHide() override { GetNode().SetActive(false); }
@@ -42,15 +41,10 @@ class PopupEditName final : public PopupBase {
   bool ClickSave();
   bool ClickCancel();
 
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
-
  private:
-  void Build(Layout& layout, bool portrait);
+  void Build(Layout& layout, bool portrait) override;
   void SetMessage(const std::string& text);
 
-  std::array<Layout, 2> layouts_;
 };
 
 }  // namespace freecell::popups

@@ -158,10 +158,8 @@ void PopupExp::ShowExpPopup(const MineRankData& currentRank, int addScore, Vec2 
   _currentRank = currentRank;
   for (Layout& l : layouts_) {
     l.CoinTemplate->SetActive(false);
-    l.Title->SetText(currentRank.Rank.Title);
+    ShowRank(currentRank, *l.Title, *l.Slider, *l.Value);
   }
-  SetValueTexts(currentRank);
-  SetBars(RankFraction(currentRank));
   _newRank = context_->Model ? context_->Model->AddPointRank(addScore) : std::nullopt;
   after_ = context_->Model ? context_->Model->MineRank() : currentRank;
   ApplyOrientation();

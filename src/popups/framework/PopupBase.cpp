@@ -108,7 +108,7 @@ void PopupBase::Update(float) {
     OnCustomStart();
   }
   OnCustomUpdate();
-  if (GetInput().BackPressed() && IsPopupInited && Context().Manager->BackKeyTarget() == this) OnBackKey();
+  if (IsPopupInited && Context().Manager->TakesBackKey(*this)) OnBackKey();
 }
 
 bool PopupBase::IsShownPortrait() const {

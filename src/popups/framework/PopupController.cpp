@@ -213,8 +213,12 @@ void PopupController::ShowHint(int stepMove, const std::string& info, const std:
 
 // A press while a popup is still fading out belongs to that popup's close:
 // pressing back twice to leave a popup does not also ask to leave the game.
+// Nor does a press that goes to what covers the game (a full-screen ad).
 void PopupController::OnBoardBackKey() {
-  if (manager_.BackKeyTarget() != nullptr || manager_.IsHidingPopup() || manager_.IsBlocking()) return;
+  if (manager_.BackKeyHeld() || manager_.BackKeyTarget() != nullptr || manager_.IsHidingPopup() ||
+      manager_.IsBlocking()) {
+    return;
+  }
   RequestShowPopupExit();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/scene/Input.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/scene/ImageView.h"
 #include "engine/scene/Node.h"
 #include "popups/exp/PopupExp.h"
@@ -92,7 +94,9 @@ bool PopupManager::IsOnStack(const PopupBase* popup) const {
 }
 
 void PopupManager::Push(PopupType type, PopupBase* popup) {
-  if (type != PopupType::Popup_NoHint) stackPopupBase.push_back(popup);
+  if (type == PopupType::Popup_NoHint) return;
+  stackPopupBase.push_back(popup);
+  backWaiting_ = nullptr;  // the press was meant for what was on top then
 }
 
 PopupBase* PopupManager::ShowPopup(PopupType popupType, PopupData instantiateData) {
@@ -154,6 +158,7 @@ void PopupManager::HidePopup(std::function<void()> onCompleted) {
   }
   lastPopup = stackPopupBase.back();
   stackPopupBase.pop_back();
+  backWaiting_ = nullptr;
   if (lastPopup == nullptr) {
     Log::Error("Last popup is null!");
     _isHidingPopup = false;
@@ -200,14 +205,41 @@ bool PopupManager::IsBlocking() const { return _blockPannel->ActiveSelf(); }
 
 // ---- the back key --------------------------------------------------------------------
 
-PopupBase* PopupManager::BackKeyTarget() {
-  if (backKeyHeld_ && backKeyHeld_()) return nullptr;
+void PopupManager::OnEnterTree() {
+  backKey_ = ScopedSubscription(GetInput().OnBack, [this] { SettleBackKey(); });
+}
+
+// A waiting press is answered on a frame after the popup is ready: frames
+// keep coming until then, even on a board that would otherwise sleep.
+void PopupManager::Update(float) {
+  if (backWaiting_ == nullptr) return;
+  if (engine::FrameLoop* loop = Loop()) loop->RequestFrame();
+}
+
+void PopupManager::SettleBackKey() {
   const std::uint64_t frame = GetClock().Frame();
-  if (frame != backFrame_) {
-    backFrame_ = frame;
-    backTarget_ = GetPopupOnTopStack();
-  }
+  if (frame == backFrame_) return;
+  backFrame_ = frame;
+  backHeld_ = backKeyHeld_ && backKeyHeld_();
+  backTarget_ = backHeld_ ? nullptr : GetPopupOnTopStack();
+  backWaiting_ = backTarget_ != nullptr && !backTarget_->IsPopupInited ? backTarget_ : nullptr;
+}
+
+PopupBase* PopupManager::BackKeyTarget() {
+  SettleBackKey();
   return backTarget_;
+}
+
+bool PopupManager::TakesBackKey(const PopupBase& popup) {
+  if (GetInput().BackPressed() && BackKeyTarget() == &popup) return true;
+  if (backWaiting_ != &popup) return false;
+  backWaiting_ = nullptr;
+  return GetPopupOnTopStack() == &popup;
+}
+
+bool PopupManager::BackKeyHeld() {
+  SettleBackKey();
+  return backHeld_;
 }
 
 }  // namespace freecell::popups

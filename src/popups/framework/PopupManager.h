@@ -11,7 +11,9 @@
 // A popup already on the stack is never pushed again: showing it a second
 // time is refused (nothing opens, nothing is paused).
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ class PopupHintNotify;
 
 class PopupManager final : public engine::Behaviour {
  public:
+  PopupManager() { SetWantsUpdate(true); }
+
   // The layers, the blocker, the hint notice and the experience banner,
   // then the configured popups (the game's table unless told otherwise).
   // `context.Manager` is set to this manager.
@@ -73,17 +77,31 @@ class PopupManager final : public engine::Behaviour {
   bool IsBlocking() const;
 
   // ---- the back key
-  // The popup that answers this frame's back key: the top of the stack as
-  // it was when first asked this frame (null: none, the board answers).
-  // So one press closes one popup whatever order the popups update in.
+  // Who answers this frame's back key is settled as the press arrives,
+  // before anything updates, so whatever closes during the frame (a popup,
+  // the ad over them) does not hand the same press on to what was under it.
+  // The popup that answers: the top of the stack then (null: none, or the
+  // key is held; the board answers only when it is not held).
   PopupBase* BackKeyTarget();
-  // While this says so (the loading screen still shows) no popup takes the
-  // back key: it would close a popup the player has not seen yet.
+  // Whether `popup` (ready, updating) answers the back key now: pressed this
+  // frame with it on top, or pressed while it was on top and still showing
+  // (its fade-in, the goal popup's collection) with the stack unchanged since.
+  // A press is never lost to a popup's show, nor kept for another popup.
+  bool TakesBackKey(const PopupBase& popup);
+  // While this says so (the loading screen or a full-screen ad covers the
+  // game) neither a popup nor the board takes the back key: it would close
+  // a popup the player cannot see, or ask to leave the game.
   void SetBackKeyHeld(std::function<bool()> held) { backKeyHeld_ = std::move(held); }
+  bool BackKeyHeld();
 
  protected:
+  void OnEnterTree() override;
+  void Update(float deltaTime) override;
   // Leaving the scene lets go of the controller (it may go first).
-  void OnExitTree() override { blockPannel_.Reset(); }
+  void OnExitTree() override {
+    blockPannel_.Reset();
+    backKey_.Reset();
+  }
 
  private:
   PopupBase* FindOrCreate(PopupType type);
@@ -91,6 +109,8 @@ class PopupManager final : public engine::Behaviour {
   bool IsOnStack(const PopupBase* popup) const;
   void Push(PopupType type, PopupBase* popup);
   void Hidden();
+  // This frame's answer to the back key, if not settled yet.
+  void SettleBackKey();
 
   PopupContext context_;
   engine::Node* _blockPannel = nullptr;
@@ -105,9 +125,11 @@ class PopupManager final : public engine::Behaviour {
   PopupBase* popupSetting = nullptr;
   bool _isHidingPopup = false;
   PopupBase* lastPopup = nullptr;
-  std::uint64_t backFrame_ = 0;
+  std::uint64_t backFrame_ = std::numeric_limits<std::uint64_t>::max();  // no press settled yet
   PopupBase* backTarget_ = nullptr;
-  ScopedSubscription blockPannel_;
+  bool backHeld_ = false;
+  PopupBase* backWaiting_ = nullptr;  // pressed while it was still showing
+  ScopedSubscription blockPannel_, backKey_;
   std::function<bool()> backKeyHeld_;
 };
 

@@ -25,15 +25,13 @@ constexpr float kMessageFont = 46.0f;
 }  // namespace
 
 void PopupQuestion::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { OnBackground(); });
 }
 
 void PopupQuestion::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   layout.Panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, texts_.Title);
   engine::Node* panel = &layout.Panel->GetNode();
   layout.Message = &ui::AddLabel(panel, "Message", texts_.Message, ui::LabelStyle{kMessageFont, skin.Ink},

@@ -6,11 +6,10 @@
 // open and hides by switching off. What each answer, the background and
 // the back key do is the popup's own.
 
-#include <array>
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
@@ -22,28 +21,23 @@ class Panel;
 
 namespace freecell::popups {
 
-class PopupQuestion : public PopupBase {
+struct PopupQuestionLayout {
+  engine::Node* Root = nullptr;
+  ui::Panel* Panel = nullptr;
+  engine::TextView* Message = nullptr;
+  ui::Button* No = nullptr;
+  ui::Button* Yes = nullptr;
+};
+
+class PopupQuestion : public LayoutPopup<PopupQuestionLayout> {
  public:
   struct Texts {
     std::string Title, Message, No, Yes;
   };
 
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::Panel* Panel = nullptr;
-    engine::TextView* Message = nullptr;
-    ui::Button* No = nullptr;
-    ui::Button* Yes = nullptr;
-  };
-
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
   void OnCustomHide() override { GetNode().SetActive(false); }
-
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  // The layout the board's orientation shows.
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
 
  protected:
   explicit PopupQuestion(Texts texts) : texts_(std::move(texts)) {}
@@ -53,10 +47,9 @@ class PopupQuestion : public PopupBase {
   virtual void OnBackground() { OnNo(); }
 
  private:
-  void Build(Layout& layout, bool portrait);
+  void Build(Layout& layout, bool portrait) override;
 
   Texts texts_;
-  std::array<Layout, 2> layouts_;
 };
 
 }  // namespace freecell::popups

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+#include "engine/scene/TextView.h"
+#include "ui/ProgressBar.h"
+
 namespace freecell::popups {
+
+void ShowRank(const MineRankData& rank, engine::TextView& title, ui::ProgressBar& bar, engine::TextView& progress) {
+  title.SetText(rank.Rank.Title);
+  progress.SetText(RankProgressText(rank));
+  progress.GetNode().SetActive(HasRankProgress(rank));
+  bar.SetValue(RankFraction(rank));
+}
 
 bool HasRankProgress(const MineRankData& rank) { return rank.Rank.ScoreRequire > 0; }
 

@@ -16,6 +16,7 @@
 #include "model/GameModel.h"
 #include "model/ProgressionController.h"
 #include "popups/framework/PopupController.h"
+#include "popups/framework/RankProgress.h"
 #include "popups/goal/GoalItemView.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -67,23 +68,15 @@ engine::ParticleSettings Sparkles() {
 
 }  // namespace
 
-float PopupGoal::Fraction(const MineRankData& rank) {
-  if (rank.Rank.ScoreRequire <= 0) return 1.0f;
-  return static_cast<float>(rank.CurrentProgress) / static_cast<float>(rank.Rank.ScoreRequire);
-}
-
 void PopupGoal::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickClose(); });
 }
 
 void PopupGoal::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
-  ui::Panel& panel = ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "GOALS");
-  (void)panel;
+  ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "GOALS");
   layout.Title = &ui::AddLabel(layout.Root, "Title", "", ui::LabelStyle{kRankFont, skin.Ink, true}, {0, d.title},
                                {d.cardWidth, 80});
   layout.Slider = &ui::ProgressBar::Create(layout.Root, "Slider", skin, kBar);
@@ -183,22 +176,14 @@ void PopupGoal::OnCustomUpdate() {
 // ---- the rank -------------------------------------------------------------------
 
 void PopupGoal::RefreshRankTitle() {
-  const bool counted = _mineRank.Rank.ScoreRequire != 0;
-  const std::string text =
-      counted ? std::to_string(_mineRank.CurrentProgress) + "/" + std::to_string(_mineRank.Rank.ScoreRequire) : "";
-  for (Layout& l : layouts_) {
-    l.Title->SetText(_mineRank.Rank.Title);
-    l.Progress->SetText(text);
-    l.Progress->GetNode().SetActive(counted);
-    l.Slider->SetValue(Fraction(_mineRank));
-  }
+  for (Layout& l : layouts_) ShowRank(_mineRank, *l.Title, *l.Slider, *l.Progress);
 }
 
 void PopupGoal::OnUpdateNewRankData(const MineRankData& rank) {
   _tweenFill.Complete();
   Current().Effect->Play();
   const bool same = rank.Rank.Title == _mineRank.Rank.Title;
-  const float to = same ? Fraction(rank) : 1.0f;
+  const float to = same ? RankFraction(rank) : 1.0f;
   const float seconds = same ? kBarSeconds : kFillSeconds;
   for (Layout& l : layouts_) _tweenFill = l.Slider->TweenValue(to, seconds).SetEase(Ease::OutBack);
   _tweenFill.OnComplete([this, rank] {

@@ -10,7 +10,6 @@
 // At the top rank (requirement 0) the bar is full and its text hidden.
 // In developer builds the 0 key adds 4 rank points while it is open.
 
-#include <array>
 #include <vector>
 
 #include "base/Event.h"
@@ -19,7 +18,7 @@
 #include "engine/time/Tween.h"
 #include "model/GoalPickup.h"
 #include "model/MineRankData.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class ParticleEmitter;
@@ -34,7 +33,20 @@ namespace freecell::popups {
 
 class GoalItemView;
 
-class PopupGoal final : public PopupBase {
+struct PopupGoalLayout {
+  engine::Node* Root = nullptr;
+  engine::Node* List = nullptr;
+  engine::TextView* Title = nullptr;
+  engine::TextView* Progress = nullptr;
+  ui::ProgressBar* Slider = nullptr;
+  engine::ParticleEmitter* Effect = nullptr;
+  ui::Button* Close = nullptr;
+  std::vector<GoalItemView*> Items;  // _listGoalItemView
+  std::vector<GoalItemView*> Fakes;  // _listGoalItemFake
+  engine::Node* FakeRect = nullptr;
+};
+
+class PopupGoal final : public LayoutPopup<PopupGoalLayout> {
  public:
   static constexpr float kPauseSeconds = 2.0f;       // the finished cards shine before paying
   static constexpr float kBetweenGoals = 0.65f;
@@ -43,22 +55,6 @@ class PopupGoal final : public PopupBase {
   static constexpr float kBarSeconds = 0.1f;
   static constexpr float kFillSeconds = 0.2f;        // a rank-up fills the bar
   static constexpr int kDeveloperPoints = 4;
-
-  struct Layout {
-    engine::Node* Root = nullptr;
-    engine::Node* List = nullptr;
-    engine::TextView* Title = nullptr;
-    engine::TextView* Progress = nullptr;
-    ui::ProgressBar* Slider = nullptr;
-    engine::ParticleEmitter* Effect = nullptr;
-    ui::Button* Close = nullptr;
-    std::vector<GoalItemView*> Items;  // _listGoalItemView
-    std::vector<GoalItemView*> Fakes;  // _listGoalItemFake
-    engine::Node* FakeRect = nullptr;
-  };
-
-  // The bar's value for a rank: full when there is nothing left to reach.
-  static float Fraction(const MineRankData& rank);
 
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
@@ -71,17 +67,13 @@ class PopupGoal final : public PopupBase {
   bool ClickClose();
 
   bool IsCollecting() const { return collecting_; }
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
   const MineRankData& Rank() const { return _mineRank; }
 
  protected:
   void OnDisable() override;
+  void Build(Layout& layout, bool portrait) override;
 
  private:
-  void Build(Layout& layout, bool portrait);
-  Layout& Current() { return layouts_[IsShownPortrait() ? 0 : 1]; }
   void RefreshRankTitle();
   void LoadGoals(const std::vector<GoalPickup>& goals);
   void ResetFakes();
@@ -92,7 +84,6 @@ class PopupGoal final : public PopupBase {
   void BlockRotation(bool block);
   void PlaySound(TypeSound type);
 
-  std::array<Layout, 2> layouts_;
   MineRankData _mineRank;
   std::vector<GoalPickup> _listGoalPickup;
   engine::TweenHandle _tweenFill;

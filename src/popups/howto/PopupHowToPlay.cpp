@@ -44,15 +44,13 @@ int PopupHowToPlay::PageCount() const {
 }
 
 void PopupHowToPlay::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickClose(); });
 }
 
 void PopupHowToPlay::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "HOW TO PLAY").GetNode();
   engine::Node* image = panel->CreateChild("Image");
   image->SetSizeDelta(d.image);

@@ -4,10 +4,8 @@
 // opens on the first page; CLOSE, the background or the back key close it
 // and give the board back.
 
-#include <array>
-
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class ImageView;
@@ -20,19 +18,19 @@ class PageDots;
 
 namespace freecell::popups {
 
-class PopupHowToPlay final : public PopupBase {
+struct PopupHowToPlayLayout {
+  engine::Node* Root = nullptr;
+  engine::ImageView* Image = nullptr;
+  engine::TextView* Text = nullptr;
+  ui::PageDots* Dots = nullptr;
+  ui::Button* Close = nullptr;
+  ui::Button* Next = nullptr;
+  ui::Button* Previous = nullptr;
+};
+
+class PopupHowToPlay final : public LayoutPopup<PopupHowToPlayLayout> {
  public:
   static constexpr int kPages = 5;
-
-  struct Layout {
-    engine::Node* Root = nullptr;
-    engine::ImageView* Image = nullptr;
-    engine::TextView* Text = nullptr;
-    ui::PageDots* Dots = nullptr;
-    ui::Button* Close = nullptr;
-    ui::Button* Next = nullptr;
-    ui::Button* Previous = nullptr;
-  };
 
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
@@ -47,15 +45,12 @@ class PopupHowToPlay final : public PopupBase {
   int CurrentPage() const { return _currentIndexPage; }
   // The pages there are: five, or fewer when the table has fewer texts.
   int PageCount() const;
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
 
  private:
-  void Build(Layout& layout, bool portrait);
+  void Build(Layout& layout, bool portrait) override;
   void SetButtons();
   void LoadPage(int page);
 
-  std::array<Layout, 2> layouts_;
   int _currentIndexPage = 0;
 };
 

@@ -53,15 +53,13 @@ constexpr float kTextWidth = 700.0f;
 }  // namespace
 
 void PopupPlay::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickClose(); });
 }
 
 void PopupPlay::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "PLAY").GetNode();
   layout.Title = &ui::AddLabel(panel, "RankTitle", "", ui::LabelStyle{kTitleFont, skin.Ink, true}, d.titleAt,
                                {kTextWidth, kTitleFont * 1.5f});
@@ -105,11 +103,7 @@ void PopupPlay::OnCustomShow(const PopupData& data) {
 }
 
 void PopupPlay::RefreshTitle() {
-  for (Layout& l : layouts_) {
-    l.Title->SetText(_mineRank.Rank.Title);
-    l.Progress->SetText(RankProgressText(_mineRank));
-    l.Fill->SetValue(RankFraction(_mineRank));
-  }
+  for (Layout& l : layouts_) ShowRank(_mineRank, *l.Title, *l.Fill, *l.Progress);
 }
 
 // The follow-up is in place before the close is asked for, so it runs

@@ -6,13 +6,12 @@
 //
 // Opened with [the profile's MineRankData].
 
-#include <array>
 #include <functional>
 
 #include "base/Event.h"
 #include "engine/scene/Node.h"
 #include "model/MineRankData.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
@@ -24,23 +23,23 @@ class ProgressBar;
 
 namespace freecell::popups {
 
-class PopupPlay final : public PopupBase {
- public:
-  struct Layout {
-    engine::Node* Root = nullptr;
-    engine::TextView* Title = nullptr;
-    engine::TextView* Progress = nullptr;
-    ui::ProgressBar* Fill = nullptr;
-    ui::Button* NewDeal = nullptr;
-    ui::Button* Replay = nullptr;
-    ui::Button* SelectLevel = nullptr;
-    ui::Button* DailyChallenge = nullptr;
-    ui::Button* Leaderboard = nullptr;
-    ui::Button* Statistics = nullptr;
-    ui::Button* HowToPlay = nullptr;
-    ui::Button* Close = nullptr;
-  };
+struct PopupPlayLayout {
+  engine::Node* Root = nullptr;
+  engine::TextView* Title = nullptr;
+  engine::TextView* Progress = nullptr;
+  ui::ProgressBar* Fill = nullptr;
+  ui::Button* NewDeal = nullptr;
+  ui::Button* Replay = nullptr;
+  ui::Button* SelectLevel = nullptr;
+  ui::Button* DailyChallenge = nullptr;
+  ui::Button* Leaderboard = nullptr;
+  ui::Button* Statistics = nullptr;
+  ui::Button* HowToPlay = nullptr;
+  ui::Button* Close = nullptr;
+};
 
+class PopupPlay final : public LayoutPopup<PopupPlayLayout> {
+ public:
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
   void OnCustomHide() override;
@@ -56,21 +55,18 @@ class PopupPlay final : public PopupBase {
   bool ClickHowToPlay();
   bool ClickClose();
 
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
   // Whether the deal on the board was won, as read when the menu opened.
   bool IsWinGame() const { return _isWinGame; }
 
  protected:
   void OnDisable() override;
+  void Build(Layout& layout, bool portrait) override;
 
  private:
-  void Build(Layout& layout, bool portrait);
   void RefreshTitle();
   // Closes the menu; `followUp` runs once it has closed.
   bool Choose(bool isNextPopup, std::function<void()> followUp);
 
-  std::array<Layout, 2> layouts_;
   MineRankData _mineRank;
   bool _isWinGame = false;
   ScopedSubscription rank_;

@@ -49,15 +49,13 @@ int PopupResult::WholeSeconds(double seconds) { return static_cast<int>(std::flo
 int PopupResult::BonusScore(double seconds) { return kBonusDividend / std::max(1, WholeSeconds(seconds)); }
 
 void PopupResult::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickNewDeal(); });
 }
 
 void PopupResult::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   ui::Panel& panel = ui::Panel::Create(layout.Root, "Panel", skin, d.panel);
   panel.GetNode().SetPosition(d.panelAt);
   engine::Node* logo = layout.Root->CreateChild("Logo");

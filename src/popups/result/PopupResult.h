@@ -7,12 +7,10 @@
 //
 // Opened with [final score (int), result (ResultData)].
 
-#include <array>
-
 #include "core/ResultData.h"
 #include "engine/time/Routine.h"
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
@@ -23,7 +21,17 @@ class Button;
 
 namespace freecell::popups {
 
-class PopupResult final : public PopupBase {
+struct PopupResultLayout {
+  engine::Node* Root = nullptr;
+  ui::Button* Close = nullptr;
+  ui::Button* NewDeal = nullptr;
+  engine::TextView* FinalScore = nullptr;
+  engine::TextView* Time = nullptr;
+  engine::TextView* Moves = nullptr;
+  engine::TextView* Bonus = nullptr;
+};
+
+class PopupResult final : public LayoutPopup<PopupResultLayout> {
  public:
   static constexpr float kCountUpSeconds = 0.5f;
   static constexpr int kBonusDividend = ScoreGame::TIME_ADD_WHEN_FINISH;
@@ -31,16 +39,6 @@ class PopupResult final : public PopupBase {
   // The numbers shown once counted up.
   static int BonusScore(double seconds);
   static int WholeSeconds(double seconds);
-
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::Button* Close = nullptr;
-    ui::Button* NewDeal = nullptr;
-    engine::TextView* FinalScore = nullptr;
-    engine::TextView* Time = nullptr;
-    engine::TextView* Moves = nullptr;
-    engine::TextView* Bonus = nullptr;
-  };
 
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
@@ -52,15 +50,13 @@ class PopupResult final : public PopupBase {
   bool ClickClose();
   bool ClickNewDeal();
 
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
+ protected:
+  void Build(Layout& layout, bool portrait) override;
 
  private:
-  void Build(Layout& layout, bool portrait);
   void CloseSteps();
   engine::Routine CountUp(engine::TextView* text, int target);
 
-  std::array<Layout, 2> layouts_;
   int _finalScore = 0;
   ResultData _result;
 };

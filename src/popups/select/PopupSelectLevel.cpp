@@ -11,7 +11,7 @@
 #include "popups/select/DealNumber.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/Panel.h"
 
 namespace freecell::popups {
@@ -43,8 +43,7 @@ int PopupSelectLevel::HighestLevel() const {
 }
 
 void PopupSelectLevel::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickCancel(); });
   // The fields live and go with the popup: no need to let go of them.
   for (std::size_t i = 0; i < layouts_.size(); ++i) {
@@ -55,7 +54,6 @@ void PopupSelectLevel::OnCustomAwake() {
 void PopupSelectLevel::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "GAME NUMBER").GetNode();
   // The yellow numbers read on a dark plate, not on the light panel.
   engine::Node* plate = panel->CreateChild("Prompt");
@@ -66,7 +64,7 @@ void PopupSelectLevel::Build(Layout& layout, bool portrait) {
                                  ui::LabelStyle{kPromptFont, skin.ButtonInk},
                                  {0, 0}, {d.prompt.x - 2 * kPromptInset, d.prompt.y});
   layout.Content->SetWrap(true);
-  layout.Input = &ui::NumberField::Create(panel, "Input", skin, d.input, kInputFont);
+  layout.Input = &ui::TextField::CreateNumber(panel, "Input", skin, d.input, kInputFont);
   layout.Input->GetNode().SetPosition(d.inputAt);
   layout.Input->SetSelectOnFocus(true);
   layout.Cancel = &AddButton(panel, "BtnCancel", ui::ButtonKind::Secondary, "CANCEL", d.button,

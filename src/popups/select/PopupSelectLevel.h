@@ -5,32 +5,31 @@
 // highest. CANCEL, the background or the back key close it; the board stays
 // paused until it closes.
 
-#include <array>
-
 #include <string>
+
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
 }
 namespace freecell::ui {
 class Button;
-class NumberField;
+class TextField;
 }  // namespace freecell::ui
 
 namespace freecell::popups {
 
-class PopupSelectLevel final : public PopupBase {
- public:
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::NumberField* Input = nullptr;
-    engine::TextView* Content = nullptr;
-    ui::Button* Cancel = nullptr;
-    ui::Button* Start = nullptr;
-  };
+struct PopupSelectLevelLayout {
+  engine::Node* Root = nullptr;
+  ui::TextField* Input = nullptr;
+  engine::TextView* Content = nullptr;
+  ui::Button* Cancel = nullptr;
+  ui::Button* Start = nullptr;
+};
 
+class PopupSelectLevel final : public LayoutPopup<PopupSelectLevelLayout> {
+ public:
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
   void OnCustomHide() override { GetNode().SetActive(false); }
@@ -43,16 +42,14 @@ class PopupSelectLevel final : public PopupBase {
   // The highest deal number the field takes.
   int HighestLevel() const;
   int LevelValue() const { return _levelValue; }
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
+
+ protected:
+  void Build(Layout& layout, bool portrait) override;
 
  private:
-  void Build(Layout& layout, bool portrait);
   void OnInputChanged(std::size_t from, const std::string& text);
   void SetInputs(const std::string& text);
 
-  std::array<Layout, 2> layouts_;
   bool _isFirstInit = false;
   int _levelValue = 1;
 };

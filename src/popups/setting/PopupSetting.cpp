@@ -33,8 +33,7 @@ constexpr float kTitleFont = 60.0f;
 }  // namespace
 
 void PopupSetting::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   BackgroundButton()->SetInteractable(false);  // the page covers the board: only BACK leaves
   SelectOrientation(Orientation::POTRAIT);
   for (Layout& l : layouts_) {
@@ -55,7 +54,6 @@ void PopupSetting::OnCustomAwake() {
 
 void PopupSetting::Build(Layout& layout, bool portrait) {
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   ui::Panel& panel = ui::Panel::Create(layout.Root, "Panel", skin, {0, 0}, portrait ? "SETTINGS" : "");
   engine::Node* page = &panel.GetNode();
   engine::Node* backParent = page;

@@ -9,12 +9,11 @@
 //
 // Opened with [the model's SettingData].
 
-#include <array>
 #include <vector>
 
 #include "base/Event.h"
 #include "engine/scene/Node.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 #include "popups/setting/SettingList.h"
 
 namespace freecell::ui {
@@ -23,19 +22,19 @@ class Button;
 
 namespace freecell::popups {
 
-class PopupSetting final : public PopupBase {
+struct PopupSettingLayout {
+  engine::Node* Root = nullptr;
+  ui::Button* Back = nullptr;
+  SettingList List;
+};
+
+class PopupSetting final : public LayoutPopup<PopupSettingLayout> {
  public:
   // How much shorter than its page the list is, before the banner.
   static constexpr float kShortPotrait = 170.0f;
   static constexpr float kShortLandscape = 70.0f;
   static constexpr Orientation kOrientations[] = {Orientation::POTRAIT, Orientation::LANDSCAPE, Orientation::AUTO};
   static constexpr FreeCellLocation kFreeCells[] = {FreeCellLocation::LEFT, FreeCellLocation::RIGHT};
-
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::Button* Back = nullptr;
-    SettingList List;
-  };
 
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
@@ -51,15 +50,11 @@ class PopupSetting final : public PopupBase {
   bool ClickFreeCell(FreeCellLocation location);
   bool ClickCustomize();
 
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
-
  protected:
   void OnDisable() override;
 
  private:
-  void Build(Layout& layout, bool portrait);
+  void Build(Layout& layout, bool portrait) override;
   // The shown layout, the list's length and a banner under it.
   void LayOut();
   void ShortenLists(float bannerHeight);
@@ -71,7 +66,6 @@ class PopupSetting final : public PopupBase {
   void SelectOrientation(Orientation orientation);
   void SelectFreeCell(FreeCellLocation location);
 
-  std::array<Layout, 2> layouts_;
   SettingData _data;
   std::vector<ScopedSubscription> marks_;
   ScopedSubscription orientation_, banner_;

@@ -38,15 +38,13 @@ const std::vector<std::string> kTabCaptions{"ALL", "TIER 1", "TIER 2", "TIER 3",
 }  // namespace
 
 void PopupStatistics::OnCustomAwake() {
-  Build(layouts_[0], true);
-  Build(layouts_[1], false);
+  BuildLayouts();
   OnClick(*BackgroundButton(), [this] { ClickClose(); });
 }
 
 void PopupStatistics::Build(Layout& layout, bool portrait) {
   const Design& d = portrait ? kPotrait : kLandscape;
   const ui::Skin& skin = Context().Skin;
-  layout.Root = portrait ? LayoutPotrait() : LayoutLandscape();
   engine::Node* panel = &ui::Panel::Create(layout.Root, "Panel", skin, d.panel, "STATISTICS").GetNode();
   layout.Tabs = &ui::Tabs::Create(panel, "Tabs", skin, kTabCaptions, d.tab, 10.0f, d.tabFont);
   layout.Tabs->GetNode().SetPosition({0, d.tabsY});

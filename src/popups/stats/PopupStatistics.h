@@ -5,12 +5,11 @@
 //
 // Opened with [the profile's PlayStatistics].
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "model/PlayStatistics.h"
-#include "popups/framework/PopupBase.h"
+#include "popups/framework/LayoutPopup.h"
 
 namespace freecell::engine {
 class TextView;
@@ -22,17 +21,17 @@ class Tabs;
 
 namespace freecell::popups {
 
-class PopupStatistics final : public PopupBase {
+struct PopupStatisticsLayout {
+  engine::Node* Root = nullptr;
+  ui::Tabs* Tabs = nullptr;
+  std::vector<engine::TextView*> Captions;
+  std::vector<engine::TextView*> Values;
+  ui::Button* Close = nullptr;
+};
+
+class PopupStatistics final : public LayoutPopup<PopupStatisticsLayout> {
  public:
   static constexpr int kTabCount = 1 + PlayStatistics::kTierCount;  // ALL, then tiers 1 to 5
-
-  struct Layout {
-    engine::Node* Root = nullptr;
-    ui::Tabs* Tabs = nullptr;
-    std::vector<engine::TextView*> Captions;
-    std::vector<engine::TextView*> Values;
-    ui::Button* Close = nullptr;
-  };
 
   void OnCustomAwake() override;
   void OnCustomShow(const PopupData& instantiateData) override;
@@ -44,15 +43,10 @@ class PopupStatistics final : public PopupBase {
   void SelectTab(int index);
   int SelectedTab() const { return selected_; }
 
-  const Layout& Potrait() const { return layouts_[0]; }
-  const Layout& Landscape() const { return layouts_[1]; }
-  const Layout& Shown() const { return layouts_[IsShownPortrait() ? 0 : 1]; }
-
  private:
-  void Build(Layout& layout, bool portrait);
+  void Build(Layout& layout, bool portrait) override;
   void Refresh();
 
-  std::array<Layout, 2> layouts_;
   PlayStatistics statistics_;
   int selected_ = 0;
 };

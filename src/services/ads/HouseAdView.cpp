@@ -1,6 +1,8 @@
 #include "services/ads/HouseAdView.h"
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/ImageView.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextView.h"
 #include "ui/Button.h"
@@ -39,6 +41,20 @@ const FeatureLook& LookOf(const std::string& feature) {
   }
   return kLooks[0];
 }
+
+// The back key over an interstitial does what its close button does: nothing
+// during the countdown, then closes the ad. The popups and the board under it
+// hold the key meanwhile (their PopupManager's hold).
+class BackKeyClose final : public engine::Behaviour {
+ public:
+  explicit BackKeyClose(HouseAdView& view) : view_(view) { SetWantsUpdate(true); }
+  void Update(float) override {
+    if (GetInput().BackPressed()) view_.ClickClose();
+  }
+
+ private:
+  HouseAdView& view_;
+};
 
 engine::Node* Block(engine::Node* parent, const char* name, Vec2 size, Color color) {
   engine::Node* node = parent->CreateChild(name);
@@ -124,6 +140,7 @@ void HouseAdView::BuildInterstitial() {
   root_->Stretch();
   root_->SetTouchable(true);  // the veil swallows every touch meant for the board
   root_->Add<engine::ImageView>(nullptr, kVeil);
+  root_->Add<BackKeyClose>(*this);
   ui::Panel& card = ui::Panel::Create(root_, "Card", skin, kCard);
   engine::Node* body = &card.GetNode();
   engine::Node* mark = Block(body, "Mark", kMark, look.Accent);

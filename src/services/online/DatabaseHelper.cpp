@@ -152,20 +152,24 @@ void DatabaseHelper::LoaduserProfile(const std::string& id, ProfileCallback call
 }
 
 void DatabaseHelper::PostUserProfile(const std::string& id, const std::string& cryptoData) {
+  ++profilePosts_;
   setup_.Scheduler->NextFrame(guard_.Wrap([this, id, cryptoData] {
-    if (!IsAuthSuccess) return;
+    auto dropped = [this] { --profilePosts_; };
+    if (!IsAuthSuccess) return dropped();
     // A push of nothing would wipe the online copy the next start-up merges from.
     if (cryptoData.empty() || !Json::parse(cryptoData, nullptr, false).is_object()) {
       Log::Warning("The profile text is empty or not a JSON object; the online copy is kept");
-      return;
+      return dropped();
     }
     if (!IsKey(id)) {
       Log::Error("The player id \"" + id + "\" cannot name an online record");
-      return;
+      return dropped();
     }
-    database_.Update(Json{{"up/" + id, userProfileData{cryptoData}.ToDictionary()}}, [](const DatabaseAnswer& answer) {
-      if (!answer.Ok) Log::Warning("Profile post failed: " + answer.Error);
-    });
+    database_.Update(Json{{"up/" + id, userProfileData{cryptoData}.ToDictionary()}},
+                     [this](const DatabaseAnswer& answer) {
+                       --profilePosts_;
+                       if (!answer.Ok) Log::Warning("Profile post failed: " + answer.Error);
+                     });
   }));
 }
 

@@ -87,6 +87,8 @@ class DatabaseHelper final : public OnlineProfilePort {
 
   // Network calls whose completion has not run yet (tests wait on it).
   int InFlight() const { return http_.InFlight(); }
+  // Profile posts asked for and not yet answered or dropped (a quit waits on them).
+  int ProfilePostsPending() const { return profilePosts_; }
 
  private:
   // Runs `then` on the first frame (this one included) where `condition` holds.
@@ -99,6 +101,7 @@ class DatabaseHelper final : public OnlineProfilePort {
   HttpClient http_;
   AnonymousAuth auth_;
   RealtimeDatabase database_;
+  int profilePosts_ = 0;
   LifeGuard guard_;
 };
 

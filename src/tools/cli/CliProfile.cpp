@@ -37,7 +37,9 @@ std::unique_ptr<ProfileSession> OpenCliProfile(const std::filesystem::path& priv
   // Offline every run is the same local player; online the id names the
   // player's records, so it must be this folder's own.
   const std::string id = online ? LoadOrCreateDeviceId(privateFolder) : "freecell-cli";
-  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, id, online});
+  // The session deals from its own table (read from --data); the profile's
+  // tables would only read the same ten thousand rows again.
+  return std::make_unique<ProfileSession>(ProfileSessionOptions{privateFolder, tables, id, online, TableChoice{false}});
 }
 
 }  // namespace freecell

@@ -1,7 +1,6 @@
 #include "tools/dealgen/DealGenerator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "tools/dealgen/CandidateSchedule.h"
+#include "tools/dealgen/DealFileWriter.h"
 
 namespace freecell::tools {
 
@@ -72,35 +73,38 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
   std::mutex mutex;
   std::condition_variable ready;
   std::map<std::uint64_t, CandidateResult> results;  // judged, not yet numbered
-  std::atomic<std::uint64_t> next{0};
-  std::atomic<bool> stop{total == 0};
+  CandidateSchedule schedule(total, workers);
 
-  auto work = [&] {
+  auto work = [&](int worker) {
     DealSolver tool;
     ConfigureTool(tool, settings_);
-    while (!stop.load()) {
-      const std::uint64_t candidate = next.fetch_add(1);
+    tool.Cancel = &schedule.CancelFlag(worker);
+    while (const std::optional<std::uint64_t> candidate = schedule.Take(worker)) {
       CandidateResult result;
-      result.Accepted = tool.JudgeCandidate(candidate);
+      result.Accepted = tool.JudgeCandidate(*candidate);
+      // Cancelled: the candidate can no longer become a deal, whatever the judgment got to.
+      if (tool.Cancel->load()) continue;
       if (result.Accepted) {
+        schedule.NoteAccepted(*candidate);
         result.Level = tool.LastWinLevelData;
         if (result.Level.ListCard.empty()) result.Level.ListCard = tool._deckNumberList;
         result.Statistics = tool.CurrentStatistics();
       }
       {
         std::lock_guard lock(mutex);
-        results.emplace(candidate, std::move(result));
+        results.emplace(*candidate, std::move(result));
       }
       ready.notify_one();
     }
   };
   std::vector<std::thread> threads;
   threads.reserve(static_cast<std::size_t>(workers));
-  for (int i = 0; i < workers && total > 0; ++i) threads.emplace_back(work);
+  for (int i = 0; i < workers && total > 0; ++i) threads.emplace_back(work, i);
 
-  bool filesOk = true;
-  DealSolver writer;  // writes the files exactly as a single tool would
-  ConfigureTool(writer, settings_);
+  DealSolver paths;  // names the files exactly as a single tool would
+  ConfigureTool(paths, settings_);
+  std::optional<DealFileWriter> files;
+  if (settings_.WriteFiles) files.emplace();
   std::uint64_t frontier = 0;
   auto lastReport = start;
   auto report = [&] {
@@ -115,6 +119,7 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
     onProgress(p);
   };
 
+  // Numbers the judged candidates in candidate order; the files go to the writer thread.
   while (static_cast<int>(deals_.size()) < total) {
     if (settings_.Cancel != nullptr && settings_.Cancel->load()) break;
     std::optional<CandidateResult> result;
@@ -136,8 +141,11 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
         deal.Level = std::move(result->Level);
         deal.Statistics = result->Statistics;
         strCSV_ += MakeStatisticsLine(deal.IdMap, deal.Statistics);
-        if (settings_.WriteFiles) {
-          filesOk = writer.WriteToFile(std::to_string(deal.IdMap), LevelDataToJson(deal.Level)) && filesOk;
+        if (files) {
+          // Logged as the single tool logs its files, in deal order.
+          const std::string path = paths.SolutionFilePath(std::to_string(deal.IdMap));
+          Log::Error("Path: " + path);
+          files->Add(path, LevelDataToJson(deal.Level), "solution file");
         }
         deals_.push_back(std::move(deal));
       }
@@ -148,12 +156,16 @@ bool DealGenerator::Run(const std::function<void(const GeneratorProgress&)>& onP
       report();
     }
   }
-  stop.store(true);
+  schedule.StopAll();
   for (auto& t : threads) t.join();
   tried_ = frontier;
-  if (settings_.WriteFiles && total > 0) {
-    filesOk = writer.WriteToFileCSV(StatisticsFileName(), strCSV_) && filesOk;
+  if (files && total > 0) {
+    // With the last solution files: one batch, one folder sync.
+    const std::string path = paths.StatisticsFilePath(StatisticsFileName());
+    Log::Info("File csv at: " + path + "___info: " + strCSV_);
+    files->Add(path, strCSV_, "statistics table");
   }
+  const bool filesOk = !files || files->Finish();
   Log::Info("------------------------- Generate Done -------------------------------");
   report();
   return filesOk;

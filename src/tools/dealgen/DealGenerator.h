@@ -2,6 +2,8 @@
 // Runs the deal generator on every core. Each worker owns a DealSolver (its own board and
 // random stream); candidate shuffle c always uses the stream (seed, c) and accepted deals are
 // numbered in candidate order, so a seed gives the same deals whatever the number of workers.
+// Workers stop judging candidates that can no longer become deals (CandidateSchedule), and the
+// solution files are written by a thread of their own in batches (DealFileWriter).
 
 #include <atomic>
 #include <cstdint>

@@ -107,7 +107,7 @@ bool DealSolver::JudgeCandidate(std::uint64_t candidateIndex) {
   Board = DeckData;
   if (RequireWinnable) {
     if (!judge_) judge_ = std::make_unique<solver::Solver>(JudgeLimits);
-    LastProof = judge_->Solve(DeckData);
+    LastProof = judge_->Solve(DeckData, Cancel);
     if (LastProof.verdict != solver::SolveVerdict::Solved) {
       ResetDealStatistics();
       return false;
@@ -127,19 +127,19 @@ void DealSolver::ResetDealStatistics() {
 bool DealSolver::SolveMapWithTimeSetup(const freecell::DeckData& deck) {
   const freecell::DeckData copy = deck;
   ResetDealStatistics();
-  for (int attempt = 0; attempt < _timeSolveMap; ++attempt) {
+  for (int attempt = 0; attempt < _timeSolveMap && !Cancelled(); ++attempt) {
     _currentTimeMoveStack = _currentTimeMoveFreeCell = _currentTimeMoveEmptyPile = 0;
     Board = copy;
     _currentTimeSolve = attempt;
     if (SolveMapOneTime(Board)) _timeWin += 1;
   }
-  return MinWinRate <= _timeWin && _timeWin <= MaxWinRate;
+  return !Cancelled() && MinWinRate <= _timeWin && _timeWin <= MaxWinRate;
 }
 
 bool DealSolver::SolveMapOneTime(freecell::DeckData& deck) {
   LevelDataTest = LevelData{};
   bool won = false;
-  for (int step = 0; step < _timeMaxStepCanSolve; ++step) {
+  for (int step = 0; step < _timeMaxStepCanSolve && !Cancelled(); ++step) {
     SolveMapData(deck);
     if (isRenew) {
       isRenew = false;
@@ -349,7 +349,7 @@ bool DealSolver::RequestUndoToolsSolve() {
 // --- files -----------------------------------------------------------------------------------
 
 bool DealSolver::WriteToFile(const std::string& fileName, const std::string& text) {
-  const std::string path = SolveFolderPath() + "/Map_" + fileName + ".txt";
+  const std::string path = SolutionFilePath(fileName);
   Log::Error("Path: " + path);
   std::string error;
   if (WriteFileAtomically(path, text, &error)) return true;
@@ -358,7 +358,7 @@ bool DealSolver::WriteToFile(const std::string& fileName, const std::string& tex
 }
 
 bool DealSolver::WriteToFileCSV(const std::string& fileName, const std::string& text) {
-  const std::string path = SolveFolderPath() + "/Map_" + fileName + ".csv";
+  const std::string path = StatisticsFilePath(fileName);
   Log::Info("File csv at: " + path + "___info: " + text);
   std::string error;
   if (WriteFileAtomically(path, text, &error)) return true;

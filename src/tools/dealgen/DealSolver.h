@@ -9,6 +9,7 @@
 // Output, under `DocumentsFolder` + "/DoduRiviVeve/Solve": "Map_<n>.txt" (the deal and the
 // winning move list of its last won attempt) and, through WriteToFileCSV, the statistics table.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +66,10 @@ class DealSolver {
   // greedy attempt (one it gives up on, too), and the solver's effort joins the statistics.
   bool RequireWinnable = false;
   solver::SolveLimits JudgeLimits{.maxStates = 2'000'000, .maxBytes = std::size_t{512} << 20};
+  // Set from another thread, it ends the judgment under way soon after (between two steps of an
+  // attempt, or inside the exact judge's search): JudgeCandidate then turns the deal down, and
+  // what the tool holds about it is incomplete.
+  const std::atomic<bool>* Cancel = nullptr;
 
   Event<> OnDoneGenerate;
 
@@ -134,11 +139,19 @@ class DealSolver {
 
   // --- files ----------------------------------------------------------------------------------
   std::string SolveFolderPath() const { return DocumentsFolder + kSolveFolder; }
+  // The files WriteToFile and WriteToFileCSV write for `fileName`.
+  std::string SolutionFilePath(const std::string& fileName) const {
+    return SolveFolderPath() + "/Map_" + fileName + ".txt";
+  }
+  std::string StatisticsFilePath(const std::string& fileName) const {
+    return SolveFolderPath() + "/Map_" + fileName + ".csv";
+  }
   bool WriteToFile(const std::string& fileName, const std::string& text);
   bool WriteToFileCSV(const std::string& fileName, const std::string& text);
 
  private:
   void ResetDealStatistics();
+  bool Cancelled() const { return Cancel != nullptr && Cancel->load(std::memory_order_relaxed); }
 
   std::unique_ptr<solver::Solver> judge_;  // made on first use, kept warm for the next deals
 };

@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "engine/platform/Headless.h"
 #include "engine/scene/Node.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/ScrollArea.h"
 #include "ui/Toggle.h"
 

@@ -12,7 +12,7 @@
 #include "ui/FilledImage.h"
 #include "ui/IconButton.h"
 #include "ui/Label.h"
-#include "ui/NumberField.h"
+#include "ui/TextField.h"
 #include "ui/PageDots.h"
 #include "ui/Panel.h"
 #include "ui/ProgressBar.h"
@@ -142,10 +142,10 @@ void WidgetPage::BuildPanel(Node* page, const ui::Skin& skin) {
   next.GetNode().SetPosition({0, -120});
   next.AddListener([this](engine::XButton&) { dots_->SetCurrent((dots_->Current() + 1) % kPages); });
 
-  field_ = &ui::NumberField::Create(page, "Field", skin, {300, 110});
+  field_ = &ui::TextField::CreateNumber(page, "Field", skin, {300, 110});
   field_->GetNode().SetPosition({-260, -620});
   field_->SetText("1");
-  field_->SetMaxLength(5);
+  field_->SetMaxCharacters(5);
   Note(page, "tap and type digits", {-260, -700});
 }
 

@@ -23,7 +23,7 @@ namespace freecell::ui {
 class Badge;
 class PageDots;
 class ScrollArea;
-class NumberField;
+class TextField;
 class Toggle;
 }  // namespace freecell::ui
 
@@ -38,7 +38,7 @@ class WidgetPage {
   ui::Toggle* Follower() const { return follower_; }
   ui::Badge* Clicks() const { return badge_; }
   ui::ScrollArea* List() const { return list_; }
-  ui::NumberField* Field() const { return field_; }
+  ui::TextField* Field() const { return field_; }
   ui::PageDots* Dots() const { return dots_; }
   engine::Node* CountButton() const { return count_; }
 
@@ -54,7 +54,7 @@ class WidgetPage {
   ui::Toggle* follower_ = nullptr;
   ui::Badge* badge_ = nullptr;
   ui::ScrollArea* list_ = nullptr;
-  ui::NumberField* field_ = nullptr;
+  ui::TextField* field_ = nullptr;
   ui::PageDots* dots_ = nullptr;
   engine::Node* count_ = nullptr;
 };

@@ -8,6 +8,8 @@
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/CopyOnto.h"
+#include "engine/render/sdl/TurnBlend.h"
 #include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
@@ -31,9 +33,12 @@ struct GpuTexture final : Texture::RendererData {
     int run = 1;                 // frames running it was seen on
     std::vector<std::uint32_t> pixels;  // the copy's, for fades and other sizes (w x h)
     int w = 0, h = 0;
+    OpaqueRuns runs;  // of the copy's pixels
   };
   std::map<std::array<std::uint32_t, 7>, Kept> scaled;
   bool opaque = false;  // every pixel at full alpha (a background)
+  // Of parts (x, y, w, h) of the page copied as they are.
+  std::map<std::array<int, 4>, OpaqueRuns> runs;
   // and the angle in kTurnSteps; no copy yet: not seen long enough at it
   struct Turned {
     SDL_Texture* copy = nullptr;
@@ -75,6 +80,8 @@ constexpr std::size_t kScalesRemembered = 4096;
 constexpr double kTurnSteps = 100.0;
 // Angles a picture was seen at, turned or not yet, before all are dropped.
 constexpr std::size_t kTurnsRemembered = 4096;
+// Parts of a page whose opaque runs are known, before all are forgotten.
+constexpr std::size_t kRunsRemembered = 4096;
 
 // Filtering blends a transparent texel's colour into its visible
 // neighbours; giving transparent texels the colour of the opaque ones
@@ -146,9 +153,25 @@ bool InsidePicture(const Texture& texture, const SDL_Rect& source) {
          source.y + source.h <= texture.Height();
 }
 
+// Corners in float put a half or quarter turn a few millionths of a degree
+// off: enough to grow its box by a pixel and shift every texel half of one.
+double QuarterSnapped(double angle) {
+  constexpr double kCloseEnough = 1e-3;
+  const double quarters = std::round(angle / 90.0);
+  return std::abs(angle - quarters * 90.0) < kCloseEnough ? quarters * 90.0 : angle;
+}
+
 std::vector<std::uint8_t> SwapRedAndBlue(std::vector<std::uint8_t> rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
   return rgba;
+}
+
+// The kept copy's entry (its pixels there), or null.
+const GpuTexture::Kept* KeptEntry(const Texture& texture, const SDL_Rect& source, int w, int h, Color tint) {
+  auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
+  const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+  const auto found = gpu->scaled.find({u(source.x), u(source.y), u(source.w), u(source.h), u(w), u(h), Packed(tint)});
+  return found != gpu->scaled.end() && !found->second.pixels.empty() ? &found->second : nullptr;
 }
 
 }  // namespace
@@ -216,7 +239,7 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
   // Mirrored when the sides turn the other way round.
   const bool mirrored = across.x * down.y - across.y * down.x < 0;
   const Vec2 width = mirrored ? -across : across;
-  const double angle = std::atan2(width.y, width.x) * 180.0 / 3.14159265358979;
+  const double angle = QuarterSnapped(std::atan2(width.y, width.x) * 180.0 / 3.14159265358979);
   const bool turned = std::abs(angle) > 1e-3;
   const Vec2 center = (corners[0].position + corners[2].position) * 0.5f;
   const SDL_FRect target{center.x - w / 2, center.y - h / 2, w, h};
@@ -256,7 +279,7 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
       clearPending_ = false;
     }
     ClearIfPending();
-    if (!smooth || !CopyScaled(*texture, source, target, c, mode)) {
+    if ((!smooth || !CopyScaled(*texture, source, target, c, mode)) && !CopyPartOntoScreen(*texture, source, target, c)) {
       SDL_SetTextureBlendMode(sdlTexture, mode);
       SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
     }
@@ -268,7 +291,8 @@ void SdlPainter::DrawQuad(const Texture* texture, const Vertex (&corners)[4]) {
     const SDL_FRect at{std::round(center.x - static_cast<float>(w) / 2), std::round(center.y - static_cast<float>(h) / 2),
                        static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-  } else if (!texture || mirrored || !TurnNow(*texture, source, target, angle, c)) {
+  } else if (!TurnOntoScreen(texture, source, target, angle, mirrored, c) &&
+             (!texture || !TurnNow(*texture, source, target, angle, mirrored, c))) {
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -323,12 +347,13 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
   if (!gpu || gpu->pixels.empty() || w <= 0 || h <= 0 || w * h > kLargestScaledCopy) return false;
   if (!InsidePicture(texture, source)) return false;
   const bool tinted = Packed(tint) != kNoTint, sameSize = w == source.w && h == source.h;
-  if (!tinted && sameSize) return false;  // SDL copies it as it is, fast
+  if (!tinted && sameSize) return false;  // copied as it is (CopyPartOntoScreen or SDL)
   SDL_Texture* copy = tinted ? KeptCopy(texture, source, w, h, tint) : nullptr;
-  Color mod = Color::White();
+  Color mod = Color::White(), baked = tint;
   if (!copy && !sameSize) {
     copy = KeptCopy(texture, source, w, h, Color::White());
     mod = tint;
+    baked = Color::White();
   }
   const SDL_FRect at{target.x, target.y, static_cast<float>(w), static_cast<float>(h)};
   if (!copy && CopyFromOtherSize(texture, source, w, h, tint, mode, at)) return true;
@@ -338,6 +363,10 @@ bool SdlPainter::CopyScaled(const Texture& texture, const SDL_Rect& source, cons
     // than the copy modulated.
     const auto* kept = KeptPixels(texture, source, w, h);
     if (kept && CopyThroughScratch(*kept, w, h, mod, mode, at)) return true;
+  }
+  if (Packed(mod) == kNoTint) {
+    const auto* kept = KeptEntry(texture, source, w, h, baked);
+    if (kept && CopyOntoScreen(kept->pixels.data(), w, kept->runs, at)) return true;
   }
   SDL_SetTextureColorMod(copy, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(copy, mod.a);
@@ -389,7 +418,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
   auto found = gpu->scaled.find(key);
   if (found == gpu->scaled.end()) {
     if (gpu->scaled.size() >= kScalesRemembered) gpu->DropScaled();
-    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h});
+    gpu->scaled.emplace(key, GpuTexture::Kept{nullptr, frame_, 1, {}, w, h, {}});
     return nullptr;
   }
   GpuTexture::Kept& kept = found->second;
@@ -415,6 +444,7 @@ SDL_Texture* SdlPainter::KeptCopy(const Texture& texture, const SDL_Rect& source
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch);
       std::copy(row, row + w, kept.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
     }
+    kept.runs = FindOpaqueRuns(kept.pixels.data(), w, w, h);
   }
   if (sized) SDL_FreeSurface(sized);
   if (!copy) return nullptr;
@@ -568,20 +598,23 @@ SDL_Texture* SdlPainter::TurnedCopy(const Texture& texture, const SDL_Rect& sour
   return copy;
 }
 
-// The part to turn, cut out into part_ (its size returned): from the kept
-// upright copy at the size it is drawn at when there is one, so that a
-// scaled card turns as smoothly filtered as it lies, else from its page.
+// The part to turn, cut out into part_ (its size returned). A shrunk part
+// is taken from its kept upright copy at the size it is drawn at (or
+// stretched, filtered, for this once), so that it keeps its outline rather
+// than break it into dashes. Any other is taken from its page, nearest
+// texel, as SDL turns: growing drops nothing, and a filtered copy would
+// show only from the second frame on (once kept), while stretching on
+// every frame costs more than the turning.
 TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h) {
   auto* gpu = static_cast<GpuTexture*>(texture.GetRendererData());
-  const bool nearSize = std::abs(w - source.w) <= 1 && std::abs(h - source.h) <= 1;
-  if (!nearSize && w > 0 && h > 0 && w * h <= kLargestScaledCopy) {
+  const bool shrunk = w < source.w - 1 || h < source.h - 1;
+  if (shrunk && w > 0 && h > 0) {
     if (KeptCopy(texture, source, w, h, Color::White())) {
       if (const auto* kept = KeptPixels(texture, source, w, h)) {
         CutPadded(kept->data(), w, 0, 0, w, h, part_);
         return {w, h};
       }
     }
-    // Not kept (yet): stretched, filtered, for this once.
     stretched_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, kSoftwareFormat);
     const bool made = sized && StretchInto(texture, source, sized, Color::White());
@@ -599,7 +632,7 @@ TurnBox SdlPainter::CutForTurning(const Texture& texture, const SDL_Rect& source
 // A picture at an angle it has not kept (a card turning every frame) is
 // turned into the scratch texture and copied from there.
 bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
-                         Color color) {
+                         bool mirrored, Color color) {
   auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
   if (!gpu || gpu->pixels.empty() || target.w < 1 || target.h < 1 || !InsidePicture(texture, source)) return false;
   const TurnBox box = BoxAround(target.w, target.h, angle);
@@ -614,7 +647,8 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
   void* out = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(scratch_, &area, &out, &pitch) != 0) return false;
-  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box);
+  TurnPadded(part_, part.w, part.h, target.w, target.h, angle, static_cast<std::uint32_t*>(out), pitch / 4, box,
+             mirrored);
   SDL_UnlockTexture(scratch_);
   SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(scratch_, color.a);
@@ -624,6 +658,106 @@ bool SdlPainter::TurnNow(const Texture& texture, const SDL_Rect& source, const S
                      static_cast<float>(box.w), static_cast<float>(box.h)};
   SDL_RenderCopyF(renderer_, scratch_, &area, &at);
   return true;
+}
+
+// SDL's software renderer draws into the window's surface (it asks
+// SDL_GetWindowSurface for it, as this does): once what is queued has been
+// drawn, the painter may draw there too, in between SDL's own drawing.
+SDL_Surface* SdlPainter::DirectScreen() {
+  if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || surface->w != outputW_ || surface->h != outputH_) return nullptr;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  return surface;
+}
+
+PixelBox SdlPainter::ClipOn(const SDL_Surface& surface) const {
+  if (clips_.empty()) return {0, 0, surface.w, surface.h};
+  const SDL_Rect& r = clips_.back();
+  return {r.x, r.y, r.w, r.h};
+}
+
+bool SdlPainter::CopyPartOntoScreen(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                                    Color tint) {
+  if (Packed(tint) != kNoTint) return false;
+  auto* gpu = dynamic_cast<GpuTexture*>(texture.GetRendererData());
+  if (!gpu || gpu->pixels.empty() || !InsidePicture(texture, source)) return false;
+  const auto* page = reinterpret_cast<const std::uint32_t*>(gpu->pixels.data()) +
+                     static_cast<std::ptrdiff_t>(source.y) * texture.Width() + source.x;
+  const std::array<int, 4> key{source.x, source.y, source.w, source.h};
+  auto found = gpu->runs.find(key);
+  if (found == gpu->runs.end()) {
+    if (gpu->runs.size() >= kRunsRemembered) gpu->runs.clear();
+    found = gpu->runs.emplace(key, FindOpaqueRuns(page, texture.Width(), source.w, source.h)).first;
+  }
+  return CopyOntoScreen(page, texture.Width(), found->second, target);
+}
+
+// SDL copies a picture at its own size with a blit from its channel order
+// to the screen's (blending it if it has any transparency): the opaque runs
+// of its rows copied as they are make the same pixels several times faster.
+bool SdlPainter::CopyOntoScreen(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, const SDL_FRect& at) {
+  // SDL would scale it, or place it at whole pixels its own way.
+  if (!runs.MostlyOpaque() || at.w != static_cast<float>(runs.w) || at.h != static_cast<float>(runs.h) ||
+      at.x != std::floor(at.x) || at.y != std::floor(at.y)) {
+    return false;
+  }
+  SDL_Surface* surface = DirectScreen();
+  if (!surface) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies under it
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const Screen32 screen{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h,
+                        surface->format->format == SDL_PIXELFORMAT_ARGB8888};
+  CopyOnto(pixels, pitch, runs, static_cast<int>(at.x), static_cast<int>(at.y), screen, ClipOn(*surface));
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
+// Turning into a box and having SDL blit it blends every pixel of the box
+// and waits on the scratch texture; turning onto the screen touches only the
+// pixels the picture covers, with the blit's own sums.
+bool SdlPainter::TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                                bool mirrored, Color color) {
+  if (target.w < 1 || target.h < 1) return false;
+  SDL_Surface* surface = DirectScreen();
+  if (!surface) return false;
+  const Uint32 format = surface->format->format;
+
+  TurnBox part{1, 1};
+  if (texture) {
+    auto* gpu = dynamic_cast<GpuTexture*>(texture->GetRendererData());
+    if (!gpu || gpu->pixels.empty() || !InsidePicture(*texture, source)) return false;
+    part = CutForTurning(*texture, source, static_cast<int>(std::lround(target.w)),
+                         static_cast<int>(std::lround(target.h)));
+  } else {
+    part_.assign(9, 0xFFFFFFFFu);  // flat colour: one white texel, padded
+  }
+  Turn turn;
+  turn.targetW = target.w;
+  turn.targetH = target.h;
+  turn.angle = angle;
+  turn.mirrored = mirrored;
+  turn.box = BoxAround(target.w, target.h, angle);
+  // The box on whole pixels, as the scratch copy lands.
+  const float cx = target.x + target.w / 2, cy = target.y + target.h / 2;
+  turn.x = static_cast<int>(std::round(cx - static_cast<float>(turn.box.w) / 2));
+  turn.y = static_cast<int>(std::round(cy - static_cast<float>(turn.box.h) / 2));
+  const PixelBox clip = ClipOn(*surface);
+
+  SDL_RenderFlush(renderer_);  // what is queued lies under it
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const Screen32 screen{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h,
+                        format == SDL_PIXELFORMAT_ARGB8888};
+  const bool drawn = TurnOnto(part_, part.w, part.h, turn, color, screen, clip);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return drawn;
 }
 
 void SdlPainter::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,

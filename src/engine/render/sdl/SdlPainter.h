@@ -2,7 +2,9 @@
 // The Painter over an SDL renderer: triangles batched by texture into
 // SDL_RenderGeometry calls, clips as SDL clip rectangles, textures uploaded
 // on first use and kept with the Texture (on the software renderer with
-// their scaled copies). Internal to src/engine.
+// their scaled copies). On the software renderer, turned pictures and mostly
+// opaque upright ones are drawn straight into the window's surface, as SDL
+// would draw them but in a fraction of the time. Internal to src/engine.
 
 #include <SDL.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/CopyOnto.h"
 #include "engine/render/sdl/TurnPixels.h"
 
 namespace freecell::engine::sdl {
@@ -66,7 +69,20 @@ class SdlPainter final : public Painter {
   TurnBox CutForTurning(const Texture& texture, const SDL_Rect& source, int w, int h);
   // Turns it this once into the scratch texture and copies it from
   // there; false when it cannot (SDL turns it then).
-  bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, Color color);
+  bool TurnNow(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, bool mirrored,
+               Color color);
+  // The window's surface, when the renderer draws into it as it stands (not
+  // into a layer, not scaled) in a 32-bit RGB format; else null.
+  SDL_Surface* DirectScreen();
+  PixelBox ClipOn(const SDL_Surface& surface) const;
+  // The part at its own size, untinted, copied straight onto the window's
+  // surface when it is mostly opaque; false when SDL should copy it.
+  bool CopyPartOntoScreen(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, Color tint);
+  bool CopyOntoScreen(const std::uint32_t* pixels, int pitch, const OpaqueRuns& runs, const SDL_FRect& at);
+  // Turns it (or flat colour, without a texture) straight onto the window's
+  // surface; false when drawing elsewhere (a layer) or in another format.
+  bool TurnOntoScreen(const Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                      bool mirrored, Color color);
   SDL_Texture* White();
   void ApplyClip();
   void ClearIfPending();
@@ -82,8 +98,8 @@ class SdlPainter final : public Painter {
   Color clear_;
   bool clearPending_ = false;
   int outputW_ = 0, outputH_ = 0;
-  std::vector<std::uint32_t> part_;
-  std::vector<std::uint32_t> stretched_;  // a part stretched to be turned  // the part being turned, cut out of its page
+  std::vector<std::uint32_t> part_;  // the part being turned, cut out of its page
+  std::vector<std::uint32_t> stretched_;  // a part stretched to be turned
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;

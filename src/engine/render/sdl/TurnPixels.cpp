@@ -10,17 +10,23 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kOne = 65536.0;  // fixed point: 16 bits of fraction
 
-// The x in [0, count) for which lo <= start + x * step < hi, as [first, end).
-std::pair<int, int> SpanInside(double start, double step, double lo, double hi, int count) {
+// std::llround, inline: the library call was a good part of a row's cost.
+std::int64_t Round(double x) {
+  return x >= 0 ? static_cast<std::int64_t>(x + 0.5) : -static_cast<std::int64_t>(0.5 - x);
+}
+
+// The x in [0, count) for which lo <= start + x * step < hi, as [first, end);
+// `perStep` is 1 / step (the rows of a box share it).
+std::pair<int, int> SpanInside(double start, double step, double perStep, double lo, double hi, int count) {
   double first = 0, end = count;
   if (std::abs(step) < 1e-9) {
     if (start < lo || start >= hi) return {0, 0};
   } else if (step > 0) {
-    first = std::ceil((lo - start) / step);
-    end = std::ceil((hi - start) / step);
+    first = std::ceil((lo - start) * perStep);
+    end = std::ceil((hi - start) * perStep);
   } else {
-    first = std::floor((hi - start) / step) + 1;
-    end = std::floor((lo - start) / step) + 1;
+    first = std::floor((hi - start) * perStep) + 1;
+    end = std::floor((lo - start) * perStep) + 1;
   }
   const int a = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count)));
   const int b = static_cast<int>(std::clamp(end, 0.0, static_cast<double>(count)));
@@ -56,43 +62,64 @@ void CutPadded(const std::uint32_t* page, int pageWidth, int x, int y, int w, in
   }
 }
 
+TurnWalk::TurnWalk(int w, int h, float targetW, float targetH, double angle, TurnBox box, bool mirrored)
+    : w_(w), h_(h), box_(box), targetW_(targetW), targetH_(targetH) {
+  const double radians = angle * kPi / 180.0;
+  cs_ = std::cos(radians);
+  sn_ = std::sin(radians);
+  sx_ = w / targetW_;
+  sy_ = h / targetH_;
+  // Mirrored, the part's u runs against the box's turned x.
+  mirror_ = mirrored ? -1.0 : 1.0;
+  // Texels per step along a row of the box (y down, the angle clockwise).
+  du_ = mirror_ * cs_ * sx_;
+  dv_ = -sn_ * sy_;
+  perDu_ = std::abs(du_) < 1e-9 ? 0.0 : 1.0 / du_;
+  perDv_ = std::abs(dv_) < 1e-9 ? 0.0 : 1.0 / dv_;
+  stepU_ = Round(du_ * kOne);
+  stepV_ = Round(dv_ * kOne);
+}
+
+TurnRow TurnWalk::Row(int y) const {
+  const double dx0 = 0.5 - box_.w / 2.0;
+  const double dy = y + 0.5 - box_.h / 2.0;
+  // Back into the upright picture, in texels, at x = 0.
+  const double u0 = (mirror_ * (dx0 * cs_ + dy * sn_) + targetW_ / 2.0) * sx_;
+  const double v0 = (-dx0 * sn_ + dy * cs_ + targetH_ / 2.0) * sy_;
+  const auto [ua, ub] = SpanInside(u0, du_, perDu_, 0.0, w_, box_.w);
+  const auto [va, vb] = SpanInside(v0, dv_, perDv_, 0.0, h_, box_.w);
+  TurnRow row;
+  row.first = std::max(ua, va);
+  row.end = std::max(row.first, std::min(ub, vb));
+  row.u = Round((u0 + row.first * du_) * kOne);
+  row.v = Round((v0 + row.first * dv_) * kOne);
+  // Rounding keeps every step within a hundredth of a texel of the part,
+  // well inside its border; a row that would leave it is left out.
+  if (row.end > row.first) {
+    const std::int64_t steps = row.end - 1 - row.first;
+    if (!InPadding(row.u, w_) || !InPadding(row.v, h_) || !InPadding(row.u + steps * stepU_, w_) ||
+        !InPadding(row.v + steps * stepV_, h_)) {
+      row.end = row.first;
+    }
+  }
+  return row;
+}
+
 void TurnPadded(const std::vector<std::uint32_t>& padded, int w, int h, float targetW, float targetH, double angle,
-                std::uint32_t* out, int outPitch, TurnBox box) {
+                std::uint32_t* out, int outPitch, TurnBox box, bool mirrored) {
   const int pitch = w + 2;
   const std::uint32_t* origin = padded.data() + pitch + 1;
-  const double radians = angle * kPi / 180.0;
-  const double cs = std::cos(radians), sn = std::sin(radians);
-  const double sx = w / static_cast<double>(targetW), sy = h / static_cast<double>(targetH);
-  // Texels per step along a row of the box (y down, the angle clockwise).
-  const double du = cs * sx, dv = -sn * sy;
-  const auto stepU = static_cast<std::int64_t>(std::llround(du * kOne));
-  const auto stepV = static_cast<std::int64_t>(std::llround(dv * kOne));
-  const double dx0 = 0.5 - box.w / 2.0;
+  const TurnWalk walk(w, h, targetW, targetH, angle, box, mirrored);
+  const std::int64_t stepU = walk.StepU(), stepV = walk.StepV();
   for (int y = 0; y < box.h; ++y) {
     std::uint32_t* row = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(outPitch);
-    const double dy = y + 0.5 - box.h / 2.0;
-    // Back into the upright picture, in texels, at x = 0.
-    const double u0 = (dx0 * cs + dy * sn + targetW / 2.0) * sx;
-    const double v0 = (-dx0 * sn + dy * cs + targetH / 2.0) * sy;
-    const auto [ua, ub] = SpanInside(u0, du, 0.0, w, box.w);
-    const auto [va, vb] = SpanInside(v0, dv, 0.0, h, box.w);
-    const int first = std::max(ua, va);
-    int end = std::max(first, std::min(ub, vb));
-    std::int64_t u = std::llround((u0 + first * du) * kOne), v = std::llround((v0 + first * dv) * kOne);
-    // Rounding keeps every step within a hundredth of a texel of the part,
-    // well inside its border; a row that would leave it is left out.
-    if (end > first) {
-      const std::int64_t steps = end - 1 - first;
-      if (!InPadding(u, w) || !InPadding(v, h) || !InPadding(u + steps * stepU, w) ||
-          !InPadding(v + steps * stepV, h)) {
-        end = first;
-      }
-    }
-    std::fill(row, row + first, 0u);
-    for (int x = first; x < end; ++x, u += stepU, v += stepV) {
+    const TurnRow r = walk.Row(y);
+    std::fill(row, row + r.first, 0u);
+    std::int64_t u = r.u, v = r.v;
+    for (int x = r.first; x < r.end; ++x, u += stepU, v += stepV) {
       row[x] = origin[(v >> 16) * pitch + (u >> 16)];
     }
-    std::fill(row + end, row + box.w, 0u);
+    std::fill(row + r.end, row + box.w, 0u);
   }
 }
 

@@ -30,9 +30,35 @@ void CutPadded(const std::uint32_t* page, int pageWidth, int x, int y, int w, in
                std::vector<std::uint32_t>& padded);
 
 // The padded w x h part, stretched to targetW x targetH and turned clockwise
-// by `angle` degrees about its centre, into the box (`outPitch` pixels a
-// row); transparent (0) around it.
+// by `angle` degrees about its centre (mirrored left to right first when
+// `mirrored`), into the box (`outPitch` pixels a row); transparent (0)
+// around it.
 void TurnPadded(const std::vector<std::uint32_t>& padded, int w, int h, float targetW, float targetH, double angle,
-                std::uint32_t* out, int outPitch, TurnBox box);
+                std::uint32_t* out, int outPitch, TurnBox box, bool mirrored = false);
+
+// Where one row of the box reads the part: box columns [first, end), the
+// first at texel (u, v) of the unpadded part in 16.16 fixed point, each next
+// one a step further. Outside them the box is clear.
+struct TurnRow {
+  int first = 0, end = 0;
+  std::int64_t u = 0, v = 0;
+};
+
+// How the box's rows walk a w x h part stretched to targetW x targetH and
+// turned (what TurnPadded writes, for drawing it elsewhere).
+class TurnWalk {
+ public:
+  TurnWalk(int w, int h, float targetW, float targetH, double angle, TurnBox box, bool mirrored = false);
+  TurnRow Row(int y) const;
+  std::int64_t StepU() const { return stepU_; }
+  std::int64_t StepV() const { return stepV_; }
+
+ private:
+  int w_, h_;
+  TurnBox box_;
+  double targetW_, targetH_;
+  double cs_, sn_, sx_, sy_, du_, dv_, perDu_, perDv_, mirror_;
+  std::int64_t stepU_, stepV_;
+};
 
 }  // namespace freecell::engine::sdl
