@@ -4,7 +4,6 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/XButton.h"
-#include "persistence/PreferenceKeys.h"
 
 namespace freecell::board {
 
@@ -71,6 +70,7 @@ BoardGame::BoardGame(const BoardGameSetup& setup) : tuning_(*setup.Tuning) {
   context_.Sparks = sparks_;
   sparks_->Build();
   solverNotice_ = &canvas_->CreateChild("Solver")->Add<SolverNotice>(context_);
+  solverSwitches_ = std::make_unique<SolverSwitches>(setup.Preferences, *solverNotice_);
   timer_->Bind(controller_.get(), screen_);
   sound_->Listen(controller_->OnSoundEffChange);
   // Every button of the board and its popups clicks with its sound type.
@@ -99,11 +99,7 @@ void BoardGame::Start() {
         [progression](Orientation o) { progression->GetSettingData().ChangeOrientation(o); });
   }
   screen_->Start();
-  PreferencesPort* preferences = controller_->Ports().Preferences;
-  auto on = [preferences](std::string_view key) {
-    return preferences != nullptr && preferences->GetInt(std::string(key), 0) == 1;
-  };
-  solverNotice_->Build(on(PreferenceKeys::SolverWinnableCheck), on(PreferenceKeys::SolverHint));
+  solverSwitches_->Apply();
   pool_->MarkPlaying();
   controller_->InitGamePlay();
   orientation_->StartPolling();

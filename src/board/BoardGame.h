@@ -11,7 +11,7 @@
 //   views/        CardView, PileView, PlaceView, DropTargets (tap or drop)
 //   pools/        PoolManager, ViewTemplates
 //   hints/        HintDisplay, TimerManager (the idle-hint clock), SolverNotice (lost-game
-//                 notice and the solver's hint)
+//                 notice and the solver's hint), SolverSwitches (the player's switches of both)
 //   effects/      NextCardMarkers, WinSparks, PlaceGlow
 //   sound/        SoundManager, SoundOutput, EngineSoundOutput
 //   orientation/  OrientationDetectManager, DeviceOrientationSource
@@ -26,6 +26,7 @@
 #include "board/effects/WinSparks.h"
 #include "board/hints/HintDisplay.h"
 #include "board/hints/SolverNotice.h"
+#include "board/hints/SolverSwitches.h"
 #include "board/hints/TimerManager.h"
 #include "board/orientation/OrientationDetectManager.h"
 #include "board/pools/PoolManager.h"
@@ -76,6 +77,8 @@ class BoardGame {
   PoolManager& Pool() { return *pool_; }
   HintDisplay& Hints() { return *hints_; }
   SolverNotice& Solver() { return *solverNotice_; }
+  // The player's switches of the solver's two parts.
+  SolverSwitches& SolverSettings() { return *solverSwitches_; }
   NextCardMarkers& Markers() { return *markers_; }
   WinSparks& Sparks() { return *sparks_; }
   SoundManager& Sound() { return *sound_; }
@@ -106,6 +109,7 @@ class BoardGame {
   PoolManager* pool_ = nullptr;
   HintDisplay* hints_ = nullptr;
   SolverNotice* solverNotice_ = nullptr;
+  std::unique_ptr<SolverSwitches> solverSwitches_;
   NextCardMarkers* markers_ = nullptr;
   WinSparks* sparks_ = nullptr;
   std::unique_ptr<BoardEffects> effects_;

@@ -42,16 +42,21 @@ bool GameModel::LoadProfileData() {
     Log::Warning("The preferences mark a new player, but the profile file holds a player's progress; it is kept");
     isNew = false;
   }
-  if (context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1) {
+  const Date today = Dates().Today();
+  const bool deleted = context_.Preferences.GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 1;
+  if (deleted) {
     isNew = true;
     context_.Preferences.SetInt(PreferenceKeys::ForceDeleteProfile, 0);
-    // The deletion goes ahead as asked; the progress it replaces is kept beside.
+    // Until the new player's profile is online, the deleted one there must not come back.
+    context_.Preferences.SetInt(PreferenceKeys::ReplaceOnlineProfile, 1);
+    // The deletion goes ahead as asked; the progress it replaces is kept beside. Nothing of it
+    // goes on: a renewal alone would keep the trophies, goals, rank, statistics and settings.
     if (stored) profileService_->KeepCopy();
+    profileService_->StartAfresh(today);
   }
 
   ProfileData& profile = Profile();
   ReportClamped("The stored profile", ClampProfileNumbers(profile));
-  const Date today = Dates().Today();
   if (isNew) {
     profile.RenewProfile(today);
     LevelUser = 1;
@@ -83,7 +88,7 @@ bool GameModel::LoadProfileData() {
   IsNewUser = isNew;
   // The stored calendar (created for this year when absent), of which the
   // window of the previous and the current month is worked on.
-  profileService_->LoadDailyChallenge(today);
+  if (!deleted) profileService_->LoadDailyChallenge(today);
   LoadDataDailyChallenge();
 
   // Parsed at once so the cache never holds defaults that a save would write

@@ -55,4 +55,10 @@ void ProfileService::KeepCopy() {
   }
 }
 
+void ProfileService::StartAfresh(const Date& today) {
+  localPersistentService_.Get() = ProfileData{};
+  _dailyChallengeYear = RollOverChallengeYear(DataChallengeYear{}, today);
+  dailyChallengeStore_.Save(_dailyChallengeYear);
+}
+
 }  // namespace freecell

@@ -38,6 +38,9 @@ class ProfileService {
   bool HasStoredProfile() const { return localPersistentService_.IsFromFile(); }
   // Writes the record as it is now beside the profile, as "<profile>.kept-<n>".
   void KeepCopy();
+  // A deleted player's record and daily-challenge calendar make way for a brand-new player's
+  // (the calendar is written at once; the record with the next save).
+  void StartAfresh(const Date& today);
   // Asks for a deferred save.
   void Save() { delaySaver_.DelaySave(); }
   // Writes the daily-challenge calendar now (the profile keeps its own

@@ -240,7 +240,9 @@ void ProgressionController::RequestParseProfileData(const std::string& strData,
   // What was played since the local load lives in the cache; the merge and
   // the parse below must start from it, not from the values as loaded.
   if (model_.profileService()) model_.StoreCacheInProfile();
-  if (model_.Preferences().GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 0 && !strData.empty()) {
+  // After a deletion the online copy is the deleted player's until the new one replaces it.
+  const bool replace = model_.Preferences().GetInt(PreferenceKeys::ReplaceOnlineProfile, 0) == 1;
+  if (model_.Preferences().GetInt(PreferenceKeys::ForceDeleteProfile, 0) == 0 && !replace && !strData.empty()) {
     // An unreadable text is logged by the parse and not merged.
     if (const auto online = ParseProfileSync(strData)) model_.GetBestProfileData(*online);
   }
@@ -248,7 +250,10 @@ void ProgressionController::RequestParseProfileData(const std::string& strData,
   Log::Info("Load Profile level: " + std::to_string(model_.Profile().Level));
   model_.Preferences().SetInt(PreferenceKeys::ForceDeleteProfile, 0);
   model_.ParseProfileDataToModel();
-  if (ports_.Online.IsNetworkReachable()) RequestPushProfileDataToFirebase();
+  if (ports_.Online.IsNetworkReachable()) {
+    RequestPushProfileDataToFirebase();
+    if (replace) model_.Preferences().SetInt(PreferenceKeys::ReplaceOnlineProfile, 0);
+  }
   model_.SaveProfileUser(false);
   if (onCompleted) onCompleted();
 }

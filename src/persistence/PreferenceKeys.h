@@ -9,6 +9,9 @@ namespace freecell::PreferenceKeys {
 inline constexpr std::string_view KEY_FIRST_INIT = "KEY_FIRST_INIT";
 // 1 after a profile deletion, until the next start has treated the player as new.
 inline constexpr std::string_view ForceDeleteProfile = "ForceDeleteProfile";
+// 1 from the start after a profile deletion until the new player's profile has replaced the
+// deleted player's online copy (which is never merged back).
+inline constexpr std::string_view ReplaceOnlineProfile = "ReplaceOnlineProfile";
 // Count of deals played.
 inline constexpr std::string_view KEY_TOTALDEALPLAYED = "KEY_TOTALDEALPLAYED";
 // 1 once the first game has shown the how-to-play help.

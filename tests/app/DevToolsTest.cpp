@@ -165,6 +165,8 @@ TEST(ToolsPanelTest, DeleteUserDropsThePlayerAndQuitsWithoutSavingBack) {
     ASSERT_TRUE(std::filesystem::exists(folder.Path() / "game.dat"));
     w.app->Model().ScoreLeaderboard = 777;
     w.app->Model().Profile().ScoreLeaderboard = 777;
+    w.app->Model().Profile().TotalTrophy = 9;
+    w.app->Model().Profile().WinStreak = 4;
     ASSERT_TRUE(w.app->Save());
     w.Panel().ClickDeleteUser();
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "game.dat"));
@@ -179,6 +181,8 @@ TEST(ToolsPanelTest, DeleteUserDropsThePlayerAndQuitsWithoutSavingBack) {
   }
   ToolsWorld again(folder.Path());
   EXPECT_EQ(again.app->Model().Profile().ScoreLeaderboard, 0) << "the next start is a new player";
+  EXPECT_EQ(again.app->Model().TotalTrophy(), 0) << "with no trophies";
+  EXPECT_EQ(again.app->Model().Profile().WinStreak, 0);
   bool kept = false;  // the old record stays beside, as for every deletion of the model
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     kept = kept || entry.path().filename().string().find(".kept-") != std::string::npos;

@@ -29,6 +29,7 @@
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/ChoiceButton.h"
+#include "ui/ScrollArea.h"
 #include "ui/Toggle.h"
 
 namespace freecell::app {
@@ -94,6 +95,8 @@ TEST(GameAppTest, SettingsChangedOnThePageAreSavedByExitForTheNextRun) {
     auto* settings = dynamic_cast<popups::PopupSetting*>(world.app->Popups().GetPopupOnTopStack());
     ASSERT_NE(settings, nullptr);
     world.h.Tap(&settings->Potrait().List.Toggles[0]->GetNode());  // sound effects off
+    settings->Potrait().List.Scroll->SetNormalized(1.0f);  // the free cells' row, near the end
+    world.h.Frame();
     world.h.Tap(&settings->Potrait().List.FreeCells[0]->GetNode());
     world.h.Tap(&settings->Potrait().Back->GetNode());
     world.h.Advance(kShown);

@@ -240,7 +240,7 @@ TEST_F(StartupTest, TheDeletionFlagMakesANewPlayerAndBlocksSavesWhileSet) {
   world.P().GetProfileSynceLocal();
   EXPECT_TRUE(world.M().IsNewUser);
   EXPECT_EQ(world.M().LevelUser, 1);
-  EXPECT_EQ(world.M().TotalTrophy(), 2) << "trophies survive a renewal";
+  EXPECT_EQ(world.M().TotalTrophy(), 0) << "a deleted player's trophies go with it";
   EXPECT_EQ(world.Preferences->GetInt(PreferenceKeys::ForceDeleteProfile), 0);
 
   world.Preferences->SetInt(PreferenceKeys::ForceDeleteProfile, 1);

@@ -1,12 +1,17 @@
 // The settings page, from the board's Settings button: every switch in
 // both layouts (marks that follow the controller only), the screen and
 // free-cell choices moving the board, the banner under the list, the theme
-// entry and what closing reports. The sound switch mutes every sound.
+// entry and what closing reports. The sound switch mutes every sound. The
+// exact solver's switches are kept in the preferences and change the live
+// board at once.
 #include <string>
 
 #include "PopupWorld.h"
 #include "board/views/CardView.h"
 #include "board/pools/PoolManager.h"
+#include "persistence/PreferenceKeys.h"
+#include "solver/ClassicDeals.h"
+#include "solver/LosingMove.h"
 #include "popups/setting/PopupSetting.h"
 #include "popups/theme/PopupTheme.h"
 #include "ui/Button.h"
@@ -52,6 +57,21 @@ int Selected(const std::array<ui::ChoiceButton*, N>& choices) {
   return selected;
 }
 
+// The mark of a solver switch, the same in both layouts.
+bool SolverMark(const PopupSetting& s, std::size_t i) {
+  const bool potrait = s.Potrait().List.SolverToggles[i]->IsOn();
+  EXPECT_EQ(s.Landscape().List.SolverToggles[i]->IsOn(), potrait) << kSolverToggles[i].Name << ": the layouts differ";
+  return potrait;
+}
+
+int Preference(PopupWorld& w, std::string_view key) { return w.services.GetInt(std::string(key), 0); }
+
+// The list scrolled so that the row `rows` rows below the first is at the top.
+constexpr float kToggleRowHeight = 150.0f;
+void ScrollToRow(const PopupSetting& s, std::size_t rows) {
+  s.Shown().List.Scroll->SetOffset(static_cast<float>(rows) * kToggleRowHeight);
+}
+
 float ListShortening(const PopupSetting::Layout& l) { return -l.List.Scroll->GetNode().SizeDelta().y; }
 
 class SettingsShapeTest : public ::testing::TestWithParam<Shape> {
@@ -81,8 +101,8 @@ TEST_P(SettingsShapeTest, TheAnalyticsSwitchShowsAndChangesThePlayersChoice) {
   w.privacy.on = false;
   PopupSetting& s = OpenSettings(w);
   ui::Toggle& shown = *s.Shown().List.Analytics;
-  // Its row, below the game's switches, scrolled into view.
-  s.Shown().List.Scroll->SetOffset(5 * 150.0f);
+  // Its row, below the game's and the solver's switches, scrolled into view.
+  ScrollToRow(s, kSettingToggles.size() + kSolverToggles.size() - 1);
   w.h.Frame();
   EXPECT_FALSE(shown.IsOn()) << "the mark starts from the player's choice";
   EXPECT_FALSE(s.Potrait().List.Analytics->IsOn());
@@ -95,6 +115,45 @@ TEST_P(SettingsShapeTest, TheAnalyticsSwitchShowsAndChangesThePlayersChoice) {
   EXPECT_FALSE(w.privacy.on);
   EXPECT_FALSE(shown.IsOn());
   EXPECT_EQ(w.privacy.changes, 2);
+}
+
+// Each solver switch: the preference, the marks of both layouts and the board's watch and hint.
+TEST_P(SettingsShapeTest, TheSolverSwitchesChangeThePreferencesAndTheLiveBoardAtOnce) {
+  const struct {
+    std::string_view key;
+    bool hint;  // the Hint button asks the solver
+  } effects[] = {{PreferenceKeys::SolverWinnableCheck, false}, {PreferenceKeys::SolverHint, true}};
+  static_assert(std::size(effects) == kSolverToggles.size());
+  PopupSetting& s = OpenSettings(w);
+  ScrollToRow(s, kSettingToggles.size() - 1);
+  w.h.Frame();
+  for (std::size_t i = 0; i < kSolverToggles.size(); ++i) {
+    SCOPED_TRACE(kSolverToggles[i].Name);
+    EXPECT_FALSE(SolverMark(s, i)) << "off for a new player";
+    ui::Toggle& shown = *s.Shown().List.SolverToggles[i];
+    w.h.Tap(&shown.GetNode());
+    EXPECT_EQ(Preference(w, effects[i].key), 1);
+    EXPECT_TRUE(SolverMark(s, i));
+    EXPECT_NE(w.game->Solver().Watch(), nullptr) << "the board's watch runs";
+    EXPECT_EQ(static_cast<bool>(w.C().HintWhenStuck), effects[i].hint);
+    w.h.Tap(&shown.GetNode());
+    EXPECT_EQ(Preference(w, effects[i].key), 0);
+    EXPECT_FALSE(SolverMark(s, i));
+    EXPECT_EQ(w.game->Solver().Watch(), nullptr) << "and stops";
+    EXPECT_FALSE(w.C().HintWhenStuck);
+  }
+}
+
+TEST_P(SettingsShapeTest, TheSolverMarksStartFromThePreferencesAndFollowTheirEvents) {
+  w.services.SetInt(std::string(PreferenceKeys::SolverHint), 1);
+  PopupSetting& s = OpenSettings(w);
+  EXPECT_FALSE(SolverMark(s, 0));
+  EXPECT_TRUE(SolverMark(s, 1));
+  board::SolverSwitches& switches = w.game->SolverSettings();
+  switches.OnWinnableCheckChange.Raise(true);
+  EXPECT_TRUE(SolverMark(s, 0));
+  switches.OnSolverHintChange.Raise(false);
+  EXPECT_FALSE(SolverMark(s, 1));
 }
 
 TEST_P(SettingsShapeTest, TheMarksFollowTheControllersEventsNotTheTaps) {
@@ -136,10 +195,78 @@ INSTANTIATE_TEST_SUITE_P(BothWays, SettingsShapeTest, ::testing::Values(kPortrai
                            return info.param.width < info.param.height ? "Portrait" : "Landscape";
                          });
 
+// CUSTOMIZE, the last row, lies inside the list once it is scrolled to its end, at every shape.
+class SettingsEndTest : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(SettingsEndTest, TheListScrollsToCustomize) {
+  PopupWorld w{GetParam()};
+  PopupSetting& s = OpenSettings(w);
+  const ui::ScrollArea& list = *s.Shown().List.Scroll;
+  s.Shown().List.Scroll->SetNormalized(1.0f);
+  w.h.Frame();
+  const Rect area = list.GetNode().WorldBounds();
+  const Rect customize = s.Shown().List.Customize->GetNode().WorldBounds();
+  EXPECT_GE(customize.y, area.y - 0.01f) << "not below the list's bottom";
+  EXPECT_LE(customize.y + customize.height, area.y + area.height + 0.01f) << "not above its top";
+  w.h.Tap(&s.Shown().List.Customize->GetNode());
+  EXPECT_NE(w.Top<PopupTheme>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, SettingsEndTest,
+                         ::testing::Values(Shape{540, 960}, Shape{960, 540}, Shape{1080, 1920}, Shape{1920, 1080},
+                                           Shape{1536, 2048}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 class SettingsTest : public ::testing::Test {
  protected:
   PopupWorld w;
 };
+
+// A game thrown away by its last move: the quiet notice shows once the check is switched on in
+// the settings, and goes when it is switched off again.
+TEST_F(SettingsTest, ALostPositionShowsTheNoticeOnlyWithTheCheckOn) {
+  const std::vector<int> cards = solver::ClassicDeals::Cards(1);
+  const std::optional<solver::LosingLine> line =
+      solver::LosingMove::Find(w.C().Tools().ParseListNumberToDeckData(cards), 10);
+  ASSERT_TRUE(line.has_value());
+  w.C().LoadGamePlayWithDeck(w.C().Tools().ParseListNumberToDeckData(cards));
+  w.h.Advance(PopupWorld::kDeal);
+  std::vector<StepData> steps = line->winning;
+  steps.push_back(line->losing);
+  for (const StepData& step : steps) {
+    DropTarget target{DropTargetKind::Pile, step.ListPileCanMove.empty() ? -1 : step.ListPileCanMove.front()};
+    if (step.TargetLocation == CardLocation::InFoundation) target = {DropTargetKind::Foundation, step.IdTarget};
+    if (step.TargetLocation == CardLocation::InEmptySlot) target = {DropTargetKind::Slot, step.IdTarget};
+    ASSERT_TRUE(w.game->Gestures().Drop(step.IdCard, {target})) << "card " << step.IdCard;
+    w.h.Advance(1.0f);
+  }
+  board::SolverNotice& notice = w.game->Solver();
+  auto settle = [&] {
+    w.h.Frame();
+    if (notice.Watch() != nullptr) notice.Watch()->Settle();
+    w.h.Advance(0.5f);
+  };
+  auto flipCheck = [&] {
+    PopupSetting& s = OpenSettings(w);
+    ScrollToRow(s, kSettingToggles.size() - 1);
+    w.h.Frame();
+    w.h.Tap(&s.Shown().List.SolverToggles[0]->GetNode());
+    w.h.Tap(&s.Shown().Back->GetNode());
+    w.h.Advance(PopupWorld::kClosed);
+  };
+  settle();
+  EXPECT_FALSE(notice.IsShown()) << "off";
+  flipCheck();
+  ASSERT_EQ(Preference(w, PreferenceKeys::SolverWinnableCheck), 1);
+  settle();
+  EXPECT_TRUE(notice.IsShown()) << "on";
+  flipCheck();
+  EXPECT_FALSE(notice.IsShown()) << "off again";
+  settle();
+  EXPECT_FALSE(notice.IsShown());
+}
 
 TEST_F(SettingsTest, TheScreenChoicesTurnTheBoardAndAreKept) {
   const struct {
@@ -206,6 +333,8 @@ TEST_F(SettingsTest, TheBackKeyClosesTheSettingsOnly) {
 
 TEST_F(SettingsTest, CustomizeOpensTheThemesAboveTheSettingsAndClosingThemReturnsThere) {
   PopupSetting& s = OpenSettings(w);
+  s.Potrait().List.Scroll->SetNormalized(1.0f);  // the last row
+  w.h.Frame();
   w.h.Tap(&s.Potrait().List.Customize->GetNode());
   EXPECT_NE(w.Top<PopupTheme>(), nullptr);
   EXPECT_EQ(w.manager->TotalPopupOnStack(), 2) << "the settings stay open underneath";

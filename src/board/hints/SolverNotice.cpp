@@ -33,19 +33,37 @@ std::optional<HintData> AsHint(const StepData& step) {
 }
 }  // namespace
 
-void SolverNotice::Build(bool checkWinnable, bool solverHint) {
+void SolverNotice::Apply(bool checkWinnable, bool solverHint) {
+  GameController& controller = *context_.Controller;
   checkWinnable_ = checkWinnable;
-  if (!checkWinnable && !solverHint) return;  // no thread, no notice
-  watch_ = std::make_unique<solver::WinnableWatch>();
+  // An idle board runs no frames: the next one hands a new watch the position, or draws the notice gone.
+  if (engine::FrameLoop* loop = Loop()) loop->RequestFrame();
+  if (!checkWinnable) {
+    undoing_.Stop();  // its button goes with the notice; the undos made so far stay
+    if (notice_ != nullptr) notice_->SetActive(false);
+  }
+  if (!checkWinnable && !solverHint) {
+    controller.HintWhenStuck = nullptr;
+    watch_.reset();  // cancels the solve in progress and joins its thread
+    SetWantsUpdate(false);
+    return;
+  }
+  // A watch started mid-game takes the line from the current position.
+  if (!watch_) watch_ = std::make_unique<solver::WinnableWatch>();
   SetWantsUpdate(true);
   if (solverHint) {
     solver::WinnableWatch* watch = watch_.get();
-    context_.Controller->HintWhenStuck = [watch]() -> std::optional<HintData> {
+    controller.HintWhenStuck = [watch]() -> std::optional<HintData> {
       const std::optional<StepData> next = watch->NextMove();
       return next ? AsHint(*next) : std::nullopt;
     };
+  } else {
+    controller.HintWhenStuck = nullptr;
   }
-  if (!checkWinnable) return;
+  if (checkWinnable && notice_ == nullptr) BuildNotice();
+}
+
+void SolverNotice::BuildNotice() {
   notice_ = GetNode().CreateChild("SolverNotice");
   notice_->SetPivot({0.5f, 0});
   notice_->SetSizeDelta(kNoticeSize);
@@ -92,7 +110,7 @@ void SolverNotice::Update(float) {
 }
 
 void SolverNotice::UndoToWinnable() {
-  if (!watch_ || watch_->LastWinnable() < 0 || undoing_.IsRunning()) return;
+  if (!checkWinnable_ || !watch_ || watch_->LastWinnable() < 0 || undoing_.IsRunning()) return;
   undoing_ = StartRoutine(UndoRoutine(watch_->LastWinnable()));
 }
 

@@ -5,7 +5,8 @@
 //   offers to undo back to the newest position known to be winnable;
 // - the solver's hint: when the hint search finds no useful move, the Hint button shows the
 //   solver's next move instead (GameController::HintWhenStuck).
-// Preference keys: PreferenceKeys::SolverWinnableCheck and PreferenceKeys::SolverHint (1 = on).
+// The player turns them on and off in the settings (SolverSwitches), at any time: the background
+// watch runs while either is on and stops, its solve cancelled, when both are off.
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
@@ -30,8 +31,10 @@ class SolverNotice final : public engine::Behaviour {
 
   explicit SolverNotice(BoardContext& context) : context_(context) {}
 
-  // Reads the two settings and makes the notice (hidden); call once, before play.
-  void Build(bool checkWinnable, bool solverHint);
+  // Turns the two parts on or off, at any time: the notice is made (hidden) the first time the
+  // check is on and hidden when it goes off; the watch starts with the first part on and stops,
+  // cancelling its solve, with the last part off.
+  void Apply(bool checkWinnable, bool solverHint);
 
   void Update(float deltaTime) override;
 
@@ -47,6 +50,7 @@ class SolverNotice final : public engine::Behaviour {
   static constexpr float kAnswerLookSeconds = 0.1f;
   engine::Routine UndoRoutine(int target);
   void Show(bool shown);
+  void BuildNotice();
 
   BoardContext& context_;
   std::unique_ptr<solver::WinnableWatch> watch_;

@@ -17,6 +17,7 @@ PopupContext PopupContext::ForBoard(board::BoardGame& board, GameModel& model, P
   context.Orientation = &board.Orientations();
   context.Sprites = sprites;
   context.Sound = &board.Sound();
+  context.Solver = &board.SolverSettings();
   context.Skin = ui::GameSkin(sprites);
   return context;
 }

@@ -20,6 +20,7 @@ class BoardGame;
 class GamePlayUI;
 class TimerManager;
 class OrientationDetectManager;
+class SolverSwitches;
 class SoundManager;
 }  // namespace freecell::board
 
@@ -43,6 +44,7 @@ struct PopupContext {
   board::OrientationDetectManager* Orientation = nullptr;
   content::SpriteManager* Sprites = nullptr;
   board::SoundManager* Sound = nullptr;
+  board::SolverSwitches* Solver = nullptr;  // the exact solver's switches; none: their rows are greyed
   ui::Skin Skin;
   // The app's services (null or empty where a test does without them).
   BannerAdsPort* Banner = nullptr;

@@ -38,6 +38,9 @@ void PopupSetting::OnCustomAwake() {
   SelectOrientation(Orientation::POTRAIT);
   for (Layout& l : layouts_) {
     for (std::size_t i = 0; i < l.List.Toggles.size(); ++i) OnClick(*l.List.Toggles[i], [this, i] { ClickToggle(i); });
+    for (std::size_t i = 0; i < l.List.SolverToggles.size(); ++i) {
+      OnClick(*l.List.SolverToggles[i], [this, i] { ClickSolverToggle(i); });
+    }
     for (std::size_t i = 0; i < std::size(kOrientations); ++i) {
       OnClick(*l.List.Orientations[i], [this, i] { ClickOrientation(kOrientations[i]); });
     }
@@ -104,6 +107,7 @@ void PopupSetting::OnCustomShow(const PopupData& data) {
   if (record == nullptr) Log::Error("Popup_Setting expects [setting data]");
   _data = record ? *record : SettingData{};
   for (std::size_t i = 0; i < kSettingToggles.size(); ++i) SetToggle(i, _data.*kSettingToggles[i].Value);
+  ShowSolverToggles();
   ShowAnalytics();
   SelectFreeCell(_data.FreecellLocation);
   SelectOrientation(_data.Orientation);
@@ -134,9 +138,14 @@ void PopupSetting::ShortenLists(float bannerHeight) {
 // ---- the marks: they follow the controller's events only, while the page is up --------------------------------
 
 void PopupSetting::FollowSettings() {
+  marks_.clear();
+  if (board::SolverSwitches* solver = Context().Solver) {
+    for (std::size_t i = 0; i < kSolverToggles.size(); ++i) {
+      marks_.emplace_back(solver->*kSolverToggles[i].Changed, [this, i](bool isOn) { SetSolverToggle(i, isOn); });
+    }
+  }
   GameController* controller = Context().Controller;
   if (controller == nullptr) return;
-  marks_.clear();
   for (std::size_t i = 0; i < kSettingToggles.size(); ++i) {
     marks_.emplace_back(controller->*kSettingToggles[i].Changed, [this, i](bool isOn) { SetToggle(i, isOn); });
   }
@@ -152,6 +161,18 @@ void PopupSetting::OnDisable() {
 
 void PopupSetting::SetToggle(std::size_t index, bool isOn) {
   for (Layout& l : layouts_) l.List.Toggles[index]->SetIsOn(isOn);
+}
+
+void PopupSetting::SetSolverToggle(std::size_t index, bool isOn) {
+  for (Layout& l : layouts_) l.List.SolverToggles[index]->SetIsOn(isOn);
+}
+
+void PopupSetting::ShowSolverToggles() {
+  const board::SolverSwitches* solver = Context().Solver;
+  for (std::size_t i = 0; i < kSolverToggles.size(); ++i) {
+    SetSolverToggle(i, solver != nullptr && (solver->*kSolverToggles[i].Value)());
+    for (Layout& l : layouts_) l.List.SolverToggles[i]->SetInteractable(solver != nullptr);
+  }
 }
 
 void PopupSetting::ShowAnalytics() {
@@ -181,6 +202,12 @@ void PopupSetting::SelectFreeCell(FreeCellLocation location) {
 bool PopupSetting::ClickToggle(std::size_t index) {
   if (index >= kSettingToggles.size()) return false;
   return RunGuarded([this, index] { (Context().Controller->*kSettingToggles[index].Request)(); });
+}
+
+bool PopupSetting::ClickSolverToggle(std::size_t index) {
+  board::SolverSwitches* solver = Context().Solver;
+  if (index >= kSolverToggles.size() || solver == nullptr) return false;
+  return RunGuarded([solver, index] { (solver->*kSolverToggles[index].Request)(); });
 }
 
 bool PopupSetting::ClickAnalytics() {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings, from the board's Settings button: a page with BACK and a
 // scrolling list of switches and choices (SettingList). Every change is a
-// controller request; the marks only follow the controller's change
-// events, so they always show the settings as they are. CUSTOMIZE opens
+// controller request (the solver's switches: the board's SolverSwitches); the
+// marks only follow the change events, so they always show the settings as
+// they are. CUSTOMIZE opens
 // the theme popup above this one. While open, a banner ad may show under
 // the list, which is then shortened by the banner's height.
 //
@@ -43,6 +44,7 @@ class PopupSetting final : public LayoutPopup<PopupSettingLayout> {
   // False when the guard refused (not on top, or not yet shown).
   bool ClickBack();
   bool ClickToggle(std::size_t index);
+  bool ClickSolverToggle(std::size_t index);
   bool ClickAnalytics();
   bool ClickOrientation(Orientation orientation);
   bool ClickFreeCell(FreeCellLocation location);
@@ -58,6 +60,8 @@ class PopupSetting final : public LayoutPopup<PopupSettingLayout> {
   void ShortenLists(float bannerHeight);
   void FollowSettings();
   void SetToggle(std::size_t index, bool isOn);
+  void SetSolverToggle(std::size_t index, bool isOn);
+  void ShowSolverToggles();
   void ShowAnalytics();
   void SelectOrientation(Orientation orientation);
   void SelectFreeCell(FreeCellLocation location);

@@ -101,6 +101,10 @@ SettingList SettingList::Create(engine::Node* parent, const ui::Skin& skin) {
     const SettingToggle& t = kSettingToggles[i];
     list.Toggles[i] = toggleRow(t.Name, t.Caption, t.Detail);
   }
+  for (std::size_t i = 0; i < kSolverToggles.size(); ++i) {
+    const SolverToggle& t = kSolverToggles[i];
+    list.SolverToggles[i] = toggleRow(t.Name, t.Caption, t.Detail);
+  }
   list.Analytics = toggleRow("BtnAnalytics", "SHARE USAGE DATA", "Anonymous game events help us improve the game");
   LeftText(Row(content, "ScreenHeading", top, kHeadingRow), "Caption", "SCREEN", caption, 0, 0);
   top += kHeadingRow;

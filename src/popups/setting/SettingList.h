@@ -1,6 +1,7 @@
 #pragma once
 // What the settings popup scrolls through, in one layout: a row for each
-// switch (its caption, a line on what it does, the switch), the analytics switch, the screen's
+// switch (its caption, a line on what it does, the switch), the solver's
+// switches, the analytics switch, the screen's
 // orientation (portrait, landscape, automatic), the free cells' side (left,
 // right) and CUSTOMIZE. The rows stretch to the area's width.
 
@@ -24,6 +25,7 @@ namespace freecell::popups {
 struct SettingList {
   ui::ScrollArea* Scroll = nullptr;
   std::array<ui::Toggle*, kSettingToggles.size()> Toggles{};
+  std::array<ui::Toggle*, kSolverToggles.size()> SolverToggles{};
   ui::Toggle* Analytics = nullptr;  // the player's choice on analytics (not a game setting)
   std::array<ui::ChoiceButton*, 3> Orientations{};  // POTRAIT, LANDSCAPE, AUTO
   std::array<ui::ChoiceButton*, 2> FreeCells{};     // LEFT, RIGHT

@@ -1,10 +1,12 @@
 #pragma once
-// The settings' switches, one row each: what the row says, the controller
-// request its switch makes, the change event its mark follows and the
-// setting it shows.
+// The settings' switches, one row each: what the row says, the request its
+// switch makes, the change event its mark follows and the setting it shows.
+// The game's settings go through the controller; the exact solver's two
+// switches are the board's (kept in the preferences, not in SettingData).
 
 #include <array>
 
+#include "board/hints/SolverSwitches.h"
 #include "core/GameController.h"
 
 namespace freecell::popups {
@@ -35,6 +37,25 @@ inline constexpr std::array<SettingToggle, 6> kSettingToggles{{
     {"BtnAutoCollect", "AUTO COLLECT GOALS", "Finished goals are collected by themselves",
      &GameController::RequestChangeAutoCollectGoal, &ControllerEvents::OnAutoCollectGoalsChange,
      &SettingData::IsAutoCollectGoals},
+}};
+
+struct SolverToggle {
+  const char* Name;
+  const char* Caption;
+  const char* Detail;
+  void (board::SolverSwitches::*Request)();
+  Event<bool> board::SolverSwitches::*Changed;
+  bool (board::SolverSwitches::*Value)() const;
+};
+
+// Their rows come right after the game's switches.
+inline constexpr std::array<SolverToggle, 2> kSolverToggles{{
+    {"BtnWinnableCheck", "WINNABLE CHECK", "Says when a game can no longer be won",
+     &board::SolverSwitches::RequestChangeWinnableCheck, &board::SolverSwitches::OnWinnableCheckChange,
+     &board::SolverSwitches::IsWinnableCheckOn},
+    {"BtnSolverHint", "SOLVER HINT", "Hint asks the solver when no move helps",
+     &board::SolverSwitches::RequestChangeSolverHint, &board::SolverSwitches::OnSolverHintChange,
+     &board::SolverSwitches::IsSolverHintOn},
 }};
 
 }  // namespace freecell::popups
