@@ -190,6 +190,7 @@ class GameController : public ControllerEvents {
  private:
   void StopHintDisplay();
   void LeaveCurrentGame(bool isWin);
+  void LeaveForChosenDeal(bool isWin);
   void SendDealAnalytics(const char* name, bool isWin);
   std::optional<DeckData> LoadRow(const MapData& row);
   DeckData LoadDealOfTier(int tier, const MapData* failed);

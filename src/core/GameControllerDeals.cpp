@@ -169,6 +169,19 @@ void GameController::LeaveCurrentGame(bool isWin) {
   }
 }
 
+// A chosen deal (by number or from a file) stops the game on the table at
+// once, before the interstitial; the new deal is dealt when the ad closes.
+void GameController::LeaveForChosenDeal(bool isWin) {
+  RequestHideAllHighlightNextCard();
+  ports_.Pool->StopFxWinning();
+  IsCanPause = false;
+  IsCanHint = false;
+  IsCanRedo = false;
+  ports_.Screen->DisableInput(true);
+  RequestEndCinematic();
+  LeaveCurrentGame(isWin);
+}
+
 void GameController::SendDealAnalytics(const char* name, bool isWin) {
   ports_.Analytics->LogEvent(name, {{"level_ID", std::to_string(ports_.Progression->GetLevelUser())},
                                     {"finished", isWin ? "true" : "false"}});
@@ -216,14 +229,7 @@ void GameController::RequestReplay(bool isWin) {
 
 bool GameController::RequestLoadGamePlayWithLevel(int level, bool isWin) {
   if (level > kMaxLevel || level <= 0) return false;
-  RequestHideAllHighlightNextCard();
-  ports_.Pool->StopFxWinning();
-  IsCanPause = false;
-  IsCanHint = false;
-  IsCanRedo = false;
-  ports_.Screen->DisableInput(true);
-  RequestEndCinematic();
-  LeaveCurrentGame(isWin);
+  LeaveForChosenDeal(isWin);
   RequestShowIntersitialAds([this, level] {
     tools_.ListStepData().clear();
     DeckData deck = LoadMapDataWithLevel(level);
@@ -238,14 +244,7 @@ bool GameController::RequestLoadGamePlayWithFile(const std::string& dealPath, bo
   // Read first: a deal that cannot be played leaves the current game as it is.
   std::optional<DeckData> deck = LoadDealFile(dealPath);
   if (!deck) return false;
-  RequestHideAllHighlightNextCard();
-  ports_.Pool->StopFxWinning();
-  IsCanPause = false;
-  IsCanHint = false;
-  IsCanRedo = false;
-  ports_.Screen->DisableInput(true);
-  RequestEndCinematic();
-  LeaveCurrentGame(isWin);
+  LeaveForChosenDeal(isWin);
   const std::string name = dealPath.substr(dealPath.find_last_of('/') + 1);
   RequestShowIntersitialAds([this, dealt = std::move(*deck), name] {
     tools_.ListStepData().clear();
