@@ -4,6 +4,7 @@
 // board clock, the idle-hint clock) still keep their time while asleep.
 #include <gtest/gtest.h>
 
+#include "MovableCard.h"
 #include "app/GameApp.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
@@ -53,12 +54,7 @@ struct IdleBoard : ::testing::Test {
     probe->Add<engine::ImageView>(nullptr, Color{220, 30, 30, 255});
     return probe;
   }
-  board::CardView* MovableCard() {
-    for (board::CardView* c : app->Board().Pool().ListCardViewUsing()) {
-      if (app->Board().Controller().IsCanDragCard(c->Id) && c->StackedCard() == nullptr) return c;
-    }
-    return nullptr;
-  }
+  board::CardView* MovableCard() { return freecell::app::MovableCard(*app); }
 
   testing::TempFolder folder;
   engine::HeadlessHarness h;

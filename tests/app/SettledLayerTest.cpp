@@ -3,6 +3,7 @@
 // pixel for pixel: while the deal flies in, and while a card is dragged.
 #include <gtest/gtest.h>
 
+#include "MovableCard.h"
 #include "app/GameApp.h"
 #include "board/views/CardView.h"
 #include "core/GameController.h"
@@ -49,12 +50,7 @@ struct LayeredBoard {
     }
     return differ;
   }
-  board::CardView* MovableCard() {
-    for (board::CardView* c : app->Board().Pool().ListCardViewUsing()) {
-      if (app->Board().Controller().IsCanDragCard(c->Id) && c->StackedCard() == nullptr) return c;
-    }
-    return nullptr;
-  }
+  board::CardView* MovableCard() { return freecell::app::MovableCard(*app); }
 
   testing::TempFolder folder;
   engine::HeadlessHarness h;
